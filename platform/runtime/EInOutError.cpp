@@ -1,0 +1,23 @@
+#include "EInOutError.h"
+
+EInOutError::EInOutError(int ErrorCode)
+    : Exception(MessageFor(ErrorCode))
+    , m_ErrorCode(ErrorCode)
+{
+}
+
+std::string EInOutError::MessageFor(int ErrorCode)
+{
+    switch (ErrorCode) {
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    default:
+        return "I/O error " + std::to_string(ErrorCode);
+    }
+}

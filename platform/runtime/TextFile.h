@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A text file open for reading, taken line by line: LF or CR LF ends a line, a CR before any
+// other byte is dropped, and a Ctrl-Z ends a line's text. The file is read in large blocks, so a
+// line of any length costs time linear in its length. Every operation ends with the check that
+// turns a failure it met into EInOutError; nothing is ever written, created or retried.
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Opens an existing file for reading at its start. While it is open, other processes may
+    // read it, and one holding a write lock makes the open fail with code 32. Linux cannot stop
+    // another process from deleting or rewriting the file: the open descriptor keeps reading the
+    // bytes the file had. Raises EInOutError and stays closed on failure.
+    void Reset(const std::string& FileName);
+
+    // The next line's text, its line end passed over. At the end of the file the text is empty,
+    // which is no failure. Raises EInOutError (104 when the file is not open); a line cut short
+    // by a failed read is discarded.
+    std::string ReadLn();
+
+    // Releases the file, which counts as closed afterwards even when the release fails. Raises
+    // EInOutError (103 when the file is not open).
+    void Close();
+
+    bool IsOpen() const { return m_Fd >= 0; }
+
+private:
+    enum class Peek { Byte, End };
+
+    Peek PeekByte(unsigned char& Byte);
+    void TakeLineText(std::string& Text);
+    void PassLineEnd();
+    void RecordFailure(int Code);
+    void CheckInOut();
+
+    int m_Fd = -1;
+    std::vector<char> m_Buffer;
+    size_t m_Pos = 0;
+    size_t m_End = 0;
+    bool m_ReachedEnd = false;
+    int m_InOutRes = 0;
+};
