@@ -153,7 +153,9 @@ QString CheckFaceBackground(const QImage& Face, QRgb Background)
         for (int X = 0; X < Width; ++X) {
             if (Colour(X, Y) == Key) {
                 if (!Outside[Index(X, Y)])
-                    return QStringLiteral("background colour inside the head at %1,%2").arg(X).arg(Y);
+                    return QStringLiteral("background colour inside the head at %1,%2")
+                        .arg(X)
+                        .arg(Y);
                 continue;
             }
             const double Dx = (X + 0.5 - Centre.x()) / RadiusX;

@@ -46,7 +46,8 @@ bool WriteWhole(const QString& Path, const QByteArray& Bytes)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argc > 0 ? argv[0] : "resource_generator");
+        std::fprintf(
+            stderr, "usage: %s OUTPUT-FOLDER\n", argc > 0 ? argv[0] : "resource_generator");
         return 2;
     }
     const QString Folder = QFile::decodeName(argv[1]);

@@ -1,0 +1,25 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+QColor ColorToQColor(TColor Color)
+{
+    if ((Color & clSystemColor) == 0)
+        return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
+    const QPalette palette = QApplication::palette();
+    switch (Color) {
+    case clWindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case clBtnShadow:
+        return palette.color(QPalette::Active, QPalette::Dark);
+    case clBtnHighlight:
+        return palette.color(QPalette::Active, QPalette::Light);
+    case clInfoBk:
+        return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case clBtnFace:
+    default:
+        return palette.color(QPalette::Active, QPalette::Button);
+    }
+}

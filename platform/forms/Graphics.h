@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+class QColor;
+
+// A colour as 0x00BBGGRR, or a system colour: 0x80000000 with the index of the system's colour.
+using TColor = uint32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clSkyBlue = 0xF0CAA6;
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+
+constexpr TColor clSystemColor = 0x80000000;
+constexpr TColor clWindowText = clSystemColor | 8;
+constexpr TColor clBtnFace = clSystemColor | 15;
+constexpr TColor clBtnShadow = clSystemColor | 16;
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor clInfoBk = clSystemColor | 24;
+
+// The colour as Qt draws it; system colours come from the application's palette.
+QColor ColorToQColor(TColor Color);

@@ -1,0 +1,18 @@
+#include "ProgramEntry.h"
+
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void UseClassicLook() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows"))); }
+
+int RunProgram(int argc, char* argv[], const std::function<int()>& Body)
+{
+    // Window and strips keep their pixel sizes on any screen; fonts in points follow its dpi.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication qtApplication(argc, argv);
+    UseClassicLook();
+    TApplication application;
+    return Body();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TextCodec.h"
+
+#include <QFont>
+#include <functional>
+#include <string>
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// A font by face, height, character set, colour and style. A negative Height is the height of the
+// characters without internal leading, in pixels; Size is that height in points at the screen's
+// resolution. Setting a value it already holds changes nothing.
+class TFont {
+public:
+    const std::string& Name() const { return m_Name; }
+    void SetName(const std::string& Name);
+    int Height() const { return m_Height; }
+    void SetHeight(int Height);
+    int Size() const;
+    void SetSize(int Points);
+    TFontCharset Charset() const { return m_Charset; }
+    void SetCharset(TFontCharset Charset);
+    TColor Color() const { return m_Color; }
+    void SetColor(TColor Color);
+    TFontStyles Style() const { return m_Style; }
+    void SetStyle(TFontStyles Style);
+
+    void Assign(const TFont& Source);
+    // The face as the system's font mapper finds it (fontconfig's substitutes for missing faces).
+    QFont ToQFont() const;
+
+    // The screen's resolution in pixels per inch, which turns points into pixels.
+    static int ScreenPixelsPerInch();
+
+    // Called after every change, so that the owning control can repaint or resize.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    std::string m_Name = "MS Sans Serif";
+    int m_Height = -11;
+    TFontCharset m_Charset = DEFAULT_CHARSET;
+    TColor m_Color = clWindowText;
+    TFontStyles m_Style = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TControl.h"
+#include "TFont.h"
+#include "TextLayout.h"
+
+#include <QWidget>
+#include <string>
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+// A label without a window of its own in spirit: it fills its box with its colour (unless
+// transparent) and draws its 8-bit caption, decoded by its font's character set, clipped to the
+// box. It keeps every mouse event it receives, so a press on it keeps the drag that follows;
+// a click is a left press and a left release inside the box, and a double-click clicks once.
+class TLabel : public QWidget, public TControl {
+public:
+    explicit TLabel(QWidget* Parent);
+
+    const std::string& Caption() const { return m_Caption; }
+    void SetCaption(const std::string& Caption);
+    TColor Color() const { return m_Color; }
+    void SetColor(TColor Color);
+    bool ParentColor() const { return m_ParentColor; }
+    void SetParentColor(bool ParentColor);
+    bool Transparent() const { return m_Transparent; }
+    void SetTransparent(bool Transparent);
+    TAlignment Alignment() const { return m_Alignment; }
+    void SetAlignment(TAlignment Alignment);
+    TTextLayout Layout() const { return m_Layout; }
+    void SetLayout(TTextLayout Layout);
+    bool WordWrap() const { return m_Rules.WordWrap; }
+    void SetWordWrap(bool WordWrap);
+    bool ShowAccelChar() const { return m_Rules.ShowAccelChar; }
+    void SetShowAccelChar(bool ShowAccelChar);
+    bool AutoSize() const { return m_AutoSize; }
+    void SetAutoSize(bool AutoSize);
+    TFont& Font() { return m_Font; }
+    const TFont& Font() const { return m_Font; }
+    bool ParentFont() const { return m_ParentFont; }
+    // Takes the parent's font while ParentFont holds; a change of the label's own font ends it.
+    void TakeParentFont(const TFont& ParentFont);
+
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    void FontChanged();
+    void AdjustBounds();
+    int AlignmentFlags() const;
+
+    std::string m_Caption;
+    QString m_Text;
+    TColor m_Color = clBtnFace;
+    bool m_ParentColor = true;
+    bool m_Transparent = false;
+    TAlignment m_Alignment = taLeftJustify;
+    TTextLayout m_Layout = tlTop;
+    TextLayoutRules m_Rules;
+    bool m_AutoSize = true;
+    TFont m_Font;
+    bool m_ParentFont = true;
+    bool m_TakingParentFont = false;
+    bool m_LeftPressed = false;
+};

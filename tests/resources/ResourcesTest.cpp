@@ -1,0 +1,477 @@
+#include "QuizResources.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// QIcon keeps pixmaps, which need a GUI application; one lives for the whole run.
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_App = std::make_unique<QGuiApplication>(m_Argc, m_Argv);
+    }
+    void TearDown() override { m_App.reset(); }
+
+private:
+    char m_Name[15] = "resources_test";
+    char* m_Argv[2] = { m_Name, nullptr };
+    int m_Argc = 1;
+    std::unique_ptr<QGuiApplication> m_App;
+};
+
+[[maybe_unused]] const auto* const RegisteredEnvironment
+    = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    return File.readAll();
+}
+
+std::uint32_t U16At(const QByteArray& Bytes, qsizetype Offset)
+{
+    return static_cast<std::uint8_t>(Bytes[Offset])
+        | static_cast<std::uint32_t>(static_cast<std::uint8_t>(Bytes[Offset + 1])) << 8;
+}
+
+std::uint32_t U32At(const QByteArray& Bytes, qsizetype Offset)
+{
+    return U16At(Bytes, Offset) | U16At(Bytes, Offset + 2) << 16;
+}
+
+QRgb ColourAt(const QImage& Picture, int X, int Y) { return Picture.pixel(X, Y) & 0xFFFFFFu; }
+
+constexpr QRgb Grey = 0xD4D0C8; // 212, 208, 200
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Green = 0x008000;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb Yellow = 0xFFFF00;
+constexpr QRgb Olive = 0xCDCD00;
+constexpr QRgb Magenta = 0xFF00FF;
+
+struct GeneratorRun {
+    int ExitCode = -1;
+    QString Errors;
+};
+
+GeneratorRun RunGenerator(const QStringList& Arguments)
+{
+    QProcess Generator;
+    Generator.start(QStringLiteral(RESOURCE_GENERATOR_PATH), Arguments);
+    // A bound against a hung child, not a measure of speed.
+    if (!Generator.waitForFinished(120000) || Generator.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { Generator.exitCode(), QString::fromLocal8Bit(Generator.readAllStandardError()) };
+}
+
+TEST(ResourceGeneratorTest, DrawsExactlyTheEmbeddedFiles)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const GeneratorRun Run = RunGenerator({ Folder.path() });
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Errors.toStdString();
+
+    for (const char* Path : QuizResourcePaths()) {
+        const QByteArray Embedded = ReadAll(QString::fromLatin1(Path));
+        ASSERT_FALSE(Embedded.isEmpty()) << Path << " is not embedded";
+        const QByteArray Drawn = ReadAll(Folder.filePath(QString::fromLatin1(Path + 2)));
+        EXPECT_TRUE(Drawn == Embedded) << Path << " differs from a fresh drawing";
+    }
+}
+
+struct BadCall {
+    const char* Name;
+    // Arguments after the program name; "@" stands for the temporary folder.
+    QStringList Arguments;
+    int ExitCode;
+    const char* Complaint;
+};
+
+void PrintTo(const BadCall& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ResourceGeneratorBadCallTest : public ::testing::TestWithParam<BadCall> { };
+
+TEST_P(ResourceGeneratorBadCallTest, ComplainsAndWritesNothing)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    QFile Plain(Folder.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+
+    QStringList Arguments;
+    for (const QString& Argument : GetParam().Arguments)
+        Arguments << QString(Argument).replace(QLatin1Char('@'), Folder.path());
+    const GeneratorRun Run = RunGenerator(Arguments);
+
+    EXPECT_EQ(Run.ExitCode, GetParam().ExitCode);
+    EXPECT_TRUE(Run.Errors.contains(QLatin1String(GetParam().Complaint)))
+        << Run.Errors.toStdString();
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plain.txt") });
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ResourceGeneratorBadCallTest,
+    ::testing::Values(BadCall { "NoFolder", {}, 2, "usage:" },
+        BadCall { "TwoFolders", { "@", "@" }, 2, "usage:" },
+        BadCall { "MissingFolder", { "@/missing" }, 1, "is not an existing folder" },
+        BadCall { "FileInsteadOfFolder", { "@/plain.txt" }, 1, "is not an existing folder" }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct BitmapCase {
+    const char* Name;
+    const char* Path;
+    int Width;
+    int Height;
+};
+
+void PrintTo(const BitmapCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class BitmapFormatTest : public ::testing::TestWithParam<BitmapCase> { };
+
+TEST_P(BitmapFormatTest, IsUncompressedBottomUp24BitWithoutPalette)
+{
+    const BitmapCase& Case = GetParam();
+    const QByteArray Bytes = ReadAll(QString::fromLatin1(Case.Path));
+    ASSERT_GE(Bytes.size(), 54);
+    const auto Stride = static_cast<std::uint32_t>((Case.Width * 3 + 3) / 4 * 4);
+    const std::uint32_t PixelBytes = Stride * static_cast<std::uint32_t>(Case.Height);
+
+    EXPECT_EQ(Bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(U32At(Bytes, 2), static_cast<std::uint32_t>(Bytes.size()));
+    EXPECT_EQ(U32At(Bytes, 10), 54u) << "pixels must follow the headers, with no palette";
+    EXPECT_EQ(U32At(Bytes, 14), 40u);
+    EXPECT_EQ(U32At(Bytes, 18), static_cast<std::uint32_t>(Case.Width));
+    EXPECT_EQ(U32At(Bytes, 22), static_cast<std::uint32_t>(Case.Height)) << "positive: bottom-up";
+    EXPECT_EQ(U16At(Bytes, 28), 24u);
+    EXPECT_EQ(U32At(Bytes, 30), 0u) << "compression";
+    EXPECT_EQ(U32At(Bytes, 46), 0u) << "palette entries";
+    EXPECT_EQ(static_cast<std::uint32_t>(Bytes.size()), 54 + PixelBytes);
+
+    const QImage Picture(QString::fromLatin1(Case.Path));
+    EXPECT_EQ(Picture.size(), QSize(Case.Width, Case.Height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BitmapFormatTest,
+    ::testing::Values(BitmapCase { "Image1", Image1Path, 475, 433 },
+        BitmapCase { "Image2", Image2Path, 469, 431 },
+        BitmapCase { "Image3", Image3Path, 474, 429 }, BitmapCase { "Arrow", ArrowPath, 34, 25 }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ArrowGlyphTest, GreenArrowWithBlackShadowOnGreyInThreeColours)
+{
+    const QImage Glyph(QString::fromLatin1(ArrowPath));
+    ASSERT_EQ(Glyph.size(), QSize(34, 25));
+    QSet<QRgb> Colours;
+    for (int Y = 0; Y < Glyph.height(); ++Y) {
+        for (int X = 0; X < Glyph.width(); ++X)
+            Colours.insert(ColourAt(Glyph, X, Y));
+    }
+    EXPECT_EQ(Colours, (QSet<QRgb> { Grey, Green, Black }));
+    EXPECT_EQ(ColourAt(Glyph, 0, 24), Grey) << "the transparent colour is the grey";
+
+    for (int Y = 6; Y <= 15; ++Y) {
+        for (int X = 2; X <= 22; ++X)
+            ASSERT_EQ(ColourAt(Glyph, X, Y), Green) << "shaft at " << X << "," << Y;
+    }
+    for (int X = 2; X <= 22; ++X)
+        EXPECT_EQ(ColourAt(Glyph, X, 5), Grey) << "above the shaft at " << X;
+    EXPECT_EQ(ColourAt(Glyph, 1, 10), Grey);
+    EXPECT_EQ(ColourAt(Glyph, 2, 16), Grey);
+    EXPECT_EQ(ColourAt(Glyph, 3, 16), Grey);
+    for (int X = 4; X <= 22; ++X)
+        EXPECT_EQ(ColourAt(Glyph, X, 16), Black) << "shadow under the shaft at " << X;
+    for (int X = 2; X <= 22; ++X)
+        EXPECT_EQ(ColourAt(Glyph, X, 17), Grey) << "the shadow is one pixel deep at " << X;
+
+    for (int Y = 0; Y <= 24; ++Y)
+        EXPECT_EQ(ColourAt(Glyph, 23, Y), Green) << "the head's left side at row " << Y;
+    EXPECT_EQ(ColourAt(Glyph, 32, 11), Green);
+    EXPECT_EQ(ColourAt(Glyph, 32, 12), Green);
+    EXPECT_EQ(ColourAt(Glyph, 32, 10), Grey);
+    EXPECT_EQ(ColourAt(Glyph, 33, 11), Grey);
+    EXPECT_EQ(ColourAt(Glyph, 33, 12), Grey);
+
+    // Column by column the head narrows to the tip; black lies just under it, never over it.
+    int PreviousHeight = 26;
+    for (int X = 24; X <= 32; ++X) {
+        int Top = 0;
+        while (Top < 25 && ColourAt(Glyph, X, Top) != Green)
+            ++Top;
+        int Bottom = Top;
+        while (Bottom + 1 < 25 && ColourAt(Glyph, X, Bottom + 1) == Green)
+            ++Bottom;
+        ASSERT_LT(Top, 25) << "column " << X << " has no head";
+        EXPECT_LT(Bottom - Top + 1, PreviousHeight) << "column " << X;
+        PreviousHeight = Bottom - Top + 1;
+        if (Top > 0) {
+            EXPECT_EQ(ColourAt(Glyph, X, Top - 1), Grey) << "over the head at column " << X;
+        }
+        ASSERT_LT(Bottom, 24) << "column " << X;
+        EXPECT_EQ(ColourAt(Glyph, X, Bottom + 1), Black) << "under the head at column " << X;
+    }
+}
+
+enum class MouthShape { Sags, Level, Bulges };
+
+struct FaceCase {
+    const char* Name;
+    const char* Path;
+    int Width;
+    int Height;
+    QRgb Background;
+    MouthShape Mouth;
+    double EndsY; // where the mouth runs near its ends and in its middle, laid out for 475 x 433
+    double MiddleY;
+};
+
+void PrintTo(const FaceCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class FacePictureTest : public ::testing::TestWithParam<FaceCase> {
+protected:
+    void SetUp() override
+    {
+        m_Face = QImage(QString::fromLatin1(GetParam().Path));
+        ASSERT_EQ(m_Face.size(), QSize(GetParam().Width, GetParam().Height));
+        m_ScaleX = GetParam().Width / 475.0;
+        m_ScaleY = GetParam().Height / 433.0;
+    }
+
+    int X(double LayoutX) const { return static_cast<int>(LayoutX * m_ScaleX); }
+    int Y(double LayoutY) const { return static_cast<int>(LayoutY * m_ScaleY); }
+
+    // The middle of the first black stroke in Column between the eyes and the chin, which is
+    // the mouth; -1 when there is none.
+    double MouthRowAt(int Column, int* Thickness) const
+    {
+        int First = Y(250);
+        while (First < Y(375) && qRed(m_Face.pixel(Column, First)) >= 128)
+            ++First;
+        *Thickness = 0;
+        if (First >= Y(375))
+            return -1;
+        int Last = First;
+        while (qRed(m_Face.pixel(Column, Last + 1)) < 128)
+            ++Last;
+        *Thickness = Last - First + 1;
+        return (First + Last + 1) / 2.0;
+    }
+
+    QImage m_Face;
+    double m_ScaleX = 1;
+    double m_ScaleY = 1;
+};
+
+TEST_P(FacePictureTest, BackgroundColourFillsExactlyTheOutsideOfTheHead)
+{
+    const QRgb Background = GetParam().Background;
+    EXPECT_EQ(ColourAt(m_Face, 0, m_Face.height() - 1), Background);
+
+    // The head's outer edge runs from x 3 to 467 and y 4 to 427; smoothing may blur it by a
+    // pixel either way.
+    const double CentreX = 235 * m_ScaleX;
+    const double CentreY = 215.5 * m_ScaleY;
+    const double RadiusX = 232 * m_ScaleX;
+    const double RadiusY = 211.5 * m_ScaleY;
+    const double Blur = 1.5 / std::min(RadiusX, RadiusY);
+    int Inside = 0;
+    for (int Row = 0; Row < m_Face.height(); ++Row) {
+        for (int Column = 0; Column < m_Face.width(); ++Column) {
+            const double Dx = (Column + 0.5 - CentreX) / RadiusX;
+            const double Dy = (Row + 0.5 - CentreY) / RadiusY;
+            const double Radius = std::sqrt(Dx * Dx + Dy * Dy);
+            const bool IsBackground = ColourAt(m_Face, Column, Row) == Background;
+            if (Radius > 1 + Blur) {
+                ASSERT_TRUE(IsBackground) << "drawing outside the head at " << Column << "," << Row;
+            }
+            if (Radius < 1 - Blur) {
+                ++Inside;
+                ASSERT_FALSE(IsBackground)
+                    << "background inside the head at " << Column << "," << Row;
+            }
+        }
+    }
+    EXPECT_GT(Inside, m_Face.width() * m_Face.height() * 2 / 3);
+}
+
+TEST_P(FacePictureTest, YellowHeadWithOliveEyesSlightlyWiderThanTall)
+{
+    EXPECT_EQ(ColourAt(m_Face, X(235), Y(240)), Yellow);
+    EXPECT_EQ(ColourAt(m_Face, X(235), Y(8)), Black) << "the head's outline";
+    for (double EyeX : { 162.0, 308.0 }) {
+        const int Column = X(EyeX);
+        const int Row = Y(154);
+        EXPECT_EQ(ColourAt(m_Face, Column, Row), Olive);
+        EXPECT_EQ(ColourAt(m_Face, Column, Row + 21), Black) << "the eye's outline";
+        int Left = Column;
+        while (ColourAt(m_Face, Left - 1, Row) != Yellow)
+            --Left;
+        int Right = Column;
+        while (ColourAt(m_Face, Right + 1, Row) != Yellow)
+            ++Right;
+        int Top = Row;
+        while (ColourAt(m_Face, Column, Top - 1) != Yellow)
+            --Top;
+        int Bottom = Row;
+        while (ColourAt(m_Face, Column, Bottom + 1) != Yellow)
+            ++Bottom;
+        EXPECT_NEAR(Right - Left + 1, 56, 2) << "eye at " << EyeX;
+        EXPECT_NEAR(Bottom - Top + 1, 51, 2) << "eye at " << EyeX;
+    }
+}
+
+TEST_P(FacePictureTest, MouthShapeTellsTheVerdict)
+{
+    int EndThickness = 0;
+    int MiddleThickness = 0;
+    const double Ends = MouthRowAt(X(120), &EndThickness);
+    const double OtherEnd = MouthRowAt(X(349), &EndThickness);
+    const double Middle = MouthRowAt(X(234.5), &MiddleThickness);
+    ASSERT_GE(Ends, 0);
+    ASSERT_GE(Middle, 0);
+    EXPECT_NEAR(MiddleThickness, 8, 2);
+    EXPECT_NEAR(Ends, OtherEnd, 1) << "the mouth is symmetric";
+    EXPECT_NEAR(Ends, GetParam().EndsY * m_ScaleY, 6);
+    EXPECT_NEAR(Middle, GetParam().MiddleY * m_ScaleY, 3);
+    // Rows grow downwards: a smile's middle hangs lower than its ends.
+    switch (GetParam().Mouth) {
+    case MouthShape::Sags:
+        EXPECT_GT(Middle - Ends, 20);
+        break;
+    case MouthShape::Level:
+        EXPECT_NEAR(Middle, Ends, 1);
+        break;
+    case MouthShape::Bulges:
+        EXPECT_GT(Ends - Middle, 20);
+        break;
+    }
+    EXPECT_EQ(MouthRowAt(X(100), &EndThickness), -1) << "the mouth starts at about x 111";
+    EXPECT_EQ(MouthRowAt(X(368), &EndThickness), -1) << "the mouth ends at about x 358";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FacePictureTest,
+    ::testing::Values(
+        FaceCase { "SmilingOnGrey", Image1Path, 475, 433, Grey, MouthShape::Sags, 311, 345 },
+        FaceCase { "StraightOnWhite", Image2Path, 469, 431, White, MouthShape::Level, 325, 325 },
+        FaceCase { "SadOnWhite", Image3Path, 474, 429, White, MouthShape::Bulges, 338, 304 }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(MainIconTest, FileHoldsOne32PixelImageIn16StandardColoursWithMask)
+{
+    const QByteArray Bytes = ReadAll(QString::fromLatin1(MainIconPath));
+    constexpr int ImageBytes = 40 + 16 * 4 + 32 * 16 + 32 * 4;
+    ASSERT_EQ(Bytes.size(), 6 + 16 + ImageBytes);
+    EXPECT_EQ(U16At(Bytes, 2), 1u) << "an icon, not a cursor";
+    EXPECT_EQ(U16At(Bytes, 4), 1u) << "one image";
+    EXPECT_EQ(static_cast<std::uint8_t>(Bytes[6]), 32);
+    EXPECT_EQ(static_cast<std::uint8_t>(Bytes[7]), 32);
+    EXPECT_EQ(static_cast<std::uint8_t>(Bytes[8]), 16) << "colours";
+    EXPECT_EQ(U16At(Bytes, 12), 4u) << "bits per pixel";
+    EXPECT_EQ(U32At(Bytes, 14), static_cast<std::uint32_t>(ImageBytes));
+    EXPECT_EQ(U32At(Bytes, 18), 22u);
+    EXPECT_EQ(U32At(Bytes, 22), 40u);
+    EXPECT_EQ(U32At(Bytes, 26), 32u);
+    EXPECT_EQ(U32At(Bytes, 30), 64u) << "the colour bitmap and its mask";
+    EXPECT_EQ(U16At(Bytes, 36), 4u);
+    EXPECT_EQ(U32At(Bytes, 38), 0u) << "compression";
+
+    const std::uint32_t Standard[16]
+        = { 0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+              0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF };
+    for (int Entry = 0; Entry < 16; ++Entry) {
+        const qsizetype At = 62 + Entry * 4;
+        const std::uint32_t Rgb
+            = static_cast<std::uint32_t>(static_cast<std::uint8_t>(Bytes[At + 2])) << 16
+            | static_cast<std::uint32_t>(static_cast<std::uint8_t>(Bytes[At + 1])) << 8
+            | static_cast<std::uint8_t>(Bytes[At]);
+        EXPECT_EQ(Rgb, Standard[Entry]) << "palette entry " << Entry;
+    }
+}
+
+TEST(MainIconTest, QtShowsMagentaAxesWithOpenArrowheadsOnTransparentGround)
+{
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
+    const QImage Icon
+        = QImage(QString::fromLatin1(MainIconPath)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(Icon.size(), QSize(32, 32));
+    auto Opaque = [&](int X, int Y) { return qAlpha(Icon.pixel(X, Y)) != 0; };
+
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 0; X < 32; ++X) {
+            if (Opaque(X, Y)) {
+                ASSERT_EQ(Icon.pixel(X, Y), 0xFF000000u | Magenta) << X << "," << Y;
+            }
+        }
+    }
+    for (const QPoint Corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31) })
+        EXPECT_FALSE(Opaque(Corner.x(), Corner.y())) << Corner.x() << "," << Corner.y();
+
+    for (int Along = 0; Along < 32; ++Along) {
+        for (int Across = 14; Across <= 16; ++Across) {
+            EXPECT_TRUE(Opaque(Across, Along)) << "vertical axis at " << Across << "," << Along;
+            EXPECT_TRUE(Opaque(Along, Across)) << "horizontal axis at " << Along << "," << Across;
+        }
+    }
+    // Three pixels thick: clear on both sides away from the arrowheads.
+    for (int Along : { 11, 20, 26, 31 }) {
+        EXPECT_FALSE(Opaque(13, Along));
+        EXPECT_FALSE(Opaque(17, Along));
+    }
+    for (int Along : { 0, 5, 11, 20 }) {
+        EXPECT_FALSE(Opaque(Along, 13));
+        EXPECT_FALSE(Opaque(Along, 17));
+    }
+
+    // An open arrowhead: arms that spread away from the tip, with clear ground between each arm
+    // and the axis.
+    auto ArmAt = [&](auto PixelAt, int Along, int Step) {
+        int Across = Step;
+        while (Across > -14 && Across < 14 && !PixelAt(Along, Across))
+            Across += Step;
+        return Across;
+    };
+    auto TopLeft = [&](int Row, int Offset) { return Opaque(14 + Offset, Row); };
+    auto TopRight = [&](int Row, int Offset) { return Opaque(16 + Offset, Row); };
+    auto RightUpper = [&](int Column, int Offset) { return Opaque(31 - Column, 14 + Offset); };
+    auto RightLower = [&](int Column, int Offset) { return Opaque(31 - Column, 16 + Offset); };
+    EXPECT_LT(ArmAt(TopLeft, 5, -1), ArmAt(TopLeft, 2, -1));
+    EXPECT_LT(ArmAt(TopLeft, 5, -1), -2);
+    EXPECT_GT(ArmAt(TopRight, 5, 1), ArmAt(TopRight, 2, 1));
+    EXPECT_GT(ArmAt(TopRight, 5, 1), 2);
+    EXPECT_LT(ArmAt(RightUpper, 5, -1), ArmAt(RightUpper, 2, -1));
+    EXPECT_LT(ArmAt(RightUpper, 5, -1), -2);
+    EXPECT_GT(ArmAt(RightLower, 5, 1), ArmAt(RightLower, 2, 1));
+    EXPECT_GT(ArmAt(RightLower, 5, 1), 2);
+
+    const QIcon AppIcon(QString::fromLatin1(MainIconPath));
+    EXPECT_TRUE(AppIcon.availableSizes().contains(QSize(32, 32)));
+    const QImage Shown
+        = AppIcon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(Shown.pixel(0, 0)), 0);
+    EXPECT_EQ(Shown.pixel(15, 15), 0xFF000000u | Magenta);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "Unit1.h"
+
+#include "AnswerLabels.h"
+#include "Exception.h"
+#include "Form1Description.h"
+
+#include <string>
+
+TForm1* Form1 = nullptr;
+bool HoverActive = false;
+int32_t HoveredAnswer = 0;
+
+namespace {
+constexpr const char* FinishCaption = "\xC7\xE0\xEA\xEE\xED\xF7\xE8\xF2\xFC \xF2\xE5\xF1\xF2"; // Закончить тест
+
+int32_t TagOf(TObject* Sender) { return static_cast<int32_t>(dynamic_cast<TComponent&>(*Sender).Tag()); }
+}
+
+TForm1::TForm1()
+{
+    // A new window starts with no hover, as the program does.
+    HoverActive = false;
+    HoveredAnswer = 0;
+}
+
+const FormDescription& TForm1::StoredDescription() const { return Form1Description(); }
+
+void TForm1::BindComponent(const std::string& Name, TControl& Control)
+{
+    if (Name == "Label1")
+        Label1 = dynamic_cast<TLabel*>(&Control);
+    else if (Name == "BitBtn1")
+        BitBtn1 = dynamic_cast<TBitBtn*>(&Control);
+    else if (Name == "Image1")
+        Image1 = dynamic_cast<TImage*>(&Control);
+    else if (Name == "Image2")
+        Image2 = dynamic_cast<TImage*>(&Control);
+    else if (Name == "Image3")
+        Image3 = dynamic_cast<TImage*>(&Control);
+    else if (Name == "Label2")
+        Label2 = dynamic_cast<TLabel*>(&Control);
+    else
+        throw Exception("Field " + Name + " not found");
+}
+
+TNotifyEvent TForm1::NotifyHandler(const std::string& Name)
+{
+    if (Name == "FormCreate")
+        return [this](TObject* Sender) { FormCreate(Sender); };
+    if (Name == "BitBtn1Click")
+        return [this](TObject* Sender) { BitBtn1Click(Sender); };
+    return TForm::NotifyHandler(Name);
+}
+
+TMouseMoveEvent TForm1::MouseMoveHandler(const std::string& Name)
+{
+    if (Name == "FormMouseMove")
+        return [this](TObject* Sender, TShiftState Shift, int X, int Y) { FormMouseMove(Sender, Shift, X, Y); };
+    return TForm::MouseMoveHandler(Name);
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    CreateAnswerLabels();
+    const LoadedQuestion first = Quiz.StartQuiz();
+    ShowQuestion(first.Question, first.IsLast);
+}
+
+void TForm1::ShowQuestion(const QuizQuestion& Question, bool IsLastQuestion)
+{
+    Label1->SetCaption(Question.Text);
+    ShowAnswers(Question);
+    BitBtn1->SetEnabled(false);
+    if (IsLastQuestion) {
+        BitBtn1->SetCaption(FinishCaption);
+        BitBtn1->SetGlyph({});
+        BitBtn1->Font().SetStyle(fsBold);
+    }
+    ClearHover();
+}
+
+void TForm1::LoadNextQuestion()
+{
+    const LoadedQuestion next = Quiz.NextQuestion();
+    ShowQuestion(next.Question, next.IsLast);
+}
+
+void TForm1::BitBtn1Click(TObject*)
+{
+    if (Quiz.ConfirmAnswer())
+        ShowResultScreen();
+    else
+        LoadNextQuestion();
+}
+
+void TForm1::CreateAnswerLabels()
+{
+    for (int32_t i = 1; i <= AnswersPerQuestion; ++i) {
+        auto* label = new TLabel(Form1);
+        AnswerLabels.at(static_cast<size_t>(i - 1)) = label;
+        SetParent(*label, *Form1);
+        label->SetLeft(AnswerLabelLeft);
+        label->SetTop(AnswerLabelTop(i));
+        label->SetWidth(AnswerLabelWidth);
+        label->SetHeight(AnswerLabelHeight);
+        label->SetAutoSize(false);
+        label->Font().SetName(AnswerLabelFontName);
+        label->Font().SetSize(AnswerLabelFontSize);
+        label->SetCaption(std::to_string(i));
+        label->SetTag(i);
+        label->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+            AnswerLabelMouseMove(Sender, Shift, X, Y);
+        };
+        label->OnClick = [this](TObject* Sender) { AnswerLabelClick(Sender); };
+        label->SetColor(clSkyBlue);
+        label->SetLayout(tlCenter);
+    }
+}
+
+void TForm1::ShowAnswers(const QuizQuestion& Question)
+{
+    for (int32_t i = 1; i <= AnswersPerQuestion; ++i) {
+        AnswerLabel(i)->SetColor(clSkyBlue);
+        AnswerLabel(i)->SetCaption(AnswerCaptionPrefix + Question.Answer(i));
+    }
+}
+
+void TForm1::ClearHover()
+{
+    HoverActive = false;
+    HoveredAnswer = 0;
+}
+
+void TForm1::AnswerLabelMouseMove(TObject* Sender, TShiftState, int, int)
+{
+    const int32_t i = TagOf(Sender);
+    if (HoverActive)
+        return;
+    if (i != Quiz.SelectedAnswer())
+        AnswerLabel(i)->SetColor(clMoneyGreen);
+    HoveredAnswer = i;
+    HoverActive = true;
+}
+
+void TForm1::FormMouseMove(TObject*, TShiftState, int, int)
+{
+    if (!HoverActive)
+        return;
+    if (HoveredAnswer != Quiz.SelectedAnswer())
+        AnswerLabel(HoveredAnswer)->SetColor(clSkyBlue);
+    HoverActive = false;
+    HoveredAnswer = 0;
+}
+
+void TForm1::AnswerLabelClick(TObject* Sender)
+{
+    const int32_t i = TagOf(Sender);
+    if (Quiz.SelectedAnswer() != 0)
+        AnswerLabel(Quiz.SelectedAnswer())->SetColor(clSkyBlue);
+    AnswerLabel(i)->SetColor(clYellow);
+    Quiz.SelectAnswer(i);
+    BitBtn1->SetEnabled(true);
+}
+
+void TForm1::ShowResultScreen()
+{
+    BitBtn1->SetVisible(false);
+    Label1->SetVisible(false);
+    for (TLabel*& label : AnswerLabels) {
+        delete label;
+        label = nullptr;
+    }
+    // A hover still in effect names a strip that is gone; no later movement may reach for it.
+    ClearHover();
+    switch (Quiz.FinalGrade()) {
+    case ResultGrade::Good:
+        Image2->SetVisible(true);
+        break;
+    case ResultGrade::Excellent:
+        Image1->SetVisible(true);
+        break;
+    case ResultGrade::Poor:
+        Image3->SetVisible(true);
+        break;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "QuizState.h"
+#include "TBitBtn.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+
+#include <array>
+#include <cstdint>
+
+// The test window: the question, four answer strips made at run time, the next/finish button,
+// the three result pictures and the credit line. It shows what the quiz state gives it and passes
+// the student's actions on; it checks nothing itself and catches nothing: an input/output error of
+// the quiz reaches the application's error report and the window stays as the failing step left it.
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TLabel* Label1 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TLabel* Label2 = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void BitBtn1Click(TObject* Sender);
+
+    void ShowQuestion(const QuizQuestion& Question, bool IsLastQuestion);
+    void LoadNextQuestion();
+    void CreateAnswerLabels();
+    void ShowAnswers(const QuizQuestion& Question);
+    void ClearHover();
+    void AnswerLabelMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void AnswerLabelClick(TObject* Sender);
+    void ShowResultScreen();
+
+    // Answer strip Index (1 to 4); null once the result screen has destroyed it.
+    TLabel* AnswerLabel(int32_t Index) const { return AnswerLabels.at(static_cast<size_t>(Index - 1)); }
+    const QuizState& State() const { return Quiz; }
+
+    const FormDescription& StoredDescription() const override;
+
+protected:
+    void BindComponent(const std::string& Name, TControl& Control) override;
+    TNotifyEvent NotifyHandler(const std::string& Name) override;
+    TMouseMoveEvent MouseMoveHandler(const std::string& Name) override;
+
+private:
+    std::array<TLabel*, AnswersPerQuestion> AnswerLabels {};
+    QuizState Quiz;
+};
+
+// The one test window, set as soon as it exists, before its description is loaded.
+extern TForm1* Form1;
+
+// The hover: in effect or not, and the strip it started on (1 to 4, 0 once it has ended).
+extern bool HoverActive;
+extern int32_t HoveredAnswer;
