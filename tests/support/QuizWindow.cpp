@@ -1,0 +1,121 @@
+#include "QuizWindow.h"
+
+#include "AnswerLabels.h"
+#include "ScrambledQuizFile.h"
+
+#include <QStringEncoder>
+#include <QTest>
+#include <QWindow>
+
+std::string Cp1251(const std::string& Utf8)
+{
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(QString::fromStdString(Utf8));
+    return bytes.toStdString();
+}
+
+std::vector<std::string> QuizLines(const std::vector<int>& Marks)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= QuestionsPerQuiz; ++n) {
+        lines.push_back(Cp1251("Вопрос " + std::to_string(n)));
+        const int marked = n <= int(Marks.size()) ? Marks[size_t(n - 1)] : 0;
+        for (int a = 1; a <= AnswersPerQuestion; ++a) {
+            std::string line(1, a == marked ? '+' : '-');
+            line += Cp1251("Ответ " + std::to_string(n) + "." + std::to_string(a));
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+QuizWindow::QuizWindow(std::unique_ptr<TemporaryFolder> Folder)
+    : m_Folder(std::move(Folder))
+{
+}
+
+QuizWindow::QuizWindow(const std::vector<std::string>& PlainLines)
+    : m_Folder(std::make_unique<TemporaryFolder>())
+{
+    m_Folder->WriteFile("test", ScrambledQuizFile(PlainLines));
+    Start();
+}
+
+std::unique_ptr<QuizWindow> QuizWindow::WithFileBytes(const std::optional<std::string>& Bytes)
+{
+    auto folder = std::make_unique<TemporaryFolder>();
+    if (Bytes)
+        folder->WriteFile("test", *Bytes);
+    std::unique_ptr<QuizWindow> window(new QuizWindow(std::move(folder)));
+    window->Start();
+    return window;
+}
+
+void QuizWindow::Start()
+{
+    m_Application = std::make_unique<TApplication>();
+    m_Application->ErrorReport = [this](const QString&, const QString& Message) {
+        m_Reports.push_back(Message);
+    };
+    m_Application->Initialize();
+    m_Application->CreateForm(Form1);
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        throw std::runtime_error("the test window was never exposed");
+    if (!QTest::qWaitForWindowActive(Form1))
+        throw std::runtime_error("the test window never became active");
+}
+
+QuizWindow::~QuizWindow()
+{
+    m_Application.reset();
+    Form1 = nullptr;
+}
+
+void QuizWindow::MoveTo(QPoint At) { QTest::mouseMove(Form1->windowHandle(), At); }
+
+void QuizWindow::Press(QPoint At, Qt::MouseButton Button)
+{
+    QTest::mousePress(Form1->windowHandle(), Button, Qt::NoModifier, At);
+}
+
+void QuizWindow::Release(QPoint At, Qt::MouseButton Button)
+{
+    QTest::mouseRelease(Form1->windowHandle(), Button, Qt::NoModifier, At);
+}
+
+void QuizWindow::Click(QPoint At, Qt::MouseButton Button)
+{
+    QTest::mouseClick(Form1->windowHandle(), Button, Qt::NoModifier, At);
+}
+
+void QuizWindow::DoubleClick(QPoint At)
+{
+    QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, At);
+}
+
+void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Form1->windowHandle(), Key); }
+
+QPoint QuizWindow::OnStrip(int Index) { return { AnswerLabelLeft + AnswerLabelWidth / 2, AnswerLabelTop(Index) + AnswerLabelHeight / 2 }; }
+
+QPoint QuizWindow::InGapBelow(int Index) { return { 300, AnswerLabelTop(Index) + AnswerLabelHeight + 7 }; }
+
+QPoint QuizWindow::OnButton() { return { 456 + 108, 400 + 16 }; }
+
+QPoint QuizWindow::OnSurface() { return { 10, 160 }; }
+
+QPoint QuizWindow::OnQuestion() { return { 340, 80 }; }
+
+QColor QuizWindow::PixelAt(QPoint At) const { return Form1->grab().toImage().pixelColor(At); }
+
+QColor QuizWindow::StripColor(int Index) const
+{
+    return PixelAt({ AnswerLabelLeft + AnswerLabelWidth - 3, AnswerLabelTop(Index) + 3 });
+}
+
+void QuizWindow::Answer(int Index)
+{
+    Click(OnStrip(Index));
+    Click(OnButton());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "TApplication.h"
+#include "TemporaryFolder.h"
+#include "Unit1.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// UTF-8 text as the Windows-1251 bytes the quiz file and the window hold.
+std::string Cp1251(const std::string& Utf8);
+
+// Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
+// answer a reads "Ответ n.a", all in Windows-1251.
+std::vector<std::string> QuizLines(const std::vector<int>& Marks);
+
+// The real test window, started the way the program starts it, in a fresh folder holding the
+// given quiz file (or none), shown and active on the offscreen screen. Error reports are recorded
+// instead of shown. Pointer and keyboard input go to the window's QWindow, so Qt's own routing
+// picks the receiver. Positions are in the window's client area.
+class QuizWindow {
+public:
+    // A window reading a quiz file of these plain lines, scrambled as the program expects.
+    explicit QuizWindow(const std::vector<std::string>& PlainLines);
+    // A window reading the raw bytes of "test"; no file at all when Bytes is empty.
+    static std::unique_ptr<QuizWindow> WithFileBytes(const std::optional<std::string>& Bytes);
+    ~QuizWindow();
+
+    TForm1& Form() const { return *Form1; }
+    const std::vector<QString>& Reports() const { return m_Reports; }
+
+    void MoveTo(QPoint At);
+    void Press(QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+    void Release(QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+    void Click(QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+    void DoubleClick(QPoint At);
+    void Key(Qt::Key Key);
+
+    // The middle of strip i, of the window surface below strip i, of the button.
+    static QPoint OnStrip(int Index);
+    static QPoint InGapBelow(int Index);
+    static QPoint OnButton();
+    static QPoint OnSurface();
+    static QPoint OnQuestion();
+
+    // What the window shows at a point, read from a fresh grab of the whole window.
+    QColor PixelAt(QPoint At) const;
+    // The colour strip i shows, read where no caption text is drawn (its right end).
+    QColor StripColor(int Index) const;
+
+    // Selects answer Index and presses the button: one question confirmed.
+    void Answer(int Index);
+
+private:
+    QuizWindow(std::unique_ptr<TemporaryFolder> Folder);
+    void Start();
+
+    std::unique_ptr<TemporaryFolder> m_Folder;
+    std::unique_ptr<TApplication> m_Application;
+    std::vector<QString> m_Reports;
+};
