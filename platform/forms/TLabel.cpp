@@ -20,7 +20,7 @@ void TLabel::SetCaption(const std::string& Caption)
     if (m_Caption == Caption)
         return;
     m_Caption = Caption;
-    m_Text = DecodeText(m_Caption, m_Font.Charset());
+    m_Text = ShownText();
     AdjustBounds();
     update();
 }
@@ -100,9 +100,18 @@ void TLabel::FontChanged()
 {
     if (!m_TakingParentFont)
         m_ParentFont = false;
-    m_Text = DecodeText(m_Caption, m_Font.Charset());
+    m_Text = ShownText();
     AdjustBounds();
     update();
+}
+
+// Text past the first MaxShownBytes cannot show in any box on the screen; laying out a caption of
+// millions of characters would stall the window for minutes.
+QString TLabel::ShownText() const
+{
+    if (m_Caption.size() <= MaxShownBytes)
+        return DecodeText(m_Caption, m_Font.Charset());
+    return DecodeText(m_Caption.substr(0, MaxShownBytes), m_Font.Charset());
 }
 
 // With AutoSize the box takes the size of its text, its top-left corner staying where it is.

@@ -17,6 +17,9 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 // a click is a left press and a left release inside the box, and a double-click clicks once.
 class TLabel : public QWidget, public TControl {
 public:
+    // How much of a caption is laid out and drawn; the rest lies beyond any box's edges.
+    static constexpr size_t MaxShownBytes = 64 * 1024;
+
     explicit TLabel(QWidget* Parent);
 
     const std::string& Caption() const { return m_Caption; }
@@ -55,6 +58,7 @@ protected:
 
 private:
     void FontChanged();
+    QString ShownText() const;
     void AdjustBounds();
     int AlignmentFlags() const;
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr size_t BlockSize = 64 * 1024;
@@ -91,6 +92,9 @@ std::string TextFile::ReadLn()
     TakeLineText(text);
     PassLineEnd();
     CheckInOut();
+    // A long line that stopped well short of the room made for it gives the rest back.
+    if (text.capacity() > 2 * text.size() + BlockSize)
+        text.shrink_to_fit();
     return text;
 }
 
@@ -140,10 +144,15 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
 void TextFile::TakeLineText(std::string& Text)
 {
     unsigned char byte = 0;
+    bool reserved = false;
     while (PeekByte(byte) == Peek::Byte) {
         if (!EndsText(static_cast<char>(byte))) {
             const char* run = m_Buffer.data() + m_Pos;
             const char* runEnd = std::find_if(run, static_cast<const char*>(m_Buffer.data() + m_End), EndsText);
+            if (!reserved && Text.size() >= BlockSize) {
+                ReserveForLongLine(Text);
+                reserved = true;
+            }
             Text.append(run, runEnd);
             m_Pos += static_cast<size_t>(runEnd - run);
             continue;
@@ -158,6 +167,20 @@ void TextFile::TakeLineText(std::string& Text)
         if (PeekByte(byte) == Peek::Byte && byte == LF)
             return;
     }
+}
+
+// A line longer than a block may run to the end of the file: room for all of what is left keeps
+// the string from doubling past the line's size, so a huge line costs its size in memory, once.
+void TextFile::ReserveForLongLine(std::string& Text) const
+{
+    struct stat status {};
+    if (::fstat(m_Fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
+    if (position < 0 || status.st_size < position)
+        return;
+    const auto unread = static_cast<size_t>(status.st_size - position) + (m_End - m_Pos);
+    Text.reserve(Text.size() + unread);
 }
 
 // Passes over the rest of the line up to and including its LF, or its CR LF, or a CR that is the

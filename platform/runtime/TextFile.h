@@ -38,6 +38,7 @@ private:
     Peek PeekByte(unsigned char& Byte);
     void TakeLineText(std::string& Text);
     void PassLineEnd();
+    void ReserveForLongLine(std::string& Text) const;
     void RecordFailure(int Code);
     void CheckInOut();
 
