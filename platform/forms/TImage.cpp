@@ -3,6 +3,7 @@
 #include "TextCodec.h"
 
 #include <QBitmap>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -51,6 +52,14 @@ void TImage::paintEvent(QPaintEvent*)
 void TImage::mouseMoveEvent(QMouseEvent* Event)
 {
     Event->accept();
+    m_PointerAt = Event->globalPosition().toPoint();
+    if (m_ShowHint && !m_HintShown && !m_Hint.empty())
+        m_HintTimer.start();
+}
+
+// A picture shown under a resting pointer is entered without a movement; the rest counts from here.
+void TImage::enterEvent(QEnterEvent* Event)
+{
     m_PointerAt = Event->globalPosition().toPoint();
     if (m_ShowHint && !m_HintShown && !m_Hint.empty())
         m_HintTimer.start();

@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
