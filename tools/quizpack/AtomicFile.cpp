@@ -1,0 +1,88 @@
+#include "AtomicFile.h"
+
+#include "ToolError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+std::string FolderOf(const std::string& Path)
+{
+    const size_t slash = Path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : Path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& Path)
+{
+    const size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? Path : Path.substr(slash + 1);
+}
+
+mode_t ModeForNewFile(const std::string& Path)
+{
+    struct stat existing {};
+    if (::stat(Path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int Fd, std::string_view Bytes)
+{
+    while (!Bytes.empty()) {
+        const ssize_t count = ::write(Fd, Bytes.data(), Bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        Bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+}
+
+void WriteFileAtomically(const std::string& Path, std::string_view Bytes)
+{
+    const auto failure = [&](int Error) {
+        return ToolError("cannot write " + Path + ": " + std::strerror(Error) + "; nothing was written");
+    };
+    if (Path.empty() || Path.back() == '/')
+        throw failure(EISDIR);
+    const std::string folder = FolderOf(Path);
+    std::string temporary = folder + "/." + NameOf(Path) + ".quizpack-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw failure(errno);
+    const auto abandon = [&](int Error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return failure(Error);
+    };
+    if (::fchmod(fd, ModeForNewFile(Path)) != 0 || !WriteAll(fd, Bytes) || ::fsync(fd) != 0)
+        throw abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw failure(error);
+    }
+    if (::rename(temporary.c_str(), Path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw failure(error);
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}

@@ -1,0 +1,33 @@
+#include "FileContents.h"
+
+#include "ToolError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+std::string ReadFileContents(const std::string& Path)
+{
+    const auto failure = [&](int Error) { return ToolError("cannot read " + Path + ": " + std::strerror(Error)); };
+    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw failure(errno);
+    std::string content;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, block, sizeof block);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw failure(error);
+        }
+        if (count == 0)
+            break;
+        content.append(block, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return content;
+}

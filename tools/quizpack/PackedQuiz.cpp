@@ -1,0 +1,70 @@
+#include "PackedQuiz.h"
+
+#include "EInOutError.h"
+#include "LineScrambler.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string PackLines(const std::vector<std::string>& Lines)
+{
+    std::string packed;
+    int32_t keyPos = 1;
+    for (const std::string& line : Lines) {
+        packed += EncodeLine(line, keyPos);
+        packed += "\r\n";
+    }
+    return packed;
+}
+
+size_t CountPackedLines(std::string_view Bytes)
+{
+    const auto ends = static_cast<size_t>(std::count(Bytes.begin(), Bytes.end(), '\n'));
+    const size_t last = Bytes.rfind('\n');
+    const bool tail = last == std::string_view::npos ? !Bytes.empty() : last + 1 < Bytes.size();
+    return ends + (tail ? 1 : 0);
+}
+
+namespace {
+std::optional<ToolError> FindDamage(const std::string& Path, std::string_view Bytes)
+{
+    int line = 1;
+    int column = 1;
+    for (size_t i = 0; i < Bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(Bytes[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+            continue;
+        }
+        const bool lineEnd = byte == '\r' && i + 1 < Bytes.size() && Bytes[i + 1] == '\n';
+        if (byte < 32 && !lineEnd) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", byte);
+            return ToolError(Path, line, column,
+                std::string("the byte ") + hex + " is in no packed quiz file; the file was damaged or is not a packed quiz");
+        }
+        if (!lineEnd)
+            ++column;
+    }
+    return std::nullopt;
+}
+}
+
+PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes)
+{
+    PackedLines packed { {}, FindDamage(Path, Bytes) };
+    const size_t count = CountPackedLines(Bytes);
+    try {
+        TextFile file;
+        file.Reset(Path);
+        int32_t keyPos = 1;
+        for (size_t i = 0; i < count; ++i)
+            packed.Lines.push_back(DecodeLine(file.ReadLn(), keyPos));
+        file.Close();
+    } catch (const EInOutError& error) {
+        throw ToolError("cannot read " + Path + ": " + error.what());
+    }
+    return packed;
+}

@@ -1,0 +1,30 @@
+#include "UnpackCommand.h"
+
+#include "AtomicFile.h"
+#include "FileContents.h"
+#include "PackCommand.h"
+#include "PackedQuiz.h"
+#include "QuizFileKind.h"
+#include "QuizSource.h"
+#include "ToolError.h"
+
+void UnpackCommand(const CommandLine& Line, std::ostream& Output)
+{
+    const std::string bytes = ReadFileContents(Line.Input);
+    // A file of nothing but line ends is the same either way, and unpacks as it is.
+    const bool hasText = bytes.find_first_not_of("\r\n") != std::string::npos;
+    if (hasText && GuessQuizFileKind(bytes) == QuizFileKind::Plain)
+        throw ToolError(Line.Input + " is a plain quiz already (its answer lines begin with \"+\" or \"-\"); there is nothing to unpack");
+    const PackedLines packed = ReadPackedFile(Line.Input, bytes);
+    if (packed.Damage)
+        throw *packed.Damage;
+    const std::string text = DecodeQuizLines(packed.Lines, Line.Input);
+    if (!Line.Output) {
+        Output << text << std::flush;
+        if (!Output)
+            throw ToolError("cannot write to standard output");
+        return;
+    }
+    RefuseSameFile(Line.Input, *Line.Output);
+    WriteFileAtomically(*Line.Output, text);
+}

@@ -1,0 +1,68 @@
+// quizpack: makes, reads back and checks the quiz files the program reads. Exit status 0 when
+// done, 1 when the input has problems or a file cannot be read or written, 2 on a wrong command
+// line; every error is one line on standard error.
+#include "CheckCommand.h"
+#include "CommandLine.h"
+#include "PackCommand.h"
+#include "ToolError.h"
+#include "UnpackCommand.h"
+
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace {
+// Qt's own notes (about the runtime folder, fonts, the platform) are no business of the user's,
+// and would break the rule of one line per error; only its fatal messages get through.
+void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message)
+{
+    if (Type == QtCriticalMsg || Type == QtFatalMsg)
+        std::cerr << "quizpack: " << Message.toStdString() << '\n';
+}
+
+int Run(int argc, char** argv)
+{
+    const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.Command) {
+    case ToolCommand::Help:
+        std::cout << UsageText();
+        return 0;
+    case ToolCommand::Pack:
+        PackCommand(line);
+        return 0;
+    case ToolCommand::Unpack:
+        UnpackCommand(line, std::cout);
+        return 0;
+    case ToolCommand::Check: {
+        // The fonts need a GUI application; without a display the offscreen platform serves.
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QGuiApplication application(argc, argv);
+        return CheckCommand(line, std::cout);
+    }
+    }
+    return 2;
+}
+}
+
+int main(int argc, char** argv)
+{
+    // A file size limit must make the write fail with an error we report, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    qInstallMessageHandler(QuietQtMessages);
+    try {
+        return Run(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "quizpack: " << error.what() << '\n';
+        return 2;
+    } catch (const ToolError& error) {
+        std::cerr << (error.Line() > 0 ? "" : "quizpack: ") << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "quizpack: " << error.what() << '\n';
+        return 1;
+    }
+}
