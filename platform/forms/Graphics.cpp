@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPalette>
 
 QColor ColorToQColor(TColor Color)
@@ -22,4 +24,11 @@ QColor ColorToQColor(TColor Color)
     default:
         return palette.color(QPalette::Active, QPalette::Button);
     }
+}
+
+QImage ReadPicture(const QString& Name)
+{
+    QImageReader reader(Name, QFileInfo(Name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

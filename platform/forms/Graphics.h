@@ -3,6 +3,8 @@
 #include <cstdint>
 
 class QColor;
+class QImage;
+class QString;
 
 // A colour as 0x00BBGGRR, or a system colour: 0x80000000 with the index of the system's colour.
 using TColor = uint32_t;
@@ -23,3 +25,7 @@ constexpr TColor clInfoBk = clSystemColor | 24;
 
 // The colour as Qt draws it; system colours come from the application's palette.
 QColor ColorToQColor(TColor Color);
+
+// The picture in the image file Name (":/..." for a resource), read by the handler its suffix
+// names without loading every image plugin to ask it first; null when it cannot be read.
+QImage ReadPicture(const QString& Name);

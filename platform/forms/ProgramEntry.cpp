@@ -1,5 +1,6 @@
 #include "ProgramEntry.h"
 
+#include "FirstFrameProbe.h"
 #include "TApplication.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int RunProgram(int argc, char* argv[], const std::function<int()>& Body)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication qtApplication(argc, argv);
     UseClassicLook();
+    FirstFrameProbe::InstallIfRequested();
     TApplication application;
     return Body();
 }

@@ -2,8 +2,10 @@
 
 #include "EventDispatch.h"
 #include "Exception.h"
+#include "Graphics.h"
 #include "TImage.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -12,10 +14,20 @@ QImage ResourceImage(const std::string& Name)
 {
     if (Name.empty())
         return {};
-    QImage image(QString::fromStdString(Name));
+    QImage image = ReadPicture(QString::fromStdString(Name));
     if (image.isNull())
         throw Exception("Resource " + Name + " not found");
     return image;
+}
+
+// A missing picture is still reported while the form loads; its pixels, unpacked from the
+// program's resources, are read only when it is first shown.
+QString ExistingResource(const std::string& Name)
+{
+    const QString name = QString::fromStdString(Name);
+    if (!QFile::exists(name))
+        throw Exception("Resource " + Name + " not found");
+    return name;
 }
 }
 
@@ -136,7 +148,10 @@ void TForm::CreateImage(const ImageDescription& Description)
     image->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
         Description.Bounds.Height);
     image->SetVisible(Description.Visible);
-    image->SetPicture(ResourceImage(Description.Picture));
+    if (Description.Picture.empty())
+        image->SetPicture({});
+    else
+        image->SetPictureFile(ExistingResource(Description.Picture));
     image->SetTransparent(Description.Transparent);
     image->SetHint(Description.Hint);
     image->SetShowHint(Description.ShowHint);

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "Graphics.h"
 #include "TextCodec.h"
 
 #include <QBitmap>
@@ -21,7 +22,24 @@ TImage::TImage(QWidget* Parent)
 void TImage::SetPicture(const QImage& Picture)
 {
     m_Picture = Picture;
-    RebuildPixmap();
+    m_PictureFile.clear();
+    PictureChanged();
+}
+
+void TImage::SetPictureFile(const QString& Name)
+{
+    m_Picture = QImage();
+    m_PictureFile = Name;
+    PictureChanged();
+}
+
+const QImage& TImage::Picture() const
+{
+    if (!m_PictureFile.isEmpty()) {
+        m_Picture = ReadPicture(m_PictureFile);
+        m_PictureFile.clear();
+    }
+    return m_Picture;
 }
 
 void TImage::SetTransparent(bool Transparent)
@@ -29,22 +47,33 @@ void TImage::SetTransparent(bool Transparent)
     if (m_Transparent == Transparent)
         return;
     m_Transparent = Transparent;
-    RebuildPixmap();
+    PictureChanged();
+}
+
+// The pixmap and its mask are made when next drawn: the pictures that start hidden cost nothing
+// until shown, and a picture set and then made transparent is converted once, not twice.
+void TImage::PictureChanged()
+{
+    m_PixmapStale = true;
+    update();
 }
 
 void TImage::RebuildPixmap()
 {
-    m_Pixmap = QPixmap::fromImage(m_Picture);
-    if (m_Transparent && !m_Picture.isNull()) {
-        const QRgb seeThrough = m_Picture.pixel(0, m_Picture.height() - 1);
+    m_PixmapStale = false;
+    const QImage& picture = Picture();
+    m_Pixmap = QPixmap::fromImage(picture);
+    if (m_Transparent && !picture.isNull()) {
+        const QRgb seeThrough = picture.pixel(0, picture.height() - 1);
         m_Pixmap.setMask(
-            QBitmap::fromImage(m_Picture.createMaskFromColor(seeThrough, Qt::MaskInColor)));
+            QBitmap::fromImage(picture.createMaskFromColor(seeThrough, Qt::MaskInColor)));
     }
-    update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    if (m_PixmapStale)
+        RebuildPixmap();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_Pixmap);
 }

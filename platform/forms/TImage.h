@@ -17,7 +17,9 @@ public:
     explicit TImage(QWidget* Parent);
 
     void SetPicture(const QImage& Picture);
-    const QImage& Picture() const { return m_Picture; }
+    // Sets the picture in the image file Name, read only when it is first drawn or asked for.
+    void SetPictureFile(const QString& Name);
+    const QImage& Picture() const;
     bool Transparent() const { return m_Transparent; }
     void SetTransparent(bool Transparent);
     const std::string& Hint() const { return m_Hint; }
@@ -34,12 +36,16 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
+    void PictureChanged();
     void RebuildPixmap();
     void ShowHintNow();
     void EndHint();
 
-    QImage m_Picture;
+    // A picture given by file is read on first use into m_Picture; until then m_PictureFile names it.
+    mutable QImage m_Picture;
+    mutable QString m_PictureFile;
     QPixmap m_Pixmap;
+    bool m_PixmapStale = false;
     bool m_Transparent = false;
     std::string m_Hint;
     bool m_ShowHint = false;
