@@ -3,6 +3,7 @@
 #include "EventDispatch.h"
 
 #include <QBitmap>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -77,6 +78,14 @@ void TBitBtn::SetEnabled(bool Enabled)
 {
     TControl::SetEnabled(Enabled);
     setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled);
+}
+
+// A pressed button keeps every movement until the release; Qt's push button lets those outside
+// it pass on to the form, where they would end a hover.
+void TBitBtn::mouseMoveEvent(QMouseEvent* Event)
+{
+    QPushButton::mouseMoveEvent(Event);
+    Event->accept();
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)

@@ -40,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
     void DrawFace(QPainter& Painter, const QPoint& Offset, const QColor* Flat) const;
