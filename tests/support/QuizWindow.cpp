@@ -29,6 +29,32 @@ std::vector<std::string> QuizLines(const std::vector<int>& Marks)
     return lines;
 }
 
+QRect InkBounds(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
+{
+    QRect bounds;
+    const QRect inside = Area & Image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (IsInk(Image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
+{
+    int count = 0;
+    const QRect inside = Area & Image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += IsInk(Image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+bool IsDarkInk(const QColor& Pixel) { return Pixel.lightness() < 110; }
+
 QuizWindow::QuizWindow(std::unique_ptr<TemporaryFolder> Folder)
     : m_Folder(std::move(Folder))
 {
@@ -51,11 +77,22 @@ std::unique_ptr<QuizWindow> QuizWindow::WithFileBytes(const std::optional<std::s
     return window;
 }
 
+std::unique_ptr<QuizWindow> QuizWindow::InPreparedFolder(
+    const std::function<void(const TemporaryFolder& Folder)>& Prepare)
+{
+    auto folder = std::make_unique<TemporaryFolder>();
+    Prepare(*folder);
+    std::unique_ptr<QuizWindow> window(new QuizWindow(std::move(folder)));
+    window->Start();
+    return window;
+}
+
 void QuizWindow::Start()
 {
     m_Application = std::make_unique<TApplication>();
-    m_Application->ErrorReport = [this](const QString&, const QString& Message) {
+    m_Application->ErrorReport = [this](const QString& Title, const QString& Message) {
         m_Reports.push_back(Message);
+        m_ReportTitles.push_back(Title);
     };
     m_Application->Initialize();
     m_Application->CreateForm(Form1);
@@ -107,11 +144,22 @@ QPoint QuizWindow::OnSurface() { return { 10, 160 }; }
 
 QPoint QuizWindow::OnQuestion() { return { 340, 80 }; }
 
-QColor QuizWindow::PixelAt(QPoint At) const { return Form1->grab().toImage().pixelColor(At); }
+QColor QuizWindow::PixelAt(QPoint At) const { return Grab().pixelColor(At); }
+
+QImage QuizWindow::Grab() const { return Form1->grab().toImage(); }
 
 QColor QuizWindow::StripColor(int Index) const
 {
     return PixelAt({ AnswerLabelLeft + AnswerLabelWidth - 3, AnswerLabelTop(Index) + 3 });
+}
+
+std::array<QColor, 4> QuizWindow::StripColors() const
+{
+    const QImage shot = Grab();
+    std::array<QColor, 4> colours;
+    for (int i = 1; i <= 4; ++i)
+        colours[size_t(i - 1)] = shot.pixelColor(AnswerLabelLeft + AnswerLabelWidth - 3, AnswerLabelTop(i) + 3);
+    return colours;
 }
 
 void QuizWindow::Answer(int Index)

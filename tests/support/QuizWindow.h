@@ -5,8 +5,10 @@
 #include "Unit1.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,15 @@ std::string Cp1251(const std::string& Utf8);
 // answer a reads "Ответ n.a", all in Windows-1251.
 std::vector<std::string> QuizLines(const std::vector<int>& Marks);
 
+// The smallest rectangle within Area of the pixels for which IsInk holds; empty when there is none.
+QRect InkBounds(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
+// How many pixels within Area IsInk holds for.
+int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
+// The same colour as a pixel shows it: palette colours carry more than 8 bits per channel.
+inline bool SameColour(const QColor& A, const QColor& B) { return A.rgb() == B.rgb(); }
+// Dark enough to be text in the window's text colour on a light ground.
+bool IsDarkInk(const QColor& Pixel);
+
 // The real test window, started the way the program starts it, in a fresh folder holding the
 // given quiz file (or none), shown and active on the offscreen screen. Error reports are recorded
 // instead of shown. Pointer and keyboard input go to the window's QWindow, so Qt's own routing
@@ -29,10 +40,15 @@ public:
     explicit QuizWindow(const std::vector<std::string>& PlainLines);
     // A window reading the raw bytes of "test"; no file at all when Bytes is empty.
     static std::unique_ptr<QuizWindow> WithFileBytes(const std::optional<std::string>& Bytes);
+    // A window started in a fresh folder that Prepare has filled, for a "test" of any kind.
+    static std::unique_ptr<QuizWindow> InPreparedFolder(
+        const std::function<void(const TemporaryFolder& Folder)>& Prepare);
     ~QuizWindow();
 
     TForm1& Form() const { return *Form1; }
     const std::vector<QString>& Reports() const { return m_Reports; }
+    // The caption of each recorded report, in the same order.
+    const std::vector<QString>& ReportTitles() const { return m_ReportTitles; }
 
     void MoveTo(QPoint At);
     void Press(QPoint At, Qt::MouseButton Button = Qt::LeftButton);
@@ -50,8 +66,12 @@ public:
 
     // What the window shows at a point, read from a fresh grab of the whole window.
     QColor PixelAt(QPoint At) const;
+    // A fresh grab of the whole client area.
+    QImage Grab() const;
     // The colour strip i shows, read where no caption text is drawn (its right end).
     QColor StripColor(int Index) const;
+    // The colours of all four strips, read from one grab.
+    std::array<QColor, 4> StripColors() const;
 
     // Selects answer Index and presses the button: one question confirmed.
     void Answer(int Index);
@@ -63,4 +83,5 @@ private:
     std::unique_ptr<TemporaryFolder> m_Folder;
     std::unique_ptr<TApplication> m_Application;
     std::vector<QString> m_Reports;
+    std::vector<QString> m_ReportTitles;
 };
