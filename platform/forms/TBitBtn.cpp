@@ -12,7 +12,8 @@ TBitBtn::TBitBtn(QWidget* Parent)
     : QPushButton(Parent)
     , TControl(static_cast<QWidget&>(*this))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab and a left press give the focus; Qt's click focus would take it on any button.
+    setFocusPolicy(Qt::TabFocus);
     setAutoDefault(true); // Enter presses the focused button, as Space does.
     m_Font.OnChange = [this] {
         m_Text = DecodeText(m_Caption, m_Font.Charset());
@@ -78,6 +79,13 @@ void TBitBtn::SetEnabled(bool Enabled)
 {
     TControl::SetEnabled(Enabled);
     setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled);
+}
+
+void TBitBtn::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
+    QPushButton::mousePressEvent(Event);
 }
 
 // A pressed button keeps every movement until the release; Qt's push button lets those outside

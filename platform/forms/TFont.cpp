@@ -1,5 +1,7 @@
 #include "TFont.h"
 
+#include "FontMapper.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -66,7 +68,7 @@ void TFont::Assign(const TFont& Source)
 
 QFont TFont::ToQFont() const
 {
-    QFont font(QString::fromStdString(m_Name));
+    QFont font(MappedFontFamily(m_Name));
     font.setPixelSize(std::max(1, std::abs(m_Height)));
     font.setWeight((m_Style & fsBold) ? QFont::Bold : QFont::Normal);
     font.setItalic((m_Style & fsItalic) != 0);

@@ -63,7 +63,6 @@ TForm::TForm()
     setMouseTracking(true);
     setAutoFillBackground(true);
     SetColor(m_Color);
-    m_Font.OnChange = [this] { setFont(m_Font.ToQFont()); };
 }
 
 void TForm::LoadDescription(const FormDescription& Description)
@@ -103,8 +102,9 @@ void TForm::CreateLabel(const LabelDescription& Description)
 {
     auto* label = new TLabel(this);
     label->SetName(Description.Name);
-    SetParent(*label, *this);
+    // Sized once, in its own font and caption, when its AutoSize is set last.
     label->SetAutoSize(false);
+    SetParent(*label, *this);
     label->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
         Description.Bounds.Height);
     if (!Description.ParentFont)

@@ -117,7 +117,8 @@ QString TLabel::ShownText() const
 // With AutoSize the box takes the size of its text, its top-left corner staying where it is.
 void TLabel::AdjustBounds()
 {
-    if (!m_AutoSize)
+    // An empty caption leaves the box as it is: a new label has no text to fit yet.
+    if (!m_AutoSize || m_Caption.empty())
         return;
     const QSize size = MeasureText(m_Font.ToQFont(), m_Text, m_Rules, width());
     resize(m_Rules.WordWrap ? width() : size.width(), size.height());
