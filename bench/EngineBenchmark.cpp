@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -126,14 +128,35 @@ void ReadOneLongLineBenchmark(benchmark::State& State)
 constexpr int64_t KiB = 1024;
 constexpr int64_t MiB = 1024 * KiB;
 
-BENCHMARK(DecodeLineBenchmark)->Name("DecodeLine")->Arg(64)->Arg(4 * KiB)->Arg(1 * MiB);
-BENCHMARK(MemcpyBenchmark)->Name("Memcpy")->Arg(64)->Arg(4 * KiB)->Arg(1 * MiB);
-BENCHMARK(ReadQuizFileBenchmark)->Name("ReadQuizFile")->Unit(benchmark::kMicrosecond);
+// The fastest of the repetitions: what the work itself costs when nothing else on the machine
+// gets in its way. bench/engine-figures.sh takes its ratios from these times.
+double Fastest(const std::vector<double>& Values)
+{
+    return Values.empty() ? 0.0 : *std::min_element(Values.begin(), Values.end());
+}
+
+BENCHMARK(DecodeLineBenchmark)
+    ->Name("DecodeLine")
+    ->Arg(64)
+    ->Arg(4 * KiB)
+    ->Arg(1 * MiB)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(MemcpyBenchmark)
+    ->Name("Memcpy")
+    ->Arg(64)
+    ->Arg(4 * KiB)
+    ->Arg(1 * MiB)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(ReadQuizFileBenchmark)
+    ->Name("ReadQuizFile")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK(ReadOneLongLineBenchmark)
     ->Name("ReadOneLongLine")
     ->Arg(8 * MiB)
     ->Arg(64 * MiB)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 // The benchmark's files live in a fresh temporary folder, which is the current folder while the
 // benchmarks run (QuizReader opens "test" there) and goes away afterwards.

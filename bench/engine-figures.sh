@@ -27,13 +27,24 @@ echo "== $bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=tru
 "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json
 
-# median NAME FIELD: one field of the median of the five repetitions of benchmark NAME.
-median() {
-  awk -v want="$1_median" -v field="\"$2\":" '
+# fastest NAME: the real time in seconds of the fastest of the repetitions of benchmark NAME.
+# Other programs on the machine only ever slow a repetition down, so the fastest is the steadiest
+# figure. (The "bytes_per_second" printed on a _min line is the lowest rate, not the fastest's.)
+fastest() {
+  awk -v want="$1_min" '
     $1 == "\"name\":" { name = $2; gsub(/[",]/, "", name) }
-    name == want && $1 == field { value = $2; gsub(/,/, "", value); print value; exit }
+    name != want { next }
+    $1 == "\"real_time\":" { time = $2; gsub(/,/, "", time) }
+    $1 == "\"time_unit\":" {
+      unit = $2; gsub(/[",]/, "", unit)
+      scale = unit == "ns" ? 1e-9 : unit == "us" ? 1e-6 : unit == "ms" ? 1e-3 : 1
+      printf "%.9g\n", time * scale
+      exit
+    }
   ' "$json"
 }
+# rate SECONDS BYTES: MiB per second.
+rate() { awk -v s="$1" -v b="$2" 'BEGIN { printf "%.0f MiB/s", b / s / 1048576 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 holds() { awk -v value="$1" -v op="$2" -v bound="$3" \
   'BEGIN { exit !((op == ">=") ? value >= bound : value <= bound) }'; }
@@ -44,13 +55,20 @@ report() { # label value op bound
   printf '%-44s %8s   (must be %s %s: %s)\n' "$1" "$2" "$3" "$4" "$verdict"
 }
 
-decode=$(median DecodeLine/1048576 bytes_per_second)
-memcpy=$(median Memcpy/1048576 bytes_per_second)
-line8=$(median ReadOneLongLine/8388608 real_time)
-line64=$(median ReadOneLongLine/67108864 real_time)
+decode=$(fastest DecodeLine/1048576)
+memcpy=$(fastest Memcpy/1048576)
+line8=$(fastest ReadOneLongLine/8388608)
+line64=$(fastest ReadOneLongLine/67108864)
 echo
-echo "== Ratios (medians of 5 repetitions)"
-report "DecodeLine / memcpy bytes per second, 1 MiB" "$(ratio "$decode" "$memcpy")" ">=" 0.25
+echo "== Fastest of 5 repetitions"
+printf '%-30s %12.6f ms  %s\n' "DecodeLine, 1 MiB line" "$(awk -v s="$decode" 'BEGIN { print s * 1e3 }')" "$(rate "$decode" 1048576)"
+printf '%-30s %12.6f ms  %s\n' "memcpy, 1 MiB" "$(awk -v s="$memcpy" 'BEGIN { print s * 1e3 }')" "$(rate "$memcpy" 1048576)"
+printf '%-30s %12.6f ms  %s\n' "ReadOneLongLine, 8 MiB" "$(awk -v s="$line8" 'BEGIN { print s * 1e3 }')" "$(rate "$line8" 8388608)"
+printf '%-30s %12.6f ms  %s\n' "ReadOneLongLine, 64 MiB" "$(awk -v s="$line64" 'BEGIN { print s * 1e3 }')" "$(rate "$line64" 67108864)"
+echo
+echo "== Ratios"
+# Both handle the same 1 MiB, so the ratio of bytes per second is the inverse ratio of times.
+report "DecodeLine / memcpy bytes per second, 1 MiB" "$(ratio "$memcpy" "$decode")" ">=" 0.25
 report "ReadOneLongLine time, 64 MiB / 8 MiB" "$(ratio "$line64" "$line8")" "<=" 10.4
 
 echo
