@@ -1,5 +1,7 @@
 #include "TControl.h"
 
+#include "EventDispatch.h"
+
 #include <QMouseEvent>
 
 TControl::TControl(QWidget& Widget)
@@ -54,4 +56,15 @@ TShiftState TControl::ShiftOf(const QMouseEvent& Event)
     if (buttons & Qt::MiddleButton)
         shift |= ssMiddle;
     return shift;
+}
+
+void TControl::ReportMouseMove(const TMouseMoveEvent& Handler, QMouseEvent& Event)
+{
+    Event.accept();
+    const QPoint at = Event.position().toPoint();
+    const TShiftState shift = ShiftOf(Event);
+    DispatchEvent([this, &Handler, at, shift] {
+        if (Handler)
+            Handler(this, shift, at.x(), at.y());
+    });
 }

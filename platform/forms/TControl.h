@@ -31,6 +31,8 @@ public:
 
 protected:
     static TShiftState ShiftOf(const QMouseEvent& Event);
+    // Keeps the movement and hands it, with the keys held and the position, to the handler if set.
+    void ReportMouseMove(const TMouseMoveEvent& Handler, QMouseEvent& Event);
 
 private:
     QWidget& m_Widget;

@@ -219,16 +219,7 @@ TMouseMoveEvent TForm::MouseMoveHandler(const std::string& Name)
     throw Exception("Method " + Name + " not found");
 }
 
-void TForm::mouseMoveEvent(QMouseEvent* Event)
-{
-    Event->accept();
-    const QPoint at = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
-    DispatchEvent([this, at, shift] {
-        if (OnMouseMove)
-            OnMouseMove(this, shift, at.x(), at.y());
-    });
-}
+void TForm::mouseMoveEvent(QMouseEvent* Event) { ReportMouseMove(OnMouseMove, *Event); }
 
 void TForm::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
 

@@ -186,13 +186,4 @@ void TLabel::mouseReleaseEvent(QMouseEvent* Event)
 // The second press of a double-click is no new press, so its release clicks nothing.
 void TLabel::mouseDoubleClickEvent(QMouseEvent* Event) { Event->accept(); }
 
-void TLabel::mouseMoveEvent(QMouseEvent* Event)
-{
-    Event->accept();
-    const QPoint at = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
-    DispatchEvent([this, at, shift] {
-        if (OnMouseMove)
-            OnMouseMove(this, shift, at.x(), at.y());
-    });
-}
+void TLabel::mouseMoveEvent(QMouseEvent* Event) { ReportMouseMove(OnMouseMove, *Event); }
