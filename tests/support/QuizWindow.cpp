@@ -29,7 +29,8 @@ std::vector<std::string> QuizLines(const std::vector<int>& Marks)
     return lines;
 }
 
-QRect InkBounds(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
+QRect InkBounds(
+    const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
 {
     QRect bounds;
     const QRect inside = Area & Image.rect();
@@ -42,7 +43,8 @@ QRect InkBounds(const QImage& Image, const QRect& Area, const std::function<bool
     return bounds;
 }
 
-int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
+int CountPixels(
+    const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
 {
     int count = 0;
     const QRect inside = Area & Image.rect();

@@ -22,9 +22,11 @@ std::string Cp1251(const std::string& Utf8);
 std::vector<std::string> QuizLines(const std::vector<int>& Marks);
 
 // The smallest rectangle within Area of the pixels for which IsInk holds; empty when there is none.
-QRect InkBounds(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
+QRect InkBounds(
+    const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
 // How many pixels within Area IsInk holds for.
-int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
+int CountPixels(
+    const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk);
 // The same colour as a pixel shows it: palette colours carry more than 8 bits per channel.
 inline bool SameColour(const QColor& A, const QColor& B) { return A.rgb() == B.rgb(); }
 // Dark enough to be text in the window's text colour on a light ground.

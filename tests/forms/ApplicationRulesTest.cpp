@@ -1,0 +1,159 @@
+// The application object's rules: the title made from the program file's name, the full stop of
+// the error report, and the one dispatch point that turns every escaping exception into a report.
+#include "EInOutError.h"
+#include "EventDispatch.h"
+#include "Exception.h"
+#include "QuizWindow.h"
+#include "TApplication.h"
+#include "TLabel.h"
+
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <new>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+struct TitleCase {
+    const char* Name;
+    const char* ProgramPath;
+    const char* Title;
+};
+
+// Names the row in test listings.
+void PrintTo(const TitleCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class ApplicationTitle : public ::testing::TestWithParam<TitleCase> { };
+
+TEST_P(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstCharacter)
+{
+    EXPECT_EQ(ApplicationTitleFromPath(QString::fromUtf8(GetParam().ProgramPath)),
+        QString::fromUtf8(GetParam().Title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
+    ::testing::Values(TitleCase { "UpperCaseExe", "QUIZ.EXE", "Quiz" },
+        TitleCase { "FirstFullStopCuts", "MATH.TEST.EXE", "Math" },
+        TitleCase { "UnixPath", "/usr/bin/quiz", "quiz" },
+        TitleCase { "WindowsPath", "C:\\Prog\\QUIZ.EXE", "Quiz" },
+        TitleCase { "BackslashAfterSlash", "/home/pupil/C:\\Tests\\EXAM.EXE", "Exam" },
+        TitleCase { "FullStopInFolderOnly", "/opt/quiz.d/QUIZ", "Quiz" },
+        TitleCase { "NoFullStop", "README", "Readme" },
+        TitleCase { "FirstCharacterKept", "qUIZ", "quiz" },
+        TitleCase { "OneCharacter", "Q.EXE", "Q" },
+        TitleCase { "LeadingFullStop", "/usr/bin/.QUIZ", "" },
+        TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
+        TitleCase { "CyrillicUpperCase", "/srv/ТЕСТ.EXE", "Тест" },
+        TitleCase { "CyrillicYo", "ЁЖИК", "Ёжик" }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct FullStopCase {
+    const char* Name;
+    std::string Message;
+    std::string Shown;
+};
+
+// Names the row in test listings.
+void PrintTo(const FullStopCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
+
+TEST_P(ErrorFullStop, IsAddedOnlyAfterACharacterAboveTheFullStop)
+{
+    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop,
+    ::testing::Values(FullStopCase { "Letter", "File not found", "File not found." },
+        FullStopCase { "Digit", "I/O error 104", "I/O error 104." },
+        FullStopCase { "FullStop", "Done.", "Done." },
+        FullStopCase { "Space", "Trailing ", "Trailing " },
+        FullStopCase { "Exclamation", "Stop!", "Stop!" },
+        FullStopCase { "Parenthesis", "(see above)", "(see above)" },
+        FullStopCase { "Comma", "and,", "and," }, FullStopCase { "Hyphen", "half-", "half-" },
+        FullStopCase { "Empty", "", "" }, FullStopCase { "SlashJustAbove", "path/", "path/." },
+        FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." },
+        FullStopCase { "HighestByte", "\xFF", "\xFF." }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// An application object whose error box records instead of blocking.
+class RecordingApplication : public ::testing::Test {
+protected:
+    RecordingApplication()
+    {
+        m_Application.ErrorReport = [this](const QString& Title, const QString& Message) {
+            Titles.push_back(Title);
+            Reports.push_back(Message);
+        };
+    }
+
+    TApplication m_Application;
+    std::vector<QString> Titles;
+    std::vector<QString> Reports;
+};
+
+struct ThrowCase {
+    const char* Name;
+    std::function<void()> Throw;
+    const char* Report;
+};
+
+// Names the row in test listings.
+void PrintTo(const ThrowCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class DispatchedException : public RecordingApplication,
+                            public ::testing::WithParamInterface<ThrowCase> { };
+
+TEST_P(DispatchedException, ReachesTheErrorReportWithTheFullStopAndNeverEscapes)
+{
+    bool ranOn = false;
+    EXPECT_NO_THROW(DispatchEvent([&] {
+        GetParam().Throw();
+        ranOn = true;
+    }));
+    EXPECT_FALSE(ranOn);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0], QString::fromUtf8(GetParam().Report));
+    EXPECT_EQ(Titles[0], m_Application.Title());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
+    ::testing::Values(ThrowCase { "OwnException", [] { throw Exception("Boom"); }, "Boom." },
+        ThrowCase { "MessageWithFullStop", [] { throw Exception("Stopped."); }, "Stopped." },
+        ThrowCase {
+            "CyrillicMessage", [] { throw Exception("\xCE\xF8\xE8\xE1\xEA\xE0"); }, "Ошибка." },
+        ThrowCase { "InOutErrorWithoutText", [] { throw EInOutError(104); }, "I/O error 104." },
+        ThrowCase { "InOutErrorFileNotFound", [] { throw EInOutError(2); }, "File not found." },
+        ThrowCase { "OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory." },
+        ThrowCase { "StandardException", [] { throw std::runtime_error("vector too long"); },
+            "vector too long." }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
+{
+    EXPECT_NO_THROW(DispatchEvent([] { throw 42; }));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_FALSE(Reports[0].isEmpty());
+    EXPECT_TRUE(Reports[0].endsWith(QLatin1Char('.')));
+}
+
+TEST_F(RecordingApplication, ClickHandlerThatThrowsIsReportedAndTheNextClickStillArrives)
+{
+    QWidget host;
+    host.resize(200, 100);
+    auto* label = new TLabel(&host);
+    label->SetBounds(10, 10, 100, 40);
+    int clicks = 0;
+    label->OnClick = [&clicks](TObject*) {
+        ++clicks;
+        throw EInOutError(104);
+    };
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Reports, (std::vector<QString> { "I/O error 104.", "I/O error 104." }));
+}
+}

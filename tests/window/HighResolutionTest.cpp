@@ -1,0 +1,29 @@
+// On a screen of 144 pixels per inch (set by this test's platform configuration), the answer
+// strips keep their pixel geometry while their 18-point font takes more pixels.
+#include "AnswerLabels.h"
+#include "QuizWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(HighResolution, StripsKeepTheirPixelsWhileTheirFontGrows)
+{
+    ASSERT_EQ(TFont::ScreenPixelsPerInch(), 144)
+        << "needs the offscreen screen of HighResolutionScreen.json";
+    QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+    const QImage shown = window.Grab();
+    for (int i = 1; i <= AnswersPerQuestion; ++i) {
+        const TLabel& strip = *window.Form().AnswerLabel(i);
+        EXPECT_EQ(strip.geometry(), QRect(50, 130 + 50 * i, 580, 35)) << i;
+        EXPECT_EQ(strip.Font().Size(), 18);
+        // 18 points at 144 pixels per inch: 36 pixels, half as many again as at 96.
+        EXPECT_EQ(strip.Font().Height(), -36);
+        EXPECT_EQ(window.StripColor(i), QColor(166, 202, 240));
+        // "Ответ 1.i" stands about 16 pixels tall at 96 pixels per inch; here it takes more, and
+        // still fits the strip on one line.
+        const QRect text = InkBounds(shown, strip.geometry().adjusted(0, -10, 0, 10), IsDarkInk);
+        EXPECT_GE(text.height(), 21) << i;
+        EXPECT_TRUE(strip.geometry().contains(text)) << i;
+    }
+}
+}

@@ -1,0 +1,130 @@
+// A quiz file that cannot be opened: one report before the window shows, the placeholders of the
+// description, strips that hover and select as usual, and a button whose every press only
+// reports that the file is not open.
+#include "AnswerLabels.h"
+#include "QuizWindow.h"
+
+#include <QPainter>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QColor SkyBlue(166, 202, 240);
+const QColor MoneyGreen(192, 220, 192);
+const QColor Yellow(255, 255, 0);
+const QColor Teal(0, 128, 128);
+
+struct FailureCase {
+    const char* Name;
+    std::function<void(const TemporaryFolder&)> Prepare;
+    const char* Report;
+    // Permissions do not stop the superuser.
+    bool NeedsPermissions = false;
+};
+
+// Names the row in test listings.
+void PrintTo(const FailureCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+// The window without the button, whose first press gives it the window system's focus mark.
+QImage OutsideTheButton(QImage Shown)
+{
+    QPainter painter(&Shown);
+    painter.fillRect(QRect(456, 400, 217, 33), Qt::magenta);
+    painter.end();
+    return Shown;
+}
+
+class StartupFailure : public ::testing::TestWithParam<FailureCase> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().NeedsPermissions && ::geteuid() == 0)
+            GTEST_SKIP() << "the superuser reads any file";
+        Window = QuizWindow::InPreparedFolder(GetParam().Prepare);
+    }
+
+    std::unique_ptr<QuizWindow> Window;
+};
+
+TEST_P(StartupFailure, ReportsOnceThenShowsThePlaceholders)
+{
+    EXPECT_EQ(Window->Reports(), std::vector<QString> { QString::fromUtf8(GetParam().Report) });
+    ASSERT_EQ(Window->ReportTitles().size(), 1u);
+    EXPECT_EQ(Window->ReportTitles()[0], Application->Title());
+    const TForm1& form = Window->Form();
+    EXPECT_EQ(form.Label1->Caption(), "Label1");
+    const QImage shown = Window->Grab();
+    EXPECT_EQ(shown.pixelColor(30, 30), Teal);
+    EXPECT_FALSE(InkBounds(shown, QRect(24, 24, 633, 113), [](const QColor& c) {
+        return c == QColor(Qt::white);
+    }).isEmpty());
+    for (int i = 1; i <= AnswersPerQuestion; ++i) {
+        EXPECT_EQ(form.AnswerLabel(i)->Caption(), std::to_string(i));
+        EXPECT_EQ(Window->StripColor(i), SkyBlue) << i;
+        EXPECT_FALSE(InkBounds(shown, form.AnswerLabel(i)->geometry(), IsDarkInk).isEmpty()) << i;
+    }
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_EQ(form.BitBtn1->Caption(), Cp1251("следующий вопрос"));
+    EXPECT_TRUE(form.BitBtn1->HasGlyph());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothing)
+{
+    QuizWindow& window = *Window;
+    const TForm1& form = window.Form();
+    window.MoveTo(QuizWindow::OnStrip(2));
+    EXPECT_EQ(window.StripColor(2), MoneyGreen);
+    window.Click(QuizWindow::OnStrip(2));
+    EXPECT_EQ(window.StripColor(2), Yellow);
+    ASSERT_TRUE(form.BitBtn1->isEnabled());
+
+    std::vector<QString> expected = window.Reports();
+    window.MoveTo(QuizWindow::OnButton());
+    const QImage before = OutsideTheButton(window.Grab());
+    QImage firstPress;
+    for (int press = 1; press <= 3; ++press) {
+        window.Click(QuizWindow::OnButton());
+        expected.push_back("I/O error 104.");
+        EXPECT_EQ(window.Reports(), expected) << "press " << press;
+        EXPECT_EQ(OutsideTheButton(window.Grab()), before) << "press " << press;
+        if (press == 1)
+            firstPress = window.Grab();
+        else
+            EXPECT_EQ(window.Grab(), firstPress) << "press " << press;
+    }
+    EXPECT_EQ(form.Label1->Caption(), "Label1");
+    EXPECT_EQ(form.State().SelectedAnswer(), 2);
+
+    // Another answer, and a press from the keyboard: the same.
+    window.MoveTo(QuizWindow::InGapBelow(3));
+    window.Click(QuizWindow::OnStrip(4));
+    EXPECT_EQ(window.StripColor(2), SkyBlue);
+    EXPECT_EQ(window.StripColor(4), Yellow);
+    window.Key(Qt::Key_Tab);
+    window.Key(Qt::Key_Space);
+    expected.push_back("I/O error 104.");
+    EXPECT_EQ(window.Reports(), expected);
+    EXPECT_EQ(window.StripColor(4), Yellow);
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_EQ(form.AnswerLabel(1)->Caption(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartupFailure,
+    ::testing::Values(FailureCase { "NoFile", [](const TemporaryFolder&) {}, "File not found." },
+        FailureCase { "Folder",
+            [](const TemporaryFolder& Folder) {
+                std::filesystem::create_directory(Folder.Path() / "test");
+            },
+            "File access denied." },
+        FailureCase { "Unreadable",
+            [](const TemporaryFolder& Folder) {
+                Folder.WriteFile("test", "whatever\n");
+                ::chmod((Folder.Path() / "test").c_str(), 0);
+            },
+            "File access denied.", true }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+}
