@@ -6,6 +6,7 @@
 #include "ScrambledQuizFile.h"
 #include "ShownScreen.h"
 #include "SystemCalls.h"
+#include "WriterLock.h"
 
 #include <gtest/gtest.h>
 
@@ -32,54 +33,6 @@ namespace fs = std::filesystem;
 constexpr size_t Block = 64 * 1024;
 constexpr char CtrlZ = 26;
 
-// Another process that has "test" open for writing and holds an exclusive flock on it until
-// this object goes.
-class WriterHoldingLock {
-public:
-    explicit WriterHoldingLock(const char* FileName)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(m_Release) != 0)
-            return;
-        std::fflush(nullptr);
-        m_Child = ::fork();
-        if (m_Child == 0) {
-            ::close(ready[0]);
-            ::close(m_Release[1]);
-            const int fd = ::open(FileName, O_RDWR);
-            const char answer = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            (void)!::write(ready[1], &answer, 1);
-            char ignored;
-            (void)!::read(m_Release[0], &ignored, 1); // returns when the parent closes its end
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(m_Release[0]);
-        char answer = 'n';
-        m_Locked = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-
-    ~WriterHoldingLock()
-    {
-        if (m_Child <= 0)
-            return;
-        ::close(m_Release[1]);
-        int status = 0;
-        ::waitpid(m_Child, &status, 0);
-    }
-
-    WriterHoldingLock(const WriterHoldingLock&) = delete;
-    WriterHoldingLock& operator=(const WriterHoldingLock&) = delete;
-
-    bool Locked() const { return m_Locked; }
-
-private:
-    pid_t m_Child = -1;
-    int m_Release[2] { -1, -1 };
-    bool m_Locked = false;
-};
-
 // The harness makes the window's fresh folder and starts the window at once, so the moment the
 // program opens its quiz file is the one point at which a case can put a folder, a symlink, a
 // FIFO or a locked file where "test" is looked up. The open itself is the real one.
@@ -101,14 +54,14 @@ public:
     // Keeps a writer holding "test" locked until the test ends.
     void HoldLocked()
     {
-        m_Writer = std::make_unique<WriterHoldingLock>("test");
+        m_Writer = std::make_unique<LockedByWriter>("test", WriteLock::Flock);
         EXPECT_TRUE(m_Writer->Locked());
     }
 
 private:
     Shape m_Shaping;
     ScopedSystemCalls m_Scope;
-    std::unique_ptr<WriterHoldingLock> m_Writer;
+    std::unique_ptr<LockedByWriter> m_Writer;
 };
 
 std::vector<std::string> PlainQuiz() { return QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }); }

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "InOutErrorExpectations.h"
 #include "TemporaryFolder.h"
+#include "WriterLock.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -114,68 +115,6 @@ TEST_P(TextFileOpenErrors, RaiseTheirCodeAndLeaveTheFileClosed)
 
 INSTANTIATE_TEST_SUITE_P(FileSystem, TextFileOpenErrors, ::testing::ValuesIn(OpenCases()),
     [](const ::testing::TestParamInfo<OpenCase>& Info) { return std::string(Info.param.Name); });
-
-// How another process holds the file for writing.
-enum class WriteLock { Flock, PosixRecordLock, OpenFileDescriptionLock };
-
-// A child process that opens a file for writing and holds it locked until this object goes.
-class LockedByWriter {
-public:
-    LockedByWriter(const std::string& FileName, WriteLock Kind)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(m_Release) != 0)
-            return;
-        std::fflush(nullptr);
-        m_Child = ::fork();
-        if (m_Child == 0) {
-            ::close(ready[0]);
-            ::close(m_Release[1]);
-            const char answer = TakeWriteLock(FileName, Kind) ? 'y' : 'n';
-            (void)!::write(ready[1], &answer, 1);
-            char ignored;
-            (void)!::read(m_Release[0], &ignored, 1); // returns when the parent closes its end
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(m_Release[0]);
-        char answer = 'n';
-        m_Locked = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-
-    ~LockedByWriter() { Release(); }
-
-    void Release()
-    {
-        if (m_Child <= 0)
-            return;
-        ::close(m_Release[1]);
-        int status = 0;
-        ::waitpid(m_Child, &status, 0);
-        m_Child = -1;
-    }
-
-    bool Locked() const { return m_Locked; }
-
-private:
-    static bool TakeWriteLock(const std::string& FileName, WriteLock Kind)
-    {
-        const int fd = ::open(FileName.c_str(), O_RDWR);
-        if (fd < 0)
-            return false;
-        if (Kind == WriteLock::Flock)
-            return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        struct flock lock { };
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        return ::fcntl(fd, Kind == WriteLock::PosixRecordLock ? F_SETLK : F_OFD_SETLK, &lock) == 0;
-    }
-
-    pid_t m_Child = -1;
-    int m_Release[2] { -1, -1 };
-    bool m_Locked = false;
-};
 
 struct LockCase {
     const char* Name;
