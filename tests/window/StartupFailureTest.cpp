@@ -3,8 +3,11 @@
 // reports that the file is not open.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "SystemCalls.h"
 
 #include <QPainter>
+#include <cerrno>
+#include <optional>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -21,7 +24,7 @@ struct FailureCase {
     const char* Name;
     std::function<void(const TemporaryFolder&)> Prepare;
     const char* Report;
-    // Permissions do not stop the superuser.
+    // Permissions do not stop the superuser: as root the open is refused as they would refuse it.
     bool NeedsPermissions = false;
 };
 
@@ -42,10 +45,16 @@ protected:
     void SetUp() override
     {
         if (GetParam().NeedsPermissions && ::geteuid() == 0)
-            GTEST_SKIP() << "the superuser reads any file";
+            Refused.emplace(SystemCallTable {
+                [](const char*, int) {
+                    errno = EACCES;
+                    return -1;
+                },
+                PosixSystemCalls().Read, PosixSystemCalls().Close });
         Window = QuizWindow::InPreparedFolder(GetParam().Prepare);
     }
 
+    std::optional<ScopedSystemCalls> Refused;
     std::unique_ptr<QuizWindow> Window;
 };
 
