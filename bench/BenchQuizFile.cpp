@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     int32_t keyPos = 1;
-    auto put = [&](const std::string& Utf8) { out << EncodeLine(Windows1251(Utf8), keyPos) << "\r\n"; };
+    auto put
+        = [&](const std::string& Utf8) { out << EncodeLine(Windows1251(Utf8), keyPos) << "\r\n"; };
     for (int32_t q = 1; q <= QuestionsPerQuiz; ++q) {
         put("Вопрос " + std::to_string(q) + ": сколько будет " + std::to_string(q) + " умножить на "
             + std::to_string(q + 2) + "?");

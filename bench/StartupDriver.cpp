@@ -1,6 +1,7 @@
 // Runs quiz and minimal_window in turn, each started fresh with the first-frame probe asked to
 // report and quit, and prints the medians of start-up to first frame and of peak memory, with the
-// median of the paired ratios. Always exits 0: the figures are for reading, not for failing a build.
+// median of the paired ratios. Always exits 0: the figures are for reading, not for failing a
+// build.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -121,7 +122,8 @@ void Fail(const char* Name, const RunResult& Result)
 int main(int argc, char* argv[])
 {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s <environment name> <runs> <folder holding test> <quiz> <minimal_window>\n",
+        std::fprintf(stderr,
+            "usage: %s <environment name> <runs> <folder holding test> <quiz> <minimal_window>\n",
             argv[0]);
         return 0;
     }
@@ -170,10 +172,12 @@ int main(int argc, char* argv[])
         quizKiB.push_back(static_cast<double>(quizRun.PeakKiB));
         minimalKiB.push_back(static_cast<double>(minimalRun.PeakKiB));
         timeRatios.push_back(quizRun.StartupMs / minimalRun.StartupMs);
-        memoryRatios.push_back(static_cast<double>(quizRun.PeakKiB) / static_cast<double>(minimalRun.PeakKiB));
+        memoryRatios.push_back(
+            static_cast<double>(quizRun.PeakKiB) / static_cast<double>(minimalRun.PeakKiB));
     }
 
-    std::printf("== %s: %zu pairs measured, %d failed (alternating order, after %d warm-up runs each)\n",
+    std::printf(
+        "== %s: %zu pairs measured, %d failed (alternating order, after %d warm-up runs each)\n",
         environment.c_str(), quizMs.size(), failed, WarmUpRuns);
     if (quizMs.empty())
         return 0;

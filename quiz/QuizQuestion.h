@@ -15,6 +15,9 @@ struct QuizQuestion {
     // The last answer whose line began with "+", or 0 when none did.
     int32_t Marked = 0;
 
-    const std::string& Answer(int32_t Index) const { return Answers.at(static_cast<size_t>(Index - 1)); }
+    const std::string& Answer(int32_t Index) const
+    {
+        return Answers.at(static_cast<size_t>(Index - 1));
+    }
     std::string& Answer(int32_t Index) { return Answers.at(static_cast<size_t>(Index - 1)); }
 };

@@ -27,4 +27,7 @@ QuizQuestion QuizReader::ReadQuestion()
 
 void QuizReader::CloseQuizFile() { m_QuizFile.Close(); }
 
-std::string QuizReader::DecodeLine(std::string Line) { return ::DecodeLine(std::move(Line), m_KeyPos); }
+std::string QuizReader::DecodeLine(std::string Line)
+{
+    return ::DecodeLine(std::move(Line), m_KeyPos);
+}

@@ -8,8 +8,8 @@ constexpr const char* NextQuestionCaption
 constexpr const char* ExcellentHint = "\xCC\xCE\xCB\xCE\xC4\xD6\xDB!"; // МОЛОДЦЫ!
 constexpr const char* GoodHint = "\xD5\xEE\xF0\xEE\xF8\xEE"; // Хорошо
 constexpr const char* PoorHint = "\xCF\xE5\xF7\xE0\xEB\xFC\xED\xEE..."; // Печально...
-constexpr const char* CreditLine
-    = "\xD8\xEA\xEE\xEB\xFC\xED\xFB\xE9 \xF2\xE5\xF1\xF2, \xE2\xE5\xF0\xF1\xE8\xFF 1.0"; // Школьный тест, версия 1.0
+constexpr const char* CreditLine = "\xD8\xEA\xEE\xEB\xFC\xED\xFB\xE9 \xF2\xE5\xF1\xF2, "
+                                   "\xE2\xE5\xF0\xF1\xE8\xFF 1.0"; // Школьный тест, версия 1.0
 
 ImageDescription FacePicture(const char* Name, int Left, const char* Picture, const char* Hint)
 {

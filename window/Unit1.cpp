@@ -11,9 +11,13 @@ bool HoverActive = false;
 int32_t HoveredAnswer = 0;
 
 namespace {
-constexpr const char* FinishCaption = "\xC7\xE0\xEA\xEE\xED\xF7\xE8\xF2\xFC \xF2\xE5\xF1\xF2"; // Закончить тест
+constexpr const char* FinishCaption
+    = "\xC7\xE0\xEA\xEE\xED\xF7\xE8\xF2\xFC \xF2\xE5\xF1\xF2"; // Закончить тест
 
-int32_t TagOf(TObject* Sender) { return static_cast<int32_t>(dynamic_cast<TComponent&>(*Sender).Tag()); }
+int32_t TagOf(TObject* Sender)
+{
+    return static_cast<int32_t>(dynamic_cast<TComponent&>(*Sender).Tag());
+}
 }
 
 TForm1::TForm1()
@@ -55,7 +59,9 @@ TNotifyEvent TForm1::NotifyHandler(const std::string& Name)
 TMouseMoveEvent TForm1::MouseMoveHandler(const std::string& Name)
 {
     if (Name == "FormMouseMove")
-        return [this](TObject* Sender, TShiftState Shift, int X, int Y) { FormMouseMove(Sender, Shift, X, Y); };
+        return [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+            FormMouseMove(Sender, Shift, X, Y);
+        };
     return TForm::MouseMoveHandler(Name);
 }
 

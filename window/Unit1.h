@@ -38,7 +38,10 @@ public:
     void ShowResultScreen();
 
     // Answer strip Index (1 to 4); null once the result screen has destroyed it.
-    TLabel* AnswerLabel(int32_t Index) const { return AnswerLabels.at(static_cast<size_t>(Index - 1)); }
+    TLabel* AnswerLabel(int32_t Index) const
+    {
+        return AnswerLabels.at(static_cast<size_t>(Index - 1));
+    }
     const QuizState& State() const { return Quiz; }
 
     const FormDescription& StoredDescription() const override;

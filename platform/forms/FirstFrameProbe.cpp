@@ -33,7 +33,8 @@ bool FirstFrameProbe::eventFilter(QObject* Watched, QEvent* Event)
     // The window's own paint comes first; its children paint and the frame is flushed before the
     // event loop runs the queued call, so the stamp covers the whole frame.
     m_FrameSeen = true;
-    QMetaObject::invokeMethod(this, [this] { Report(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Report(); }, Qt::QueuedConnection);
     return false;
 }
 

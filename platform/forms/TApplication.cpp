@@ -14,8 +14,9 @@ TApplication* Application = nullptr;
 
 QString ApplicationTitleFromPath(const QString& ProgramPath)
 {
-    QString name = ProgramPath.mid(
-        std::max(ProgramPath.lastIndexOf(QLatin1Char('/')), ProgramPath.lastIndexOf(QLatin1Char('\\'))) + 1);
+    QString name = ProgramPath.mid(std::max(ProgramPath.lastIndexOf(QLatin1Char('/')),
+                                       ProgramPath.lastIndexOf(QLatin1Char('\\')))
+        + 1);
     const qsizetype stop = name.indexOf(QLatin1Char('.'));
     if (stop >= 0)
         name.truncate(stop);

@@ -26,8 +26,7 @@ public:
     void Initialize();
     // Makes the form, sets Reference to it, loads its description, then runs its OnCreate.
     // The first form made is the main form; the application owns every form.
-    template <typename FormClass>
-    void CreateForm(FormClass*& Reference)
+    template <typename FormClass> void CreateForm(FormClass*& Reference)
     {
         auto* form = new FormClass();
         Reference = form;

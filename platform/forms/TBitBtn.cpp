@@ -138,11 +138,11 @@ void TBitBtn::DrawFace(QPainter& Painter, const QPoint& Offset, const QColor* Fl
     const int total = textSize.width() + gap + glyphSize.width();
     int x = m_Margin < 0 ? (width() - total) / 2
                          : (glyphFirst ? m_Margin : width() - m_Margin - total);
-    const QRect textRect(QPoint(x + (glyphFirst ? glyphSize.width() + gap : 0),
-                             (height() - textSize.height()) / 2),
+    const QRect textRect(
+        QPoint(x + (glyphFirst ? glyphSize.width() + gap : 0), (height() - textSize.height()) / 2),
         textSize);
-    const QPoint glyphAt(glyphFirst ? x : x + textSize.width() + gap,
-        (height() - glyphSize.height()) / 2);
+    const QPoint glyphAt(
+        glyphFirst ? x : x + textSize.width() + gap, (height() - glyphSize.height()) / 2);
 
     Painter.setFont(font);
     Painter.setPen(Flat ? *Flat : ColorToQColor(m_Font.Color()));

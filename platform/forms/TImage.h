@@ -41,7 +41,8 @@ private:
     void ShowHintNow();
     void EndHint();
 
-    // A picture given by file is read on first use into m_Picture; until then m_PictureFile names it.
+    // A picture given by file is read on first use into m_Picture; until then m_PictureFile names
+    // it.
     mutable QImage m_Picture;
     mutable QString m_PictureFile;
     QPixmap m_Pixmap;

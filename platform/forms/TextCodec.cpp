@@ -44,7 +44,8 @@ const char* CodePageOfLanguage(const std::string& Language)
         return "windows-1251";
     if (Language == "zh") {
         const char* lang = std::getenv("LANG");
-        const bool traditional = lang != nullptr && (std::strstr(lang, "TW") || std::strstr(lang, "HK"));
+        const bool traditional
+            = lang != nullptr && (std::strstr(lang, "TW") || std::strstr(lang, "HK"));
         return traditional ? "Big5" : "GBK";
     }
     for (const auto& entry : CodePages) {

@@ -16,8 +16,9 @@ struct TextLayoutRules {
 int TextFlags(const TextLayoutRules& Rules);
 
 // The size the text takes in the font: one line, or wrapped to WrapWidth pixels.
-QSize MeasureText(const QFont& Font, const QString& Text, const TextLayoutRules& Rules, int WrapWidth);
+QSize MeasureText(
+    const QFont& Font, const QString& Text, const TextLayoutRules& Rules, int WrapWidth);
 
 // The same for a control's 8-bit caption in a TFont, decoded by the font's character set.
-QSize MeasureCaption(const TFont& Font, const std::string& Caption, const TextLayoutRules& Rules,
-    int WrapWidth);
+QSize MeasureCaption(
+    const TFont& Font, const std::string& Caption, const TextLayoutRules& Rules, int WrapWidth);

@@ -29,7 +29,7 @@ bool TakeSharedLock(int Fd)
 {
     if (::flock(Fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
-    struct flock readLock {};
+    struct flock readLock { };
     readLock.l_type = F_RDLCK;
     readLock.l_whence = SEEK_SET;
     if (::fcntl(Fd, F_OFD_SETLK, &readLock) != 0 && (errno == EAGAIN || errno == EACCES))
@@ -58,12 +58,13 @@ void TextFile::Reset(const std::string& FileName)
         CheckInOut();
     }
     // O_NONBLOCK keeps a FIFO named like the quiz file from hanging the open; it is cleared below.
-    const int fd = SystemCalls().Open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd
+        = SystemCalls().Open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         RecordFailure(InOutErrorCodes::FromErrno(errno));
         CheckInOut();
     }
-    struct stat status {};
+    struct stat status { };
     int failure = 0;
     if (::fstat(fd, &status) != 0)
         failure = InOutErrorCodes::FromErrno(errno);
@@ -148,7 +149,8 @@ void TextFile::TakeLineText(std::string& Text)
     while (PeekByte(byte) == Peek::Byte) {
         if (!EndsText(static_cast<char>(byte))) {
             const char* run = m_Buffer.data() + m_Pos;
-            const char* runEnd = std::find_if(run, static_cast<const char*>(m_Buffer.data() + m_End), EndsText);
+            const char* runEnd
+                = std::find_if(run, static_cast<const char*>(m_Buffer.data() + m_End), EndsText);
             if (!reserved && Text.size() >= BlockSize) {
                 ReserveForLongLine(Text);
                 reserved = true;
@@ -163,7 +165,8 @@ void TextFile::TakeLineText(std::string& Text)
         if (byte == CtrlZ)
             return;
         // A CR: it ends the text when an LF follows (the LF is left for the line end); otherwise it
-        // is dropped. Taking it here is the same as leaving it, since the line end takes CR LF whole.
+        // is dropped. Taking it here is the same as leaving it, since the line end takes CR LF
+        // whole.
         if (PeekByte(byte) == Peek::Byte && byte == LF)
             return;
     }
@@ -173,7 +176,7 @@ void TextFile::TakeLineText(std::string& Text)
 // the string from doubling past the line's size, so a huge line costs its size in memory, once.
 void TextFile::ReserveForLongLine(std::string& Text) const
 {
-    struct stat status {};
+    struct stat status { };
     if (::fstat(m_Fd, &status) != 0 || !S_ISREG(status.st_mode))
         return;
     const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);

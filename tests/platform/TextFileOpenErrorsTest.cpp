@@ -4,8 +4,8 @@
 #include "ChildProcess.h"
 #include "InOutErrorExpectations.h"
 #include "TemporaryFolder.h"
-#include "WriterLock.h"
 #include "TextFile.h"
+#include "WriterLock.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,8 @@ template <typename Statement>
 ::testing::AssertionResult RaisesInOutError(
     const char* StatementText, Statement&& Run, int Code, const std::string& Message)
 {
-    const auto expected = [&] {
-        return "expected EInOutError " + std::to_string(Code) + " \"" + Message + "\"";
-    };
+    const auto expected
+        = [&] { return "expected EInOutError " + std::to_string(Code) + " \"" + Message + "\""; };
     try {
         Run();
     } catch (const EInOutError& error) {
@@ -32,7 +31,9 @@ template <typename Statement>
 }
 
 // The statement raises EInOutError with this code and this message, both checked together.
-#define EXPECT_IN_OUT_ERROR(statement, code, message) \
-    EXPECT_TRUE(RaisesInOutError(#statement, [&] { statement; }, (code), (message)))
-#define ASSERT_IN_OUT_ERROR(statement, code, message) \
-    ASSERT_TRUE(RaisesInOutError(#statement, [&] { statement; }, (code), (message)))
+#define EXPECT_IN_OUT_ERROR(statement, code, message)                                              \
+    EXPECT_TRUE(RaisesInOutError(                                                                  \
+        #statement, [&] { statement; }, (code), (message)))
+#define ASSERT_IN_OUT_ERROR(statement, code, message)                                              \
+    ASSERT_TRUE(RaisesInOutError(                                                                  \
+        #statement, [&] { statement; }, (code), (message)))

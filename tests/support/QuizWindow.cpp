@@ -136,9 +136,16 @@ void QuizWindow::DoubleClick(QPoint At)
 
 void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Form1->windowHandle(), Key); }
 
-QPoint QuizWindow::OnStrip(int Index) { return { AnswerLabelLeft + AnswerLabelWidth / 2, AnswerLabelTop(Index) + AnswerLabelHeight / 2 }; }
+QPoint QuizWindow::OnStrip(int Index)
+{
+    return { AnswerLabelLeft + AnswerLabelWidth / 2,
+        AnswerLabelTop(Index) + AnswerLabelHeight / 2 };
+}
 
-QPoint QuizWindow::InGapBelow(int Index) { return { 300, AnswerLabelTop(Index) + AnswerLabelHeight + 7 }; }
+QPoint QuizWindow::InGapBelow(int Index)
+{
+    return { 300, AnswerLabelTop(Index) + AnswerLabelHeight + 7 };
+}
 
 QPoint QuizWindow::OnButton() { return { 456 + 108, 400 + 16 }; }
 
@@ -160,7 +167,8 @@ std::array<QColor, 4> QuizWindow::StripColors() const
     const QImage shot = Grab();
     std::array<QColor, 4> colours;
     for (int i = 1; i <= 4; ++i)
-        colours[size_t(i - 1)] = shot.pixelColor(AnswerLabelLeft + AnswerLabelWidth - 3, AnswerLabelTop(i) + 3);
+        colours[size_t(i - 1)]
+            = shot.pixelColor(AnswerLabelLeft + AnswerLabelWidth - 3, AnswerLabelTop(i) + 3);
     return colours;
 }
 

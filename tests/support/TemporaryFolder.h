@@ -17,7 +17,8 @@ public:
     TemporaryFolder()
         : m_Previous(std::filesystem::current_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::system_error(errno, std::generic_category(), "mkdtemp");
         m_Path = pattern;
@@ -29,8 +30,8 @@ public:
         std::error_code ignored;
         std::filesystem::current_path(m_Previous, ignored);
         // A test may have left entries without permissions; the owner may always change them.
-        std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all,
-            std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(
+            m_Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(m_Path, ignored);
     }
 

@@ -72,4 +72,3 @@ private:
     int m_Release[2] { -1, -1 };
     bool m_Locked = false;
 };
-

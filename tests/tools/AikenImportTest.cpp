@@ -74,13 +74,15 @@ TEST(AikenPack, EightQuestionsPackWithTheAnswerLettersAsMarks)
 TEST(AikenPack, RussianQuestionsUnpackIntoThePlainForm)
 {
     std::vector<AikenQuestion> bank = EightQuestions();
-    bank[0] = { "Столица России?", { "A. Казань", "B. Москва", "C. Самара", "D. Омск" }, "ANSWER: B" };
+    bank[0]
+        = { "Столица России?", { "A. Казань", "B. Москва", "C. Самара", "D. Омск" }, "ANSWER: B" };
     TemporaryFolder folder;
     folder.WriteFile("bank.txt", AikenText(bank));
     ASSERT_EQ(RunQuizpack({ "pack", "--from=aiken", "bank.txt", "-o", "quiz" }).ExitCode, 0);
     const QuizpackResult unpack = RunQuizpack({ "unpack", "quiz" });
     ASSERT_EQ(unpack.ExitCode, 0) << unpack.Err;
-    EXPECT_TRUE(unpack.Out.starts_with("Столица России?\n-Казань\n+Москва\n-Самара\n-Омск\nQuestion 2?\n"))
+    EXPECT_TRUE(
+        unpack.Out.starts_with("Столица России?\n-Казань\n+Москва\n-Самара\n-Омск\nQuestion 2?\n"))
         << unpack.Out;
 }
 
@@ -112,13 +114,13 @@ TEST_P(AikenRefusal, NamesTheLineAndLeavesTheOldQuizAlone)
     EXPECT_NE(pack.Err.find(row.Fragment), std::string::npos) << pack.Err;
     EXPECT_EQ(std::count(pack.Err.begin(), pack.Err.end(), '\n'), 1) << pack.Err;
     EXPECT_EQ(ReadWholeFile("test"), "the quiz of last week");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "a file was left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2)
+        << "a file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Banks, AikenRefusal,
-    ::testing::Values(
-        RefusalCase { "SevenQuestions", [](auto& Bank) { Bank.pop_back(); }, 48,
-            "the file ends after 7 questions; a quiz needs exactly 8" },
+    ::testing::Values(RefusalCase { "SevenQuestions", [](auto& Bank) { Bank.pop_back(); }, 48,
+                          "the file ends after 7 questions; a quiz needs exactly 8" },
         RefusalCase { "NineQuestions", [](auto& Bank) { Bank.push_back(Bank.front()); }, 57,
             "a ninth question starts here" },
         RefusalCase { "FiveOptions", [](auto& Bank) { Bank[2].Options.push_back("E. fifth"); }, 20,
@@ -129,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(Banks, AikenRefusal,
             "question 1 has option \"C.\" where \"B.\" should come" },
         RefusalCase { "MissingAnswer", [](auto& Bank) { Bank[3].Answer.clear(); }, 27,
             "question 4 has no \"ANSWER:\" line" },
-        RefusalCase { "MissingAnswerOfTheLastQuestion", [](auto& Bank) { Bank[7].Answer.clear(); }, 55,
-            "question 8 has no \"ANSWER:\" line" },
+        RefusalCase { "MissingAnswerOfTheLastQuestion", [](auto& Bank) { Bank[7].Answer.clear(); },
+            55, "question 8 has no \"ANSWER:\" line" },
         RefusalCase { "UnknownAnswer", [](auto& Bank) { Bank[4].Answer = "ANSWER: E"; }, 34,
             "the ANSWER of question 5 is \"E\"; it must name one of its options, A to D" },
         RefusalCase { "EmptyAnswer", [](auto& Bank) { Bank[5].Answer = "ANSWER:"; }, 41,
             "the ANSWER of question 6 is empty" },
-        RefusalCase { "QuestionOfTwoLines", [](auto& Bank) { Bank[0].Options[0] = "and more of the question"; }, 2,
+        RefusalCase { "QuestionOfTwoLines",
+            [](auto& Bank) { Bank[0].Options[0] = "and more of the question"; }, 2,
             "question 1 goes on past its first line" },
         RefusalCase { "TabInAnOption", [](auto& Bank) { Bank[0].Options[2] = "C. tab\there"; }, 4,
             "a tab cannot be stored" }),
@@ -150,7 +153,8 @@ TEST(AikenPack, AnUnstorableCharacterIsNamedAtItsColumnInTheAikenLine)
     folder.WriteFile("bank.txt", AikenText(bank));
     const QuizpackResult pack = RunQuizpack({ "pack", "--from", "aiken", "bank.txt" });
     EXPECT_EQ(pack.ExitCode, 1);
-    EXPECT_TRUE(pack.Err.starts_with("bank.txt:12:5: \"日\" (U+65E5) has no place in Windows-1251")) << pack.Err;
+    EXPECT_TRUE(pack.Err.starts_with("bank.txt:12:5: \"日\" (U+65E5) has no place in Windows-1251"))
+        << pack.Err;
 }
 
 }

@@ -32,7 +32,8 @@ void PrintTo(const CheckCase& Row, std::ostream* Out) { *Out << Row.Name; }
 std::string ToWindows1251(const std::string& Utf8)
 {
     QStringEncoder encoder("windows-1251");
-    return QByteArray(encoder.encode(QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size())))).toStdString();
+    return QByteArray(encoder.encode(QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size()))))
+        .toStdString();
 }
 
 // The quiz file for the lines: as they are, or scrambled the way the program expects.
@@ -65,7 +66,8 @@ TEST_P(CheckFixture, ReportsTheOneProblemAtItsLine)
     EXPECT_EQ(check.ExitCode, row.ExitCode) << check.Out << check.Err;
     EXPECT_EQ(check.Err, "");
     EXPECT_EQ(std::count(check.Out.begin(), check.Out.end(), '\n'), 1) << check.Out;
-    const std::string where = *row.Where == '\0' ? "quiz: " : std::string("quiz:") + row.Where + ": ";
+    const std::string where
+        = *row.Where == '\0' ? "quiz: " : std::string("quiz:") + row.Where + ": ";
     EXPECT_TRUE(check.Out.starts_with(where)) << check.Out;
     EXPECT_NE(check.Out.find(row.Fragment), std::string::npos) << check.Out;
 }
@@ -84,51 +86,62 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CheckFixture,
         CheckCase { "DoubledAmpersandShowsOne",
             [](auto& L) { L[5] = "Какая река длиннее всех в Европе && Азии?"; }, Form::Plain, 0, "",
             "no problems found" },
-        CheckCase { "NoMarkFallsBackOnTheMarkBefore", [](auto& L) { L[11] = "-Александр Пушкин"; }, Form::Plain, 1,
-            "11", "no answer of question 3 is marked \"+\": the program scores it against the mark of question 2, answer 3" },
-        CheckCase { "NoMarkFallsBackOnTheMarkBeforePacked", [](auto& L) { L[11] = "-Александр Пушкин"; }, Form::Packed,
-            1, "11", "scores it against the mark of question 2, answer 3" },
+        CheckCase { "NoMarkFallsBackOnTheMarkBefore", [](auto& L) { L[11] = "-Александр Пушкин"; },
+            Form::Plain, 1, "11",
+            "no answer of question 3 is marked \"+\": the program scores it against the mark of "
+            "question 2, answer 3" },
+        CheckCase { "NoMarkFallsBackOnTheMarkBeforePacked",
+            [](auto& L) { L[11] = "-Александр Пушкин"; }, Form::Packed, 1, "11",
+            "scores it against the mark of question 2, answer 3" },
         CheckCase { "NoMarkInTheFirstQuestion", [](auto& L) { L[2] = "-56"; }, Form::Plain, 1, "1",
             "nor of any question before it: no answer to it scores" },
-        CheckCase { "SeveralMarksTheLastCounts", [](auto& L) { L[6] = "+Дунай"; }, Form::Plain, 1, "7",
-            "question 2 marks answers 1 and 3 with \"+\"; only the last, answer 3, counts" },
-        CheckCase { "SeveralMarksTheLastCountsPacked", [](auto& L) { L[6] = "+Дунай"; }, Form::Packed, 1, "7",
-            "only the last, answer 3, counts" },
+        CheckCase { "SeveralMarksTheLastCounts", [](auto& L) { L[6] = "+Дунай"; }, Form::Plain, 1,
+            "7", "question 2 marks answers 1 and 3 with \"+\"; only the last, answer 3, counts" },
+        CheckCase { "SeveralMarksTheLastCountsPacked", [](auto& L) { L[6] = "+Дунай"; },
+            Form::Packed, 1, "7", "only the last, answer 3, counts" },
         CheckCase { "FewerThanFortyLines", [](auto& L) { L.pop_back(); }, Form::Plain, 1, "40",
-            "the file has only 39 lines; the program reads 40 and takes the missing ones as empty" },
-        CheckCase { "FewerThanFortyLinesPacked", [](auto& L) { L.resize(37); }, Form::Packed, 1, "38",
-            "the file has only 37 lines" },
-        CheckCase { "LinesAfterTheFortieth", [](auto& L) { L.push_back("Девятый вопрос?"); }, Form::Plain, 1, "41",
-            "after line 40, which the program never reads" },
-        CheckCase { "LinesAfterTheFortiethPacked", [](auto& L) { L.push_back("Девятый вопрос?"); }, Form::Packed, 1,
-            "41", "which the program never reads" },
-        CheckCase { "EmptyAnswer", [](auto& L) { L[9] = "-"; }, Form::Plain, 1, "10", "answer 4 of question 2 is empty" },
+            "the file has only 39 lines; the program reads 40 and takes the missing ones as "
+            "empty" },
+        CheckCase { "FewerThanFortyLinesPacked", [](auto& L) { L.resize(37); }, Form::Packed, 1,
+            "38", "the file has only 37 lines" },
+        CheckCase { "LinesAfterTheFortieth", [](auto& L) { L.push_back("Девятый вопрос?"); },
+            Form::Plain, 1, "41", "after line 40, which the program never reads" },
+        CheckCase { "LinesAfterTheFortiethPacked", [](auto& L) { L.push_back("Девятый вопрос?"); },
+            Form::Packed, 1, "41", "which the program never reads" },
+        CheckCase { "EmptyAnswer", [](auto& L) { L[9] = "-"; }, Form::Plain, 1, "10",
+            "answer 4 of question 2 is empty" },
         CheckCase { "EmptyAnswerLine", [](auto& L) { L[9] = ""; }, Form::Packed, 1, "10",
             "answer 4 of question 2 is empty" },
         CheckCase { "MissingMarker", [](auto& L) { L[7] = "Днепр"; }, Form::Plain, 1, "8:1",
             "answer 2 of question 2 begins with \"Д\", which the program takes as its marker" },
-        CheckCase { "EmptyQuestion", [](auto& L) { L[15] = ""; }, Form::Plain, 1, "16", "question 4 has no text" },
-        CheckCase { "AmpersandInAQuestion", [](auto& L) { L[5] = "Какая река самая длинная в &Европе?"; },
-            Form::Plain, 1, "6:28", "the \"&\" in question 2 is not shown and underlines the \"Е\" after it" },
-        CheckCase { "AmpersandInAnAnswer", [](auto& L) { L[22] = "+Серд&це"; }, Form::Packed, 1, "23:6",
-            "the \"&\" in answer 2 of question 5 is not shown and underlines the \"ц\"" },
-        CheckCase { "AmpersandAtTheEnd", [](auto& L) { L[26] = "-В 1957 году&"; }, Form::Plain, 1, "27:13",
-            "the \"&\" at the end of answer 1 of question 6 is not shown" },
-        CheckCase { "QuestionTallerThanItsBox", [](auto& L) { L[30] = LongQuestion; }, Form::Plain, 1, "31",
-            "633 x 113 px box, which shows 3: it is cut off at the top and the bottom" },
+        CheckCase { "EmptyQuestion", [](auto& L) { L[15] = ""; }, Form::Plain, 1, "16",
+            "question 4 has no text" },
+        CheckCase { "AmpersandInAQuestion",
+            [](auto& L) { L[5] = "Какая река самая длинная в &Европе?"; }, Form::Plain, 1, "6:28",
+            "the \"&\" in question 2 is not shown and underlines the \"Е\" after it" },
+        CheckCase { "AmpersandInAnAnswer", [](auto& L) { L[22] = "+Серд&це"; }, Form::Packed, 1,
+            "23:6", "the \"&\" in answer 2 of question 5 is not shown and underlines the \"ц\"" },
+        CheckCase { "AmpersandAtTheEnd", [](auto& L) { L[26] = "-В 1957 году&"; }, Form::Plain, 1,
+            "27:13", "the \"&\" at the end of answer 1 of question 6 is not shown" },
+        CheckCase { "QuestionTallerThanItsBox", [](auto& L) { L[30] = LongQuestion; }, Form::Plain,
+            1, "31", "633 x 113 px box, which shows 3: it is cut off at the top and the bottom" },
         CheckCase { "AnswerWiderThanItsStrip",
-            [](auto& L) { L[36] = "+Глаголом, то есть частью речи, которая обозначает действие или состояние предмета"; },
+            [](auto& L) {
+                L[36] = "+Глаголом, то есть частью речи, которая обозначает действие или состояние "
+                        "предмета";
+            },
             Form::Packed, 1, "37", "px wide, and its strip 580 px: the end is cut off" },
         CheckCase { "TabInThePlainForm", [](auto& L) { L[1] = "-5\t4"; }, Form::Plain, 1, "2:3",
             "a tab cannot be stored in a quiz file" },
-        CheckCase { "CarriageReturnWithoutLineFeed", [](auto& L) { L[1] = "-5\r4"; }, Form::Plain, 1, "2:3",
-            "a carriage return without a line feed cannot be stored" },
-        CheckCase { "CharacterTheCodePageCannotHold", [](auto& L) { L[1] = "-54 ✓"; }, Form::Plain, 1, "2:5",
-            "\"✓\" (U+2713) has no place in Windows-1251" },
+        CheckCase { "CarriageReturnWithoutLineFeed", [](auto& L) { L[1] = "-5\r4"; }, Form::Plain,
+            1, "2:3", "a carriage return without a line feed cannot be stored" },
+        CheckCase { "CharacterTheCodePageCannotHold", [](auto& L) { L[1] = "-54 ✓"; }, Form::Plain,
+            1, "2:5", "\"✓\" (U+2713) has no place in Windows-1251" },
         CheckCase { "NotUtf8", [](auto& L) { L[1] = "-54\xFF"; }, Form::Plain, 1, "2:4",
             "the text is not UTF-8 from here on" },
         // Line 1 is 36 bytes and its CR LF; the second byte of line 2 becomes a control byte.
-        CheckCase { "DamagedPackedFile", Keep, Form::Packed, 1, "2:2", "the byte 0x01 is in no packed quiz file",
+        CheckCase { "DamagedPackedFile", Keep, Form::Packed, 1, "2:2",
+            "the byte 0x01 is in no packed quiz file",
             [](std::string& Bytes) { Bytes[39] = '\x01'; } }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -145,7 +158,8 @@ TEST(Check, ReportsEveryProblemInLineOrder)
     EXPECT_EQ(check.ExitCode, 1);
     const std::vector<std::string> reported = SplitLines(check.Out);
     ASSERT_EQ(reported.size(), 4u) << check.Out;
-    const char* starts[] = { "quiz.txt:1: no answer of question 1", "quiz.txt:3: answer 2 of question 1 is empty",
+    const char* starts[] = { "quiz.txt:1: no answer of question 1",
+        "quiz.txt:3: answer 2 of question 1 is empty",
         "quiz.txt:7: question 2 marks answers 1 and 3", "quiz.txt:21: no answer of question 5" };
     for (size_t i = 0; i < 4; ++i)
         EXPECT_TRUE(reported[i].starts_with(starts[i])) << reported[i];
@@ -158,11 +172,15 @@ TEST(Check, AFileThatCouldBeEitherNeedsAFlag)
     folder.WriteFile("quiz", JoinLines(std::vector<std::string>(40, "abc")));
     const QuizpackResult guess = RunQuizpack({ "check", "quiz" });
     EXPECT_EQ(guess.ExitCode, 2);
-    EXPECT_EQ(guess.Err, "quizpack: cannot tell whether quiz is a plain or a packed quiz; say which with --plain or --packed\n");
+    EXPECT_EQ(guess.Err,
+        "quizpack: cannot tell whether quiz is a plain or a packed quiz; say which with --plain or "
+        "--packed\n");
 
     const QuizpackResult plain = RunQuizpack({ "check", "--plain", "quiz" });
     EXPECT_EQ(plain.ExitCode, 1);
-    EXPECT_NE(plain.Out.find("quiz:2:1: answer 1 of question 1 begins with \"a\""), std::string::npos) << plain.Out;
+    EXPECT_NE(
+        plain.Out.find("quiz:2:1: answer 1 of question 1 begins with \"a\""), std::string::npos)
+        << plain.Out;
     const QuizpackResult packed = RunQuizpack({ "check", "--packed", "quiz" });
     EXPECT_EQ(packed.ExitCode, 1);
     EXPECT_EQ(packed.Out.find("begins with \"a\""), std::string::npos) << packed.Out;
@@ -193,26 +211,32 @@ TEST_P(CommandLineUse, ExitsWithItsStatusAndOneLine)
     }
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_NE(run.Err.find(row.Fragment), std::string::npos) << run.Err;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "a file was written";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1)
+        << "a file was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUse,
-    ::testing::Values(UsageCase { "Help", { "--help" }, 0, "quizpack pack [--from plain|aiken] SOURCE [-o OUT]" },
+    ::testing::Values(
+        UsageCase { "Help", { "--help" }, 0, "quizpack pack [--from plain|aiken] SOURCE [-o OUT]" },
         UsageCase { "HelpAfterACommand", { "check", "--help" }, 0, "Exit status:" },
         UsageCase { "NoCommand", {}, 2, "quizpack: no command given; see quizpack --help" },
         UsageCase { "UnknownCommand", { "zip", "quiz.txt" }, 2, "unknown command \"zip\"" },
         UsageCase { "NoFile", { "pack" }, 2, "\"pack\" needs a file" },
         UsageCase { "TwoFiles", { "check", "quiz.txt", "quiz.txt" }, 2, "takes one file, not 2" },
-        UsageCase { "UnknownOption", { "pack", "--fast", "quiz.txt" }, 2, "\"pack\" takes no option \"--fast\"" },
-        UsageCase { "OutputWithoutAName", { "pack", "quiz.txt", "-o" }, 2, "option -o needs a value" },
+        UsageCase { "UnknownOption", { "pack", "--fast", "quiz.txt" }, 2,
+            "\"pack\" takes no option \"--fast\"" },
+        UsageCase {
+            "OutputWithoutAName", { "pack", "quiz.txt", "-o" }, 2, "option -o needs a value" },
         UsageCase { "UnknownSourceFormat", { "pack", "--from", "gift", "quiz.txt" }, 2,
             "unknown source format \"gift\" (plain or aiken)" },
-        UsageCase { "CheckWritesNoFile", { "check", "quiz.txt", "-o", "out" }, 2, "\"check\" takes no option \"-o\"" },
+        UsageCase { "CheckWritesNoFile", { "check", "quiz.txt", "-o", "out" }, 2,
+            "\"check\" takes no option \"-o\"" },
         UsageCase { "PlainAndPackedAtOnce", { "check", "--plain", "--packed", "quiz.txt" }, 2,
             "--plain and --packed exclude each other" },
         UsageCase { "MissingFile", { "check", "absent.txt" }, 1,
             "quizpack: cannot read absent.txt: No such file or directory" },
-        UsageCase { "UnpackAPlainFile", { "unpack", "quiz.txt" }, 1, "quiz.txt is a plain quiz already" },
+        UsageCase {
+            "UnpackAPlainFile", { "unpack", "quiz.txt" }, 1, "quiz.txt is a plain quiz already" },
         UsageCase { "PackAPackedFile", { "pack", EXAMPLES_DIR "/test", "-o", "again" }, 1,
             "/test is a packed quiz already; unpack it to change it" },
         UsageCase { "PackOverItsOwnSource", { "pack", "quiz.txt", "-o", "quiz.txt" }, 1,

@@ -54,17 +54,20 @@ TEST_P(UnwritableOutput, LeavesTheOldFileAndSaysWhy)
     EXPECT_TRUE(pack.Err.ends_with("; nothing was written\n")) << pack.Err;
     EXPECT_EQ(std::count(pack.Err.begin(), pack.Err.end(), '\n'), 1);
     EXPECT_EQ(ReadWholeFile("out/test"), LastWeeksQuiz);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("out"), {}), 1) << "a file was left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("out"), {}), 1)
+        << "a file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnwritableOutput,
-    ::testing::Values(
-        UnwritableCase { "ReadOnlyFolder", [] { ::chmod("out", 0555); }, BecomeNobody, "Permission denied" },
+    ::testing::Values(UnwritableCase { "ReadOnlyFolder", [] { ::chmod("out", 0555); }, BecomeNobody,
+                          "Permission denied" },
         // The limit lets the temporary file be made but not filled: a disk that runs full.
-        UnwritableCase { "FullDisk", [] { }, [] {
-            const rlimit limit { 256, 256 };
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }, "File too large" }),
+        UnwritableCase { "FullDisk", [] {},
+            [] {
+                const rlimit limit { 256, 256 };
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            },
+            "File too large" }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A folder where the file should go cannot be replaced by it.
@@ -77,7 +80,8 @@ TEST(UnwritableOutput, AFolderInTheWayIsNotReplaced)
     EXPECT_EQ(pack.ExitCode, 1);
     EXPECT_TRUE(pack.Err.starts_with("quizpack: cannot write test: ")) << pack.Err;
     EXPECT_TRUE(std::filesystem::is_directory("test/lesson"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "a file was left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2)
+        << "a file was left behind";
 }
 
 // A source that cannot be packed changes nothing either, and a good one replaces the old file
@@ -96,7 +100,7 @@ TEST(PackOutput, ReplacesTheOldFileOnlyWhenTheNewOneIsComplete)
     folder.WriteFile("quiz.txt", SampleSource());
     ASSERT_EQ(RunQuizpack({ "pack", "quiz.txt" }).ExitCode, 0);
     EXPECT_EQ(ReadWholeFile("test"), ReadWholeFile(EXAMPLES_DIR "/test"));
-    struct stat status {};
+    struct stat status { };
     ::stat("test", &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);

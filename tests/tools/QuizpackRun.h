@@ -40,7 +40,8 @@ inline void WriteWholeFile(const std::filesystem::path& Path, const std::string&
 // Runs quizpack with Arguments in the current folder. InChild runs in the child process just
 // before the program starts, to take away what the test wants taken away (a user's rights, room
 // on the disk). Standard output and error go to files, so neither can fill up and block.
-inline QuizpackResult RunQuizpack(const std::vector<std::string>& Arguments, const std::function<void()>& InChild = {})
+inline QuizpackResult RunQuizpack(
+    const std::vector<std::string>& Arguments, const std::function<void()>& InChild = {})
 {
     const auto folder = std::filesystem::temp_directory_path();
     std::string outName = (folder / "quizpack-out-XXXXXX").string();
@@ -85,14 +86,16 @@ inline std::vector<std::string> SplitLines(const std::string& Text)
     size_t start = 0;
     while (start < Text.size()) {
         const size_t end = Text.find('\n', start);
-        lines.push_back(Text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            Text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         start = end == std::string::npos ? Text.size() : end + 1;
     }
     return lines;
 }
 
 // The lines joined, each followed by LineEnd.
-inline std::string JoinLines(const std::vector<std::string>& Lines, const std::string& LineEnd = "\n")
+inline std::string JoinLines(
+    const std::vector<std::string>& Lines, const std::string& LineEnd = "\n")
 {
     std::string text;
     for (const std::string& line : Lines)
@@ -101,4 +104,7 @@ inline std::string JoinLines(const std::vector<std::string>& Lines, const std::s
 }
 
 // The committed sample's plain source.
-inline std::string SampleSource() { return ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test.txt"); }
+inline std::string SampleSource()
+{
+    return ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test.txt");
+}

@@ -56,7 +56,9 @@ std::vector<std::string> EveryCharacterLines()
 std::string ToUtf8(const std::string& Windows1251)
 {
     QStringDecoder decoder("windows-1251");
-    return QString(decoder.decode(QByteArrayView(Windows1251.data(), qsizetype(Windows1251.size())))).toStdString();
+    return QString(
+        decoder.decode(QByteArrayView(Windows1251.data(), qsizetype(Windows1251.size()))))
+        .toStdString();
 }
 
 std::vector<std::string> SampleLines()
@@ -111,13 +113,15 @@ TEST_P(PackUnpackRoundTrip, GivesTheSourceBackAndTheProgramReadsItsQuestions)
     reader.OpenQuizFile();
     for (size_t q = 0; q < 8; ++q) {
         const QuizQuestion question = reader.ReadQuestion();
-        EXPECT_TRUE(question.Text == lines[q * 5]) << "question " << q + 1 << ": " << DescribeBytes(question.Text);
+        EXPECT_TRUE(question.Text == lines[q * 5])
+            << "question " << q + 1 << ": " << DescribeBytes(question.Text);
         int32_t marked = 0;
         for (int32_t a = 1; a <= 4; ++a) {
             const std::string& line = lines[q * 5 + size_t(a)];
             if (line[0] == '+')
                 marked = a;
-            EXPECT_TRUE(question.Answer(a) == line.substr(1)) << "question " << q + 1 << " answer " << a;
+            EXPECT_TRUE(question.Answer(a) == line.substr(1))
+                << "question " << q + 1 << " answer " << a;
         }
         EXPECT_EQ(question.Marked, marked) << "question " << q + 1;
     }
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, PackUnpackRoundTrip,
         RoundTripCase { "SampleWithBom", SampleLines, Bom, "\n", true },
         RoundTripCase { "SampleCrLfWithBomNoFinalLineEnd", SampleLines, Bom, "\r\n", false },
         RoundTripCase { "EveryCharacterLf", EveryCharacterLines, "", "\n", true },
-        RoundTripCase { "EveryCharacterCrLfNoFinalLineEnd", EveryCharacterLines, "", "\r\n", false }),
+        RoundTripCase {
+            "EveryCharacterCrLfNoFinalLineEnd", EveryCharacterLines, "", "\r\n", false }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Sample, TheCommittedQuizFileIsItsSourcePacked)

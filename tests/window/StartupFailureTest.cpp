@@ -7,9 +7,9 @@
 
 #include <QPainter>
 #include <cerrno>
-#include <optional>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,11 +45,10 @@ protected:
     void SetUp() override
     {
         if (GetParam().NeedsPermissions && ::geteuid() == 0)
-            Refused.emplace(SystemCallTable {
-                [](const char*, int) {
-                    errno = EACCES;
-                    return -1;
-                },
+            Refused.emplace(SystemCallTable { [](const char*, int) {
+                                                 errno = EACCES;
+                                                 return -1;
+                                             },
                 PosixSystemCalls().Read, PosixSystemCalls().Close });
         Window = QuizWindow::InPreparedFolder(GetParam().Prepare);
     }

@@ -34,9 +34,10 @@ TEST_P(TestPassGrade, WholePassShowsTheFaceOfTheGrade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, TestPassGrade,
-    ::testing::Values(GradeCase { "None", 0, &TForm1::Image3 }, GradeCase { "Four", 4, &TForm1::Image3 },
-        GradeCase { "Five", 5, &TForm1::Image2 }, GradeCase { "Six", 6, &TForm1::Image2 },
-        GradeCase { "Seven", 7, &TForm1::Image1 }, GradeCase { "All", 8, &TForm1::Image1 }),
+    ::testing::Values(GradeCase { "None", 0, &TForm1::Image3 },
+        GradeCase { "Four", 4, &TForm1::Image3 }, GradeCase { "Five", 5, &TForm1::Image2 },
+        GradeCase { "Six", 6, &TForm1::Image2 }, GradeCase { "Seven", 7, &TForm1::Image1 },
+        GradeCase { "All", 8, &TForm1::Image1 }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(TestPassTest, FirstQuestionShowsSkyBlueStripsAndHoverTurnsGreen)

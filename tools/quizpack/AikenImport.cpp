@@ -63,14 +63,16 @@ public:
         while (m_Next < m_Lines.size()) {
             ++questions;
             if (questions > QuestionsPerQuiz)
-                Fail(CurrentLine(), "a ninth question starts here; a quiz holds exactly " + std::to_string(QuestionsPerQuiz));
+                Fail(CurrentLine(),
+                    "a ninth question starts here; a quiz holds exactly "
+                        + std::to_string(QuestionsPerQuiz));
             ParseQuestion(questions);
             SkipBlankLines();
         }
         if (questions < QuestionsPerQuiz)
             Fail(LastTextLine(),
-                "the file ends after " + std::to_string(questions) + " questions; a quiz needs exactly "
-                    + std::to_string(QuestionsPerQuiz));
+                "the file ends after " + std::to_string(questions)
+                    + " questions; a quiz needs exactly " + std::to_string(QuestionsPerQuiz));
         return m_Quiz;
     }
 
@@ -83,7 +85,8 @@ private:
         if (OptionLetter(text.Text))
             Fail(first.Line, question + " starts with an option; its question line is missing");
         if (IsAnswerLine(text.Text))
-            Fail(first.Line, question + " starts with an ANSWER line; its question line is missing");
+            Fail(
+                first.Line, question + " starts with an ANSWER line; its question line is missing");
         m_Quiz.push_back({ {}, std::string(text.Text), first.Line, text.Column });
         ++m_Next;
 
@@ -96,12 +99,14 @@ private:
             if (!letter)
                 break;
             if (options == AnswersPerQuestion)
-                Fail(line.Line, question + " has a fifth option " + Quoted(option.Text.substr(0, 2))
-                    + "; a quiz question has exactly 4 (A to D)");
+                Fail(line.Line,
+                    question + " has a fifth option " + Quoted(option.Text.substr(0, 2))
+                        + "; a quiz question has exactly 4 (A to D)");
             const char expected = static_cast<char>('A' + options);
             if (*letter != expected)
-                Fail(line.Line, question + " has option " + Quoted(option.Text.substr(0, 2)) + " where "
-                    + Quoted(std::string(1, expected) + option.Text[1]) + " should come");
+                Fail(line.Line,
+                    question + " has option " + Quoted(option.Text.substr(0, 2)) + " where "
+                        + Quoted(std::string(1, expected) + option.Text[1]) + " should come");
             std::string_view answer = option.Text.substr(2);
             size_t lead = 0;
             while (lead < answer.size() && IsBlank(answer[lead]))
@@ -115,22 +120,28 @@ private:
         if (m_Next == m_Lines.size() || !IsAnswerLine(Trim(m_Lines[m_Next]).Text)) {
             const int line = m_Next == m_Lines.size() ? m_Lines.back().Line : CurrentLine();
             if (options == 0 && m_Next < m_Lines.size())
-                Fail(line, question + " goes on past its first line; the question must be one line, followed by option \"A.\"");
+                Fail(line,
+                    question
+                        + " goes on past its first line; the question must be one line, followed "
+                          "by option \"A.\"");
             if (options < AnswersPerQuestion)
-                Fail(line, question + " has " + std::to_string(options)
-                    + " options; a quiz question has exactly 4 (A to D)");
+                Fail(line,
+                    question + " has " + std::to_string(options)
+                        + " options; a quiz question has exactly 4 (A to D)");
             Fail(line, question + " has no \"ANSWER:\" line after its options");
         }
         const SourceLine& answerLine = m_Lines[m_Next];
         if (options < AnswersPerQuestion)
-            Fail(answerLine.Line, question + " has " + std::to_string(options)
-                + " options; a quiz question has exactly 4 (A to D)");
+            Fail(answerLine.Line,
+                question + " has " + std::to_string(options)
+                    + " options; a quiz question has exactly 4 (A to D)");
         std::string_view key = Trim(answerLine).Text.substr(AnswerKeyword.size());
         while (!key.empty() && IsBlank(key.front()))
             key.remove_prefix(1);
         if (key.size() != 1 || key[0] < 'A' || key[0] > 'D')
-            Fail(answerLine.Line, "the ANSWER of " + question + (key.empty() ? " is empty" : " is " + Quoted(key))
-                + "; it must name one of its options, A to D");
+            Fail(answerLine.Line,
+                "the ANSWER of " + question + (key.empty() ? " is empty" : " is " + Quoted(key))
+                    + "; it must name one of its options, A to D");
         m_Quiz[firstOption + size_t(key[0] - 'A')].Marker = "+";
         ++m_Next;
     }
@@ -151,7 +162,10 @@ private:
         return 1;
     }
 
-    [[noreturn]] void Fail(int Line, const std::string& Message) const { throw ToolError(m_FileName, Line, 0, Message); }
+    [[noreturn]] void Fail(int Line, const std::string& Message) const
+    {
+        throw ToolError(m_FileName, Line, 0, Message);
+    }
 
     std::vector<SourceLine> m_Lines;
     const std::string& m_FileName;

@@ -25,7 +25,7 @@ std::string NameOf(const std::string& Path)
 
 mode_t ModeForNewFile(const std::string& Path)
 {
-    struct stat existing {};
+    struct stat existing { };
     if (::stat(Path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & 07777;
     const mode_t mask = ::umask(0);
@@ -53,7 +53,8 @@ bool WriteAll(int Fd, std::string_view Bytes)
 void WriteFileAtomically(const std::string& Path, std::string_view Bytes)
 {
     const auto failure = [&](int Error) {
-        return ToolError("cannot write " + Path + ": " + std::strerror(Error) + "; nothing was written");
+        return ToolError(
+            "cannot write " + Path + ": " + std::strerror(Error) + "; nothing was written");
     };
     if (Path.empty() || Path.back() == '/')
         throw failure(EISDIR);

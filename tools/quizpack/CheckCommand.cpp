@@ -10,10 +10,14 @@
 #include <algorithm>
 
 namespace {
-QuizProblem ProblemOf(const ToolError& Error) { return { Error.Line(), Error.Column(), Error.Message() }; }
+QuizProblem ProblemOf(const ToolError& Error)
+{
+    return { Error.Line(), Error.Column(), Error.Message() };
+}
 }
 
-std::vector<QuizProblem> CheckQuizFile(const std::string& FileName, const std::string& Bytes, QuizFileKind Kind)
+std::vector<QuizProblem> CheckQuizFile(
+    const std::string& FileName, const std::string& Bytes, QuizFileKind Kind)
 {
     std::vector<QuizProblem> problems;
     std::vector<std::string> lines;
@@ -41,13 +45,15 @@ int CheckCommand(const CommandLine& Line, std::ostream& Output)
     const std::string bytes = ReadFileContents(Line.Input);
     const auto kind = Line.Kind ? Line.Kind : GuessQuizFileKind(bytes);
     if (!kind)
-        throw UsageError("cannot tell whether " + Line.Input + " is a plain or a packed quiz; say which with --plain or --packed");
+        throw UsageError("cannot tell whether " + Line.Input
+            + " is a plain or a packed quiz; say which with --plain or --packed");
     const std::vector<QuizProblem> problems = CheckQuizFile(Line.Input, bytes, *kind);
     for (const QuizProblem& problem : problems)
-        Output << ToolError::Format(Line.Input, problem.Line, problem.Column, problem.Message) << '\n';
+        Output << ToolError::Format(Line.Input, problem.Line, problem.Column, problem.Message)
+               << '\n';
     if (problems.empty())
-        Output << Line.Input << ": no problems found (" << (*kind == QuizFileKind::Plain ? "plain" : "packed")
-               << " quiz)\n";
+        Output << Line.Input << ": no problems found ("
+               << (*kind == QuizFileKind::Plain ? "plain" : "packed") << " quiz)\n";
     Output << std::flush;
     return problems.empty() ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 namespace {
 const std::string SeeHelp = "; see quizpack --help";
 
-std::string TakeValue(const std::vector<std::string>& Arguments, size_t& Index, const std::string& Option)
+std::string TakeValue(
+    const std::vector<std::string>& Arguments, size_t& Index, const std::string& Option)
 {
     if (Index + 1 >= Arguments.size())
         throw UsageError("option " + Option + " needs a value" + SeeHelp);
@@ -20,15 +21,19 @@ const char* UsageText()
            "  quizpack --help\n"
            "\n"
            "pack     Turns the plain quiz SOURCE (UTF-8, 8 blocks of a question line and four\n"
-           "         answer lines; an answer line starts with \"+\" for the right answer, \"-\" for a\n"
-           "         wrong one) into the scrambled Windows-1251 file the program reads, written to\n"
+           "         answer lines; an answer line starts with \"+\" for the right answer, \"-\" "
+           "for a\n"
+           "         wrong one) into the scrambled Windows-1251 file the program reads, written "
+           "to\n"
            "         OUT, by default \"test\" in SOURCE's folder. With --from aiken, SOURCE is a\n"
            "         Moodle Aiken file of exactly eight questions of four options (A. to D.).\n"
-           "unpack   Turns a packed quiz file back into the plain UTF-8 form, written to OUT or to\n"
+           "unpack   Turns a packed quiz file back into the plain UTF-8 form, written to OUT or "
+           "to\n"
            "         standard output.\n"
            "check    Reports, line by line, what the program would do with FILE that a teacher\n"
            "         would not expect: unmarked or doubly marked questions, missing or extra\n"
-           "         lines, empty answers, \"&\" signs, and texts too big for the window. FILE may\n"
+           "         lines, empty answers, \"&\" signs, and texts too big for the window. FILE "
+           "may\n"
            "         be plain or packed; --plain or --packed says which when it cannot be told.\n"
            "\n"
            "An existing OUT is replaced only by a complete new file, never left half written.\n"
@@ -63,9 +68,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         }
         const size_t equals = argument.find('=');
         const bool longOption = argument.starts_with("--");
-        const std::string option = longOption && equals != std::string::npos ? argument.substr(0, equals) : argument;
+        const std::string option
+            = longOption && equals != std::string::npos ? argument.substr(0, equals) : argument;
         const auto value = [&] {
-            return longOption && equals != std::string::npos ? argument.substr(equals + 1) : TakeValue(Arguments, i, option);
+            return longOption && equals != std::string::npos ? argument.substr(equals + 1)
+                                                             : TakeValue(Arguments, i, option);
         };
         if (option == "--") {
             optionsEnded = true;
@@ -82,9 +89,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
             else if (format == "plain")
                 line.From = SourceFormat::Plain;
             else
-                throw UsageError("unknown source format \"" + format + "\" (plain or aiken)" + SeeHelp);
-        } else if ((option == "--plain" || option == "--packed") && line.Command == ToolCommand::Check) {
-            const QuizFileKind kind = option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed;
+                throw UsageError(
+                    "unknown source format \"" + format + "\" (plain or aiken)" + SeeHelp);
+        } else if ((option == "--plain" || option == "--packed")
+            && line.Command == ToolCommand::Check) {
+            const QuizFileKind kind
+                = option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed;
             if (line.Kind && *line.Kind != kind)
                 throw UsageError("--plain and --packed exclude each other" + SeeHelp);
             line.Kind = kind;
@@ -95,7 +105,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
     if (files.empty())
         throw UsageError("\"" + command + "\" needs a file" + SeeHelp);
     if (files.size() > 1)
-        throw UsageError("\"" + command + "\" takes one file, not " + std::to_string(files.size()) + SeeHelp);
+        throw UsageError(
+            "\"" + command + "\" takes one file, not " + std::to_string(files.size()) + SeeHelp);
     line.Input = files[0];
     return line;
 }

@@ -9,7 +9,8 @@
 
 std::string ReadFileContents(const std::string& Path)
 {
-    const auto failure = [&](int Error) { return ToolError("cannot read " + Path + ": " + std::strerror(Error)); };
+    const auto failure
+        = [&](int Error) { return ToolError("cannot read " + Path + ": " + std::strerror(Error)); };
     const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw failure(errno);

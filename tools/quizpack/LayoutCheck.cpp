@@ -18,7 +18,8 @@ constexpr int DesignPixelsPerInch = 96;
 const LabelDescription& QuestionLabel()
 {
     for (const ControlDescription& control : Form1Description().Controls)
-        if (const auto* label = std::get_if<LabelDescription>(&control); label != nullptr && label->Name == "Label1")
+        if (const auto* label = std::get_if<LabelDescription>(&control);
+            label != nullptr && label->Name == "Label1")
             return *label;
     throw std::logic_error("the window's description has no Label1");
 }
@@ -37,7 +38,8 @@ TFont AnswerFont()
 {
     TFont font;
     font.SetName(AnswerLabelFontName);
-    font.SetHeight(-static_cast<int>(std::lround(AnswerLabelFontSize * DesignPixelsPerInch / 72.0)));
+    font.SetHeight(
+        -static_cast<int>(std::lround(AnswerLabelFontSize * DesignPixelsPerInch / 72.0)));
     // The strips show the bytes in the system's code page, which for a Russian class is this one.
     font.SetCharset(RUSSIAN_CHARSET);
     return font;
@@ -79,22 +81,28 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
         if (questionLine > lineCount)
             break;
         const std::string question = "question " + std::to_string(q);
-        const QSize size = MeasureCaption(questionFont, Lines[size_t(questionLine - 1)], questionRules, label.Bounds.Width);
+        const QSize size = MeasureCaption(
+            questionFont, Lines[size_t(questionLine - 1)], questionRules, label.Bounds.Width);
         if (size.height() > label.Bounds.Height) {
             problems.push_back({ questionLine, 0,
-                "the text of " + question + " takes " + std::to_string(questionLines.LinesOf(size.height())) + " lines (" + std::to_string(size.height())
-                    + " px) in its " + std::to_string(label.Bounds.Width) + " x " + std::to_string(label.Bounds.Height)
-                    + " px box, which shows " + std::to_string(questionLines.LinesIn(label.Bounds.Height))
+                "the text of " + question + " takes "
+                    + std::to_string(questionLines.LinesOf(size.height())) + " lines ("
+                    + std::to_string(size.height()) + " px) in its "
+                    + std::to_string(label.Bounds.Width) + " x "
+                    + std::to_string(label.Bounds.Height) + " px box, which shows "
+                    + std::to_string(questionLines.LinesIn(label.Bounds.Height))
                     + ": it is cut off at the top and the bottom" });
         }
         for (int a = 1; a <= AnswersPerQuestion && questionLine + a <= lineCount; ++a) {
             const std::string& line = Lines[size_t(questionLine + a - 1)];
-            const std::string caption = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
+            const std::string caption
+                = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
             const int width = MeasureCaption(answerFont, caption, answerRules, 0).width();
             if (width > AnswerLabelWidth)
                 problems.push_back({ questionLine + a, 0,
-                    "answer " + std::to_string(a) + " of " + question + " is " + std::to_string(width)
-                        + " px wide, and its strip " + std::to_string(AnswerLabelWidth) + " px: the end is cut off" });
+                    "answer " + std::to_string(a) + " of " + question + " is "
+                        + std::to_string(width) + " px wide, and its strip "
+                        + std::to_string(AnswerLabelWidth) + " px: the end is cut off" });
         }
     }
     return problems;

@@ -18,10 +18,10 @@ std::string DefaultPackOutput(const std::string& Source)
 
 void RefuseSameFile(const std::string& Input, const std::string& Output)
 {
-    struct stat in {};
-    struct stat out {};
-    if (::stat(Input.c_str(), &in) == 0 && ::stat(Output.c_str(), &out) == 0 && in.st_dev == out.st_dev
-        && in.st_ino == out.st_ino)
+    struct stat in { };
+    struct stat out { };
+    if (::stat(Input.c_str(), &in) == 0 && ::stat(Output.c_str(), &out) == 0
+        && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
         throw ToolError(Output + " is the input file itself; write to another file with -o");
 }
 

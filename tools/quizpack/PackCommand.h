@@ -5,7 +5,8 @@
 #include <string>
 
 // quizpack pack: reads the plain or Aiken source, converts and scrambles it, and writes it whole
-// to -o or to "test" in the source's folder. Raises ToolError, leaving any existing output as it was.
+// to -o or to "test" in the source's folder. Raises ToolError, leaving any existing output as it
+// was.
 void PackCommand(const CommandLine& Line);
 
 // Where pack writes when no -o is given.

@@ -43,7 +43,8 @@ std::optional<ToolError> FindDamage(const std::string& Path, std::string_view By
             char hex[8];
             std::snprintf(hex, sizeof hex, "0x%02X", byte);
             return ToolError(Path, line, column,
-                std::string("the byte ") + hex + " is in no packed quiz file; the file was damaged or is not a packed quiz");
+                std::string("the byte ") + hex
+                    + " is in no packed quiz file; the file was damaged or is not a packed quiz");
         }
         if (!lineEnd)
             ++column;

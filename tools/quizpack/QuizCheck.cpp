@@ -31,21 +31,22 @@ std::string ListOf(const std::vector<int>& Numbers)
 }
 
 // A lone "&" is a prefix: not shown, and the next character comes underlined; "&&" shows one.
-void CheckAmpersands(
-    std::vector<QuizProblem>& Problems, int Line, const std::string& Text, size_t From, const std::string& Where)
+void CheckAmpersands(std::vector<QuizProblem>& Problems, int Line, const std::string& Text,
+    size_t From, const std::string& Where)
 {
     for (size_t i = From; i < Text.size(); ++i) {
         if (Text[i] != '&')
             continue;
         const int column = static_cast<int>(i) + 1;
         if (i + 1 == Text.size()) {
-            Problems.push_back({ Line, column, "the \"&\" at the end of " + Where + " is not shown; write \"&&\" to show \"&\"" });
+            Problems.push_back({ Line, column,
+                "the \"&\" at the end of " + Where + " is not shown; write \"&&\" to show \"&\"" });
         } else if (Text[i + 1] == '&') {
             ++i;
         } else {
             Problems.push_back({ Line, column,
-                "the \"&\" in " + Where + " is not shown and underlines the " + Quoted(Text.substr(i + 1, 1))
-                    + " after it; write \"&&\" to show \"&\"" });
+                "the \"&\" in " + Where + " is not shown and underlines the "
+                    + Quoted(Text.substr(i + 1, 1)) + " after it; write \"&&\" to show \"&\"" });
         }
     }
 }
@@ -67,13 +68,14 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines)
     const auto lineCount = static_cast<int>(Lines.size());
     if (lineCount < QuizLines)
         problems.push_back({ lineCount + 1, 0,
-            "the file has only " + std::to_string(lineCount) + " lines; the program reads " + std::to_string(QuizLines)
-                + " and takes the missing ones as empty" });
+            "the file has only " + std::to_string(lineCount) + " lines; the program reads "
+                + std::to_string(QuizLines) + " and takes the missing ones as empty" });
     const auto after = std::find_if(Lines.begin() + std::min(lineCount, QuizLines), Lines.end(),
         [](const std::string& Line) { return !Line.empty(); });
     if (after != Lines.end())
         problems.push_back({ QuizLines + 1, 0,
-            "the file goes on for " + std::to_string(lineCount - QuizLines) + (lineCount - QuizLines == 1 ? " line" : " lines") + " after line "
+            "the file goes on for " + std::to_string(lineCount - QuizLines)
+                + (lineCount - QuizLines == 1 ? " line" : " lines") + " after line "
                 + std::to_string(QuizLines) + ", which the program never reads" });
 
     // The mark the program scores against carries over from the last question that had one.
@@ -105,7 +107,8 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines)
             if (!answerLine.empty() && answerLine[0] != '+' && answerLine[0] != '-')
                 problems.push_back({ line, 1,
                     answer + " begins with " + Quoted(answerLine.substr(0, 1))
-                        + ", which the program takes as its marker (a wrong answer) and does not show; begin the line with \"-\", or \"+\" for the right answer" });
+                        + ", which the program takes as its marker (a wrong answer) and does not "
+                          "show; begin the line with \"-\", or \"+\" for the right answer" });
             if (answerLine.size() <= 1)
                 problems.push_back({ line, 0, answer + " is empty" });
             CheckAmpersands(problems, line, answerLine, 1, answer);
@@ -114,16 +117,20 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines)
         if (marks.empty()) {
             if (mark != 0)
                 problems.push_back({ questionLine, 0,
-                    "no answer of " + question + " is marked \"+\": the program scores it against the mark of question "
+                    "no answer of " + question
+                        + " is marked \"+\": the program scores it against the mark of question "
                         + std::to_string(markQuestion) + ", answer " + std::to_string(mark) });
             else
                 problems.push_back({ questionLine, 0,
-                    "no answer of " + question + " is marked \"+\", nor of any question before it: no answer to it scores" });
+                    "no answer of " + question
+                        + " is marked \"+\", nor of any question before it: no answer to it "
+                          "scores" });
         } else {
             if (marks.size() > 1)
                 problems.push_back({ questionLine + marks.front(), 0,
-                    question + " marks answers " + ListOf(marks) + " with \"+\"; only the last, answer "
-                        + std::to_string(marks.back()) + ", counts" });
+                    question + " marks answers " + ListOf(marks)
+                        + " with \"+\"; only the last, answer " + std::to_string(marks.back())
+                        + ", counts" });
             markQuestion = q;
             mark = marks.back();
         }

@@ -11,7 +11,10 @@ namespace {
 constexpr int BlockLines = 1 + AnswersPerQuestion;
 constexpr int QuizLines = QuestionsPerQuiz * BlockLines;
 
-bool StartsWithMarker(const std::string& Line) { return !Line.empty() && (Line[0] == '+' || Line[0] == '-'); }
+bool StartsWithMarker(const std::string& Line)
+{
+    return !Line.empty() && (Line[0] == '+' || Line[0] == '-');
+}
 
 int MarkedAnswerLines(const std::vector<std::string>& Lines)
 {

@@ -48,7 +48,8 @@ EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName
     EncodedLine encoded { Line.Marker, std::nullopt };
     const auto fault = [&](size_t Index, const std::string& Message) {
         if (!encoded.Fault)
-            encoded.Fault.emplace(FileName, Line.Line, Line.Column + static_cast<int>(Index), Message);
+            encoded.Fault.emplace(
+                FileName, Line.Line, Line.Column + static_cast<int>(Index), Message);
     };
     const Utf8Decoded decoded = DecodeUtf8(Line.Text);
     for (size_t i = 0; i < decoded.Characters.size(); ++i) {
@@ -62,30 +63,35 @@ EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName
         if (!byte) {
             std::string shown;
             AppendUtf8(shown, character);
-            fault(i, "\"" + shown + "\" (" + CodePoint(character) + ") has no place in Windows-1251");
+            fault(
+                i, "\"" + shown + "\" (" + CodePoint(character) + ") has no place in Windows-1251");
             encoded.Bytes += '?';
             continue;
         }
         encoded.Bytes += static_cast<char>(*byte);
     }
     if (!decoded.Valid)
-        fault(decoded.Characters.size(), "the text is not UTF-8 from here on; save the file as UTF-8");
+        fault(decoded.Characters.size(),
+            "the text is not UTF-8 from here on; save the file as UTF-8");
     return encoded;
 }
 
-std::vector<std::string> EncodeQuizSource(const std::vector<SourceLine>& Lines, const std::string& FileName)
+std::vector<std::string> EncodeQuizSource(
+    const std::vector<SourceLine>& Lines, const std::string& FileName)
 {
     const auto lineCount = static_cast<int>(Lines.size());
     if (lineCount < QuizLines) {
         const int last = lineCount == 0 ? 1 : Lines.back().Line;
         throw ToolError(FileName, last, 0,
-            "the file ends after " + std::to_string(lineCount) + " lines; a quiz has " + std::to_string(QuizLines)
+            "the file ends after " + std::to_string(lineCount) + " lines; a quiz has "
+                + std::to_string(QuizLines)
                 + " (8 questions, each a question line and 4 answer lines)");
     }
     for (int i = QuizLines; i < lineCount; ++i)
         if (!Lines[size_t(i)].Text.empty())
             throw ToolError(FileName, Lines[size_t(i)].Line, 0,
-                "text after line " + std::to_string(QuizLines) + ", which the program would never read");
+                "text after line " + std::to_string(QuizLines)
+                    + ", which the program would never read");
     std::vector<std::string> encoded;
     for (int i = 0; i < QuizLines; ++i) {
         EncodedLine line = EncodeSourceLine(Lines[size_t(i)], FileName);

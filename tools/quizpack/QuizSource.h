@@ -34,7 +34,8 @@ EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName
 
 // The 40 lines of a quiz, encoded; raises the first Fault, and refuses a source that holds fewer
 // than 40 lines or text after the 40th (the program would never read it).
-std::vector<std::string> EncodeQuizSource(const std::vector<SourceLine>& Lines, const std::string& FileName);
+std::vector<std::string> EncodeQuizSource(
+    const std::vector<SourceLine>& Lines, const std::string& FileName);
 
 // Windows-1251 lines back to UTF-8, each ended by LF; raises for a byte that stands for no
 // character, naming FileName, the line and the column.

@@ -16,7 +16,8 @@ ToolError::ToolError(const std::string& Message)
 {
 }
 
-std::string ToolError::Format(const std::string& File, int Line, int Column, const std::string& Message)
+std::string ToolError::Format(
+    const std::string& File, int Line, int Column, const std::string& Message)
 {
     std::string text = File;
     if (!File.empty() && Line > 0) {

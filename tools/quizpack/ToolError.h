@@ -16,7 +16,8 @@ public:
     const std::string& Message() const { return m_Message; }
 
     // "FILE:LINE:COLUMN: MESSAGE" without the parts that are not set; what() gives the same.
-    static std::string Format(const std::string& File, int Line, int Column, const std::string& Message);
+    static std::string Format(
+        const std::string& File, int Line, int Column, const std::string& Message);
 
 private:
     std::string m_File;

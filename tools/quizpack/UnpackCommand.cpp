@@ -14,7 +14,9 @@ void UnpackCommand(const CommandLine& Line, std::ostream& Output)
     // A file of nothing but line ends is the same either way, and unpacks as it is.
     const bool hasText = bytes.find_first_not_of("\r\n") != std::string::npos;
     if (hasText && GuessQuizFileKind(bytes) == QuizFileKind::Plain)
-        throw ToolError(Line.Input + " is a plain quiz already (its answer lines begin with \"+\" or \"-\"); there is nothing to unpack");
+        throw ToolError(Line.Input
+            + " is a plain quiz already (its answer lines begin with \"+\" or \"-\"); there is "
+              "nothing to unpack");
     const PackedLines packed = ReadPackedFile(Line.Input, bytes);
     if (packed.Damage)
         throw *packed.Damage;

@@ -36,7 +36,8 @@ Utf8Decoded DecodeUtf8(std::string_view Text)
             }
             character = (character << 6) | (next & 0x3F);
         }
-        const bool overlong = (length == 3 && character < 0x800) || (length == 4 && character < 0x10000);
+        const bool overlong
+            = (length == 3 && character < 0x800) || (length == 4 && character < 0x10000);
         const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
         if (overlong || surrogate || character > 0x10FFFF) {
             decoded.Valid = false;

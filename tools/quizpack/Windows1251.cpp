@@ -44,7 +44,8 @@ std::optional<unsigned char> Windows1251::Encode(char32_t Character)
     const QByteArray bytes = encoder.encode(QString::fromUcs4(&Character, 1));
     std::optional<unsigned char> result;
     // A best-fit mapping would not come back as the same character.
-    if (!encoder.hasError() && bytes.size() == 1 && Decode(static_cast<unsigned char>(bytes[0])) == Character)
+    if (!encoder.hasError() && bytes.size() == 1
+        && Decode(static_cast<unsigned char>(bytes[0])) == Character)
         result = static_cast<unsigned char>(bytes[0]);
     known.emplace(Character, result);
     return result;
