@@ -11,8 +11,7 @@
 #include <string>
 
 namespace {
-
-const QColor MoneyGreen(192, 220, 192);
+using namespace ScreenColours;
 
 struct FinishCase {
     const char* Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenColours.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"

@@ -10,9 +10,7 @@
 #include <ostream>
 
 namespace {
-const QColor SkyBlue(166, 202, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Yellow(255, 255, 0);
+using namespace ScreenColours;
 const QColor ArrowGreen(0, 128, 0);
 const QRect ButtonBox(456, 400, 217, 33);
 const QRect ButtonFace = ButtonBox.adjusted(3, 3, -3, -3);

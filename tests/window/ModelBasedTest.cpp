@@ -18,15 +18,12 @@
 #include <vector>
 
 namespace {
+using namespace ScreenColours;
 constexpr uint64_t DefaultSequences = 200;
 constexpr uint64_t DefaultEvents = 60;
 constexpr uint64_t DefaultFirstSeed = 1;
 // Steps shown before a difference: enough to see how the hover and the selection came about.
 constexpr size_t LoggedSteps = 20;
-
-const QColor SkyBlue(166, 202, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Yellow(255, 255, 0);
 
 // A whole number from the environment; Default when unset, nothing when it is no number.
 std::optional<uint64_t> Setting(const char* Name, uint64_t Default)

@@ -9,9 +9,7 @@
 #include <string>
 
 namespace {
-const QColor SkyBlue(166, 202, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Yellow(255, 255, 0);
+using namespace ScreenColours;
 const QRect QuestionBox(24, 24, 633, 113);
 
 // A quiz whose first question reads Question (UTF-8) with these four answers; the rest as usual.

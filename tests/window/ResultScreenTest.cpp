@@ -9,7 +9,7 @@
 #include <ostream>
 
 namespace {
-const QColor MoneyGreen(192, 220, 192);
+using namespace ScreenColours;
 const QColor HeadYellow(255, 255, 0);
 
 struct GradeCase {

@@ -15,10 +15,7 @@
 #include <unistd.h>
 
 namespace {
-const QColor SkyBlue(166, 202, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Yellow(255, 255, 0);
-const QColor Teal(0, 128, 128);
+using namespace ScreenColours;
 
 struct FailureCase {
     const char* Name;

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QColor SkyBlue(166, 202, 240);
-const QColor Teal(0, 128, 128);
+using namespace ScreenColours;
 const QColor White(255, 255, 255);
 const QColor ArrowGreen(0, 128, 0);
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QColor SkyBlue(166, 202, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Yellow(255, 255, 0);
+using namespace ScreenColours;
 
 struct GradeCase {
     const char* Name;
