@@ -3,16 +3,8 @@
 #include "AnswerLabels.h"
 #include "ScrambledQuizFile.h"
 
-#include <QStringEncoder>
 #include <QTest>
 #include <QWindow>
-
-std::string Cp1251(const std::string& Utf8)
-{
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(QString::fromStdString(Utf8));
-    return bytes.toStdString();
-}
 
 std::vector<std::string> QuizLines(const std::vector<int>& Marks)
 {

@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
+#include "Windows1251Text.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,9 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// UTF-8 text as the Windows-1251 bytes the quiz file and the window hold.
-std::string Cp1251(const std::string& Utf8);
 
 // Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
 // answer a reads "Ответ n.a", all in Windows-1251.

@@ -5,9 +5,9 @@
 #include "QuizpackRun.h"
 #include "ScrambledQuizFile.h"
 #include "TemporaryFolder.h"
+#include "Windows1251Text.h"
 
 #include <QString>
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,13 +29,6 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& Row, std::ostream* Out) { *Out << Row.Name; }
 
-std::string ToWindows1251(const std::string& Utf8)
-{
-    QStringEncoder encoder("windows-1251");
-    return QByteArray(encoder.encode(QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size()))))
-        .toStdString();
-}
-
 // The quiz file for the lines: as they are, or scrambled the way the program expects.
 std::string QuizFile(const std::vector<std::string>& Lines, Form As)
 {
@@ -43,7 +36,7 @@ std::string QuizFile(const std::vector<std::string>& Lines, Form As)
         return JoinLines(Lines);
     std::vector<std::string> encoded;
     for (const std::string& line : Lines)
-        encoded.push_back(ToWindows1251(line));
+        encoded.push_back(Cp1251(line));
     return ScrambledQuizFile(encoded, "\r\n");
 }
 

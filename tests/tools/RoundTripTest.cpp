@@ -7,23 +7,15 @@
 #include "QuizpackRun.h"
 #include "ScrambledQuizFile.h"
 #include "TemporaryFolder.h"
+#include "Windows1251Text.h"
 
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-// The test's own conversion, so that the expectations do not lean on the tool's.
-std::string ToWindows1251(const std::string& Utf8)
-{
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size())));
-    return bytes.toStdString();
-}
 
 // The plain quiz with every byte from 32 to 255 that stands for a character, each in several
 // lines, as Windows-1251 lines: the markers "+" (on a different answer in each question) and "-"
@@ -53,19 +45,11 @@ std::vector<std::string> EveryCharacterLines()
     return lines;
 }
 
-std::string ToUtf8(const std::string& Windows1251)
-{
-    QStringDecoder decoder("windows-1251");
-    return QString(
-        decoder.decode(QByteArrayView(Windows1251.data(), qsizetype(Windows1251.size()))))
-        .toStdString();
-}
-
 std::vector<std::string> SampleLines()
 {
     std::vector<std::string> lines;
     for (const std::string& line : SplitLines(SampleSource()))
-        lines.push_back(ToWindows1251(line));
+        lines.push_back(Cp1251(line));
     return lines;
 }
 
@@ -73,7 +57,7 @@ std::string PlainSource(const std::vector<std::string>& Lines, const std::string
 {
     std::string text;
     for (const std::string& line : Lines)
-        text += ToUtf8(line) + LineEnd;
+        text += Utf8FromCp1251(line) + LineEnd;
     return text;
 }
 
