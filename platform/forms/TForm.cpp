@@ -168,7 +168,7 @@ void TForm::DoCreate()
 
 void TForm::SetCaption(const std::string& Caption)
 {
-    if (m_Caption == Caption && !windowTitle().isEmpty())
+    if (m_Caption == Caption)
         return;
     m_Caption = Caption;
     setWindowTitle(DecodeAnsi(m_Caption));
