@@ -1,5 +1,5 @@
 // The yardstick for quiz's start-up: the least a Qt Widgets program does to show a window of the
-// quiz window's client size with one label, started as RunProgram starts quiz.
+// quiz window's client size with one label, started as StartToolkit starts quiz.
 #include "FirstFrameProbe.h"
 
 #include <QApplication>

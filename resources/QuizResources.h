@@ -2,13 +2,13 @@
 
 #include <array>
 
-// Where the embedded files are read in any program that links the `resources` library; they
-// are registered before main() runs, with no initialisation call.
-inline constexpr char Image1Path[] = ":/Image1.bmp"; // the excellent result, a smiling face
-inline constexpr char Image2Path[] = ":/Image2.bmp"; // the good result, a straight mouth
-inline constexpr char Image3Path[] = ":/Image3.bmp"; // the poor result, a sad face
-inline constexpr char ArrowPath[] = ":/Arrow.bmp"; // the confirm button's glyph
-inline constexpr char MainIconPath[] = ":/MainIcon.ico"; // the application icon
+// The program's pictures by name, the one list every backend maps to its own resource system
+// (resources/qt for Qt's resources, a .rc file on Windows).
+inline constexpr char MainIconResource[] = "MAINICON"; // the application icon
+inline constexpr char Image1Resource[] = "IMAGE1"; // the excellent result, a smiling face
+inline constexpr char Image2Resource[] = "IMAGE2"; // the good result, a straight mouth
+inline constexpr char Image3Resource[] = "IMAGE3"; // the poor result, a sad face
+inline constexpr char ArrowResource[] = "ARROW"; // the confirm button's glyph
 
-// All embedded files, for code that walks every one of them.
-const std::array<const char*, 5>& QuizResourcePaths();
+inline constexpr std::array<const char*, 5> QuizResourceNames
+    = { Image1Resource, Image2Resource, Image3Resource, ArrowResource, MainIconResource };

@@ -1,5 +1,7 @@
 #include "Form1Description.h"
 
+#include "QuizResources.h"
+
 namespace {
 // Captions are the program's own Windows-1251 bytes; each is shown in UTF-8 beside it.
 constexpr const char* FormCaption = "\xD2\xE5\xF1\xF2"; // Тест
@@ -65,7 +67,7 @@ FormDescription MakeForm1Description()
                 .Enabled = false,
                 .TabOrder = 0,
                 .OnClick = "BitBtn1Click",
-                .Glyph = ":/Arrow.bmp",
+                .Glyph = ArrowResource,
                 .Layout = blGlyphRight,
                 .Spacing = 7,
                 .Margin = -1,
@@ -73,9 +75,9 @@ FormDescription MakeForm1Description()
                 .ParentFont = false,
                 .Font = { "MS Sans Serif", -16, DEFAULT_CHARSET, clWindowText, 0 },
             },
-            FacePicture("Image1", 99, ":/Image1.bmp", ExcellentHint),
-            FacePicture("Image2", 100, ":/Image2.bmp", GoodHint),
-            FacePicture("Image3", 100, ":/Image3.bmp", PoorHint),
+            FacePicture("Image1", 99, Image1Resource, ExcellentHint),
+            FacePicture("Image2", 100, Image2Resource, GoodHint),
+            FacePicture("Image3", 100, Image3Resource, PoorHint),
             LabelDescription {
                 .Name = "Label2",
                 .Bounds = { 0, 432, 116, 13 },

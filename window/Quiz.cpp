@@ -1,13 +1,5 @@
-// The program: one application object, one test window, the event loop until it is closed.
+// The program: the toolkit started, then the program body until the window is closed.
 #include "ProgramEntry.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "QuizProgram.h"
 
-int main(int argc, char* argv[])
-{
-    return RunProgram(argc, argv, [] {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        return Application->Run();
-    });
-}
+int main(int argc, char* argv[]) { return StartToolkit(argc, argv, QuizProgram); }

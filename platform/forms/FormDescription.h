@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ButtonFace.h"
 #include "Graphics.h"
-#include "TBitBtn.h"
-#include "TLabel.h"
+#include "TFont.h"
 #include "TextCodec.h"
+#include "TextLayout.h"
 
 #include <string>
 #include <variant>

@@ -2,10 +2,6 @@
 
 #include <cstdint>
 
-class QColor;
-class QImage;
-class QString;
-
 // A colour as 0x00BBGGRR, or a system colour: 0x80000000 with the index of the system's colour.
 using TColor = uint32_t;
 
@@ -23,9 +19,22 @@ constexpr TColor clBtnShadow = clSystemColor | 16;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 constexpr TColor clInfoBk = clSystemColor | 24;
 
-// The colour as Qt draws it; system colours come from the application's palette.
-QColor ColorToQColor(TColor Color);
+// A rectangle in pixels; the right column and bottom row are Left + Width - 1, Top + Height - 1.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
 
-// The picture in the image file Name (":/..." for a resource), read by the handler its suffix
-// names without loading every image plugin to ask it first; null when it cannot be read.
-QImage ReadPicture(const QString& Name);
+    bool Contains(int X, int Y) const
+    {
+        return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
+    }
+    bool operator==(const TRect&) const = default;
+};
+
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TSize&) const = default;
+};

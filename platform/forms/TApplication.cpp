@@ -2,27 +2,42 @@
 
 #include "EventDispatch.h"
 #include "Exception.h"
-#include "TextCodec.h"
+#include "FormsBackend.h"
 
-#include <QApplication>
-#include <QLocale>
-#include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
 TApplication* Application = nullptr;
 
-QString ApplicationTitleFromPath(const QString& ProgramPath)
+namespace {
+// The length of the UTF-8 sequence that starts with Byte (1 for a stray continuation byte).
+size_t SequenceLength(unsigned char Byte)
 {
-    QString name = ProgramPath.mid(std::max(ProgramPath.lastIndexOf(QLatin1Char('/')),
-                                       ProgramPath.lastIndexOf(QLatin1Char('\\')))
-        + 1);
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0)
-        name.truncate(stop);
-    if (name.size() > 1)
-        name = name.left(1) + QLocale::system().toLower(name.mid(1));
-    return name;
+    if (Byte >= 0xF0)
+        return 4;
+    if (Byte >= 0xE0)
+        return 3;
+    if (Byte >= 0xC0)
+        return 2;
+    return 1;
+}
+}
+
+std::string ApplicationTitleFromPath(
+    const std::string& ProgramPath, const std::function<std::string(const std::string&)>& LowerCase)
+{
+    const size_t slash = ProgramPath.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? ProgramPath : ProgramPath.substr(slash + 1);
+    const size_t stop = name.find('.');
+    if (stop != std::string::npos)
+        name.resize(stop);
+    if (name.empty())
+        return name;
+    const size_t first = std::min(SequenceLength(static_cast<unsigned char>(name[0])), name.size());
+    if (first == name.size())
+        return name;
+    return name.substr(0, first) + LowerCase(name.substr(first));
 }
 
 std::string WithFullStop(std::string Message)
@@ -32,21 +47,16 @@ std::string WithFullStop(std::string Message)
     return Message;
 }
 
-void ShowErrorBox(const QString& Title, const QString& Message)
-{
-    QMessageBox box(QMessageBox::Critical, Title, Message, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
 TApplication::TApplication()
-    : ErrorReport(ShowErrorBox)
-    , m_Title(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()))
-    , m_Icon(QStringLiteral(":/MainIcon.ico"))
+    : ErrorReport([](const std::string& Title, const std::string& Message) {
+        FormsBackend().ShowErrorBox(Title, Message);
+    })
+    , m_Title(ApplicationTitleFromPath(FormsBackend().ProgramFilePath(),
+          [](const std::string& Text) { return FormsBackend().LowerCase(Text); }))
 {
     Application = this;
-    QApplication::setWindowIcon(m_Icon);
+    // The icon resource every program of this toolkit carries under this name.
+    FormsBackend().SetApplicationIcon("MAINICON");
 }
 
 TApplication::~TApplication()
@@ -67,14 +77,18 @@ void TApplication::AddForm(TForm& Form)
     Form.DoCreate();
 }
 
+void TApplication::ShowMainForm()
+{
+    if (m_MainForm != nullptr)
+        m_MainForm->Show();
+}
+
 int TApplication::Run()
 {
     if (m_MainForm == nullptr)
         return 0;
-    m_MainForm->show();
-    // With no window manager nothing activates the window, and an inactive one takes no keys.
-    m_MainForm->activateWindow();
-    return QApplication::exec();
+    ShowMainForm();
+    return FormsBackend().RunEventLoop();
 }
 
 void TApplication::ShowException(const std::exception& Error)
@@ -86,7 +100,7 @@ void TApplication::ShowException(const std::exception& Error)
         message = "Out of memory";
     else
         message = Error.what();
-    ErrorReport(m_Title, DecodeAnsi(WithFullStop(message)));
+    ErrorReport(m_Title, WithFullStop(message));
 }
 
 void DispatchEvent(const std::function<void()>& Callback)

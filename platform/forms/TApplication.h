@@ -2,8 +2,6 @@
 
 #include "TForm.h"
 
-#include <QIcon>
-#include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -12,7 +10,7 @@
 
 // The program's application object: its title (from the program file's name), its icon, its
 // forms, the message loop, and the error report that every exception leaving the program's code
-// reaches. It does not own Qt's QApplication, which must exist before it.
+// reaches. The toolkit must have been started (StartToolkit) before it is made.
 class TApplication {
 public:
     TApplication();
@@ -20,8 +18,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    const QString& Title() const { return m_Title; }
-    const QIcon& Icon() const { return m_Icon; }
+    // In UTF-8.
+    const std::string& Title() const { return m_Title; }
 
     void Initialize();
     // Makes the form, sets Reference to it, loads its description, then runs its OnCreate.
@@ -33,21 +31,23 @@ public:
         AddForm(*form);
     }
     TForm* MainForm() const { return m_MainForm; }
+    // Shows the main form, as the message loop does when it starts.
+    void ShowMainForm();
     // Shows the main form and handles events until it is closed.
     int Run();
 
     // Reports an exception that left the program's code; the program goes on.
     void ShowException(const std::exception& Error);
 
-    // Shows one error: a modal box with the stop icon, one OK button, Title as its caption.
-    // Tests replace it to record the reports instead of blocking on a box.
-    std::function<void(const QString& Title, const QString& Message)> ErrorReport;
+    // Shows one error: a modal box with the stop icon, one OK button, Title (UTF-8) as its
+    // caption, Message in the locale's 8-bit code page. Tests replace it to record the reports
+    // instead of blocking on a box.
+    std::function<void(const std::string& Title, const std::string& Message)> ErrorReport;
 
 private:
     void AddForm(TForm& Form);
 
-    QString m_Title;
-    QIcon m_Icon;
+    std::string m_Title;
     std::vector<std::unique_ptr<TForm>> m_Forms;
     TForm* m_MainForm = nullptr;
 };
@@ -55,12 +55,10 @@ private:
 // The one application object while it exists.
 extern TApplication* Application;
 
-// The title made from a program file's path: the name after the last '/' or '\', cut at its first
-// full stop, every character after the first in lower case.
-QString ApplicationTitleFromPath(const QString& ProgramPath);
+// The title made from a program file's path (UTF-8): the name after the last '/' or '\', cut at
+// its first full stop, every character after the first through LowerCase.
+std::string ApplicationTitleFromPath(const std::string& ProgramPath,
+    const std::function<std::string(const std::string&)>& LowerCase);
 
 // The message as the error box shows it: a full stop added when its last byte sorts after ".".
 std::string WithFullStop(std::string Message);
-
-// Shows the error box itself (the default ErrorReport).
-void ShowErrorBox(const QString& Title, const QString& Message);

@@ -1,70 +1,82 @@
 #include "TControl.h"
 
-#include "EventDispatch.h"
+#include "TForm.h"
 
-#include <QMouseEvent>
-
-TControl::TControl(QWidget& Widget)
-    : m_Widget(Widget)
+TControl::TControl(TForm* Owner)
+    : m_Owner(Owner)
 {
+    if (m_Owner != nullptr)
+        m_Owner->AddControl(*this);
 }
 
-void TControl::SetLeft(int Left) { m_Widget.move(Left, m_Widget.y()); }
+TControl::~TControl()
+{
+    if (m_Owner != nullptr)
+        m_Owner->RemoveControl(*this);
+    m_Peer.reset();
+}
 
-void TControl::SetTop(int Top) { m_Widget.move(m_Widget.x(), Top); }
+void TControl::SetLeft(int Left) { SetBounds(Left, m_Bounds.Top, m_Bounds.Width, m_Bounds.Height); }
 
-void TControl::SetWidth(int Width) { m_Widget.resize(Width, m_Widget.height()); }
+void TControl::SetTop(int Top) { SetBounds(m_Bounds.Left, Top, m_Bounds.Width, m_Bounds.Height); }
 
-void TControl::SetHeight(int Height) { m_Widget.resize(m_Widget.width(), Height); }
+void TControl::SetWidth(int Width)
+{
+    SetBounds(m_Bounds.Left, m_Bounds.Top, Width, m_Bounds.Height);
+}
+
+void TControl::SetHeight(int Height)
+{
+    SetBounds(m_Bounds.Left, m_Bounds.Top, m_Bounds.Width, Height);
+}
 
 void TControl::SetBounds(int Left, int Top, int Width, int Height)
 {
-    m_Widget.setGeometry(Left, Top, Width, Height);
+    const TRect bounds { Left, Top, Width, Height };
+    if (bounds == m_Bounds)
+        return;
+    const TRect old = m_Bounds;
+    m_Bounds = bounds;
+    if (m_Peer)
+        m_Peer->BoundsChanged(old);
 }
 
-// Kept apart from Qt's own visibility, which is false for every child until its window is shown.
 void TControl::SetVisible(bool Visible)
 {
     if (m_Visible == Visible)
         return;
     m_Visible = Visible;
-    m_Widget.setVisible(Visible);
+    if (m_Peer)
+        m_Peer->VisibleChanged();
+    if (m_Parent != nullptr && Windowless())
+        m_Parent->ControlsChanged();
 }
 
 void TControl::SetEnabled(bool Enabled)
 {
-    if (m_Widget.isEnabled() == Enabled)
+    if (m_Enabled == Enabled)
         return;
-    m_Widget.setEnabled(Enabled);
+    m_Enabled = Enabled;
+    if (m_Peer)
+        m_Peer->EnabledChanged();
 }
 
-TShiftState TControl::ShiftOf(const QMouseEvent& Event)
+bool TControl::Showing() const { return m_Visible && m_Parent != nullptr && m_Parent->Showing(); }
+
+void TControl::Invalidate()
 {
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers modifiers = Event.modifiers();
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    const Qt::MouseButtons buttons = Event.buttons();
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
+    if (m_Peer)
+        m_Peer->Invalidate();
 }
 
-void TControl::ReportMouseMove(const TMouseMoveEvent& Handler, QMouseEvent& Event)
-{
-    Event.accept();
-    const QPoint at = Event.position().toPoint();
-    const TShiftState shift = ShiftOf(Event);
-    DispatchEvent([this, &Handler, at, shift] {
-        if (Handler)
-            Handler(this, shift, at.x(), at.y());
-    });
-}
+void TControl::MouseMove(TShiftState, int, int) { }
+
+void TControl::MouseDown(TMouseButton, TShiftState, int, int) { }
+
+void TControl::MouseUp(TMouseButton, TShiftState, int, int) { }
+
+void TControl::DoubleClick(TMouseButton, TShiftState, int, int) { }
+
+void TControl::MouseEnter(int, int) { }
+
+void TControl::MouseLeave() { }

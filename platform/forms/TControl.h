@@ -1,40 +1,73 @@
 #pragma once
 
 #include "Classes.h"
+#include "Graphics.h"
+#include "Peers.h"
+#include "PointerRouting.h"
 
-#include <QWidget>
+#include <memory>
 
-class QMouseEvent;
+class TForm;
 
-// What every control on a form shares: its place in the parent's client area, its visibility
-// and its enabled state, over the Qt widget that draws it.
+// What every control on a form shares: its box in the parent's client area, its visibility and
+// its enabled state, and the backend's peer that shows it. The form that owns a control destroys
+// it with itself; destroying a control earlier takes it off its form at once.
 class TControl : public TComponent {
 public:
-    explicit TControl(QWidget& Widget);
+    // Owner null: a form, which is a window of its own.
+    explicit TControl(TForm* Owner);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
 
-    int Left() const { return m_Widget.x(); }
+    int Left() const { return m_Bounds.Left; }
     void SetLeft(int Left);
-    int Top() const { return m_Widget.y(); }
+    int Top() const { return m_Bounds.Top; }
     void SetTop(int Top);
-    int Width() const { return m_Widget.width(); }
+    int Width() const { return m_Bounds.Width; }
     void SetWidth(int Width);
-    int Height() const { return m_Widget.height(); }
+    int Height() const { return m_Bounds.Height; }
     void SetHeight(int Height);
     void SetBounds(int Left, int Top, int Width, int Height);
+    const TRect& BoundsRect() const { return m_Bounds; }
     bool Visible() const { return m_Visible; }
     virtual void SetVisible(bool Visible);
-    bool Enabled() const { return m_Widget.isEnabled(); }
+    bool Enabled() const { return m_Enabled; }
     virtual void SetEnabled(bool Enabled);
 
-    QWidget& Widget() { return m_Widget; }
-    const QWidget& Widget() const { return m_Widget; }
+    TForm* Owner() const { return m_Owner; }
+    // The form whose client area shows the control; null until it is given one.
+    TForm* Parent() const { return m_Parent; }
+    // Visible, parented, and its form shown: what the screen shows.
+    virtual bool Showing() const;
+    // Windowless controls are drawn and hit-tested by their form; a windowed one is a window of
+    // the backend's own, which routes its own input.
+    virtual bool Windowless() const { return true; }
+
+    IControlPeer* Peer() const { return m_Peer.get(); }
+
+    // Pointer input routed by the form, in the control's own coordinates.
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void DoubleClick(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseEnter(int X, int Y);
+    virtual void MouseLeave();
 
 protected:
-    static TShiftState ShiftOf(const QMouseEvent& Event);
-    // Keeps the movement and hands it, with the keys held and the position, to the handler if set.
-    void ReportMouseMove(const TMouseMoveEvent& Handler, QMouseEvent& Event);
+    // Called once the control has a parent, to take what it follows of the parent.
+    virtual void ParentChanged() { }
+    void SetPeer(std::unique_ptr<IControlPeer> Peer) { m_Peer = std::move(Peer); }
+    void Invalidate();
 
 private:
-    QWidget& m_Widget;
+    friend void SetParent(TControl& Control, TForm& Parent);
+    friend class TForm;
+
+    TForm* m_Owner;
+    TForm* m_Parent = nullptr;
+    TRect m_Bounds;
     bool m_Visible = true;
+    bool m_Enabled = true;
+    std::unique_ptr<IControlPeer> m_Peer;
 };

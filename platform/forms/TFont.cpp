@@ -1,9 +1,7 @@
 #include "TFont.h"
 
-#include "FontMapper.h"
+#include "FormsBackend.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 void TFont::SetName(const std::string& Name)
@@ -27,9 +25,11 @@ int TFont::Size() const
     return -static_cast<int>(std::lround(m_Height * 72.0 / ScreenPixelsPerInch()));
 }
 
-void TFont::SetSize(int Points)
+void TFont::SetSize(int Points) { SetHeight(HeightOfPoints(Points, ScreenPixelsPerInch())); }
+
+int TFont::HeightOfPoints(int Points, int PixelsPerInch)
 {
-    SetHeight(-static_cast<int>(std::lround(Points * ScreenPixelsPerInch() / 72.0)));
+    return -static_cast<int>(std::lround(Points * PixelsPerInch / 72.0));
 }
 
 void TFont::SetCharset(TFontCharset Charset)
@@ -66,24 +66,13 @@ void TFont::Assign(const TFont& Source)
     Changed();
 }
 
-QFont TFont::ToQFont() const
+bool TFont::SameAs(const TFont& Other) const
 {
-    QFont font(MappedFontFamily(m_Name));
-    font.setPixelSize(std::max(1, std::abs(m_Height)));
-    font.setWeight((m_Style & fsBold) ? QFont::Bold : QFont::Normal);
-    font.setItalic((m_Style & fsItalic) != 0);
-    font.setUnderline((m_Style & fsUnderline) != 0);
-    font.setStrikeOut((m_Style & fsStrikeOut) != 0);
-    return font;
+    return m_Name == Other.m_Name && m_Height == Other.m_Height && m_Charset == Other.m_Charset
+        && m_Color == Other.m_Color && m_Style == Other.m_Style;
 }
 
-int TFont::ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return 96;
-    return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
-}
+int TFont::ScreenPixelsPerInch() { return FormsBackend().ScreenPixelsPerInch(); }
 
 void TFont::Changed()
 {

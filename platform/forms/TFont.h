@@ -3,7 +3,6 @@
 #include "Graphics.h"
 #include "TextCodec.h"
 
-#include <QFont>
 #include <functional>
 #include <string>
 
@@ -12,7 +11,8 @@ using TFontStyles = unsigned;
 
 // A font by face, height, character set, colour and style. A negative Height is the height of the
 // characters without internal leading, in pixels; Size is that height in points at the screen's
-// resolution. Setting a value it already holds changes nothing.
+// resolution. Setting a value it already holds changes nothing. Each backend makes its own font
+// from these values.
 class TFont {
 public:
     const std::string& Name() const { return m_Name; }
@@ -29,11 +29,12 @@ public:
     void SetStyle(TFontStyles Style);
 
     void Assign(const TFont& Source);
-    // The face as the system's font mapper finds it (fontconfig's substitutes for missing faces).
-    QFont ToQFont() const;
+    bool SameAs(const TFont& Other) const;
 
     // The screen's resolution in pixels per inch, which turns points into pixels.
     static int ScreenPixelsPerInch();
+    // The Height of a font of Points points on a screen of PixelsPerInch.
+    static int HeightOfPoints(int Points, int PixelsPerInch);
 
     // Called after every change, so that the owning control can repaint or resize.
     std::function<void()> OnChange;

@@ -2,34 +2,12 @@
 
 #include "EventDispatch.h"
 #include "Exception.h"
-#include "Graphics.h"
+#include "FormsBackend.h"
+#include "TBitBtn.h"
 #include "TImage.h"
+#include "TLabel.h"
 
-#include <QFile>
-#include <QImage>
-#include <QMouseEvent>
-
-namespace {
-QImage ResourceImage(const std::string& Name)
-{
-    if (Name.empty())
-        return {};
-    QImage image = ReadPicture(QString::fromStdString(Name));
-    if (image.isNull())
-        throw Exception("Resource " + Name + " not found");
-    return image;
-}
-
-// A missing picture is still reported while the form loads; its pixels, unpacked from the
-// program's resources, are read only when it is first shown.
-QString ExistingResource(const std::string& Name)
-{
-    const QString name = QString::fromStdString(Name);
-    if (!QFile::exists(name))
-        throw Exception("Resource " + Name + " not found");
-    return name;
-}
-}
+#include <algorithm>
 
 void ApplyFont(TFont& Font, const FontDescription& Description)
 {
@@ -42,27 +20,111 @@ void ApplyFont(TFont& Font, const FontDescription& Description)
     Font.Assign(stored);
 }
 
-void SetParent(TLabel& Label, TForm& Parent)
+void SetParent(TControl& Control, TForm& Parent)
 {
-    if (Label.Widget().parentWidget() != &Parent.Widget())
-        Label.Widget().setParent(&Parent.Widget());
-    Label.TakeParentFont(Parent.Font());
-    if (Label.ParentColor()) {
-        Label.SetColor(Parent.Color());
-        Label.SetParentColor(true);
+    const bool first = Control.m_Parent != &Parent;
+    Control.m_Parent = &Parent;
+    Control.ParentChanged();
+    if (first && Control.Peer() != nullptr) {
+        Control.Peer()->VisibleChanged();
+        if (Control.Windowless())
+            Parent.ControlsChanged();
     }
-    if (Label.Visible())
-        Label.Widget().show();
 }
 
 TForm::TForm()
-    : QWidget(nullptr)
-    , TControl(static_cast<QWidget&>(*this))
+    : TControl(nullptr)
 {
-    // Movement over the surface must be reported with no button held, to end a hover.
-    setMouseTracking(true);
-    setAutoFillBackground(true);
-    SetColor(m_Color);
+    std::unique_ptr<IFormPeer> peer = FormsBackend().CreateFormPeer(*this);
+    m_FormPeer = peer.get();
+    SetPeer(std::move(peer));
+    m_FormPeer->ColorChanged();
+}
+
+// The controls go first: a windowed control's peer lives inside the form's peer.
+TForm::~TForm()
+{
+    m_Destroying = true;
+    while (!m_Controls.empty())
+        delete m_Controls.back();
+}
+
+void TForm::AddControl(TControl& Control) { m_Controls.push_back(&Control); }
+
+void TForm::RemoveControl(TControl& Control)
+{
+    m_Controls.erase(std::remove(m_Controls.begin(), m_Controls.end(), &Control), m_Controls.end());
+    m_Router.Forget(Control);
+    if (!m_Destroying && Control.Windowless())
+        ControlsChanged();
+}
+
+TControl* TForm::ControlAt(int X, int Y) const
+{
+    for (auto control = m_Controls.rbegin(); control != m_Controls.rend(); ++control) {
+        const TControl& c = **control;
+        if (c.Windowless() && c.Parent() == this && c.Visible() && c.Enabled()
+            && c.BoundsRect().Contains(X, Y))
+            return *control;
+    }
+    return nullptr;
+}
+
+void TForm::PointerInput(const TPointerReport& Report)
+{
+    const PointerRouter::Route route = m_Router.Report(Report, ControlAt(Report.X, Report.Y));
+    Hover(route, Report.X, Report.Y);
+    if (route.Deliver)
+        Deliver(route.Receiver, Report);
+}
+
+void TForm::ControlsChanged()
+{
+    if (m_Destroying || !Showing())
+        return;
+    int x = 0;
+    int y = 0;
+    const bool inside = m_FormPeer->PointerPosition(x, y);
+    Hover(m_Router.Rehover(inside, inside ? ControlAt(x, y) : nullptr), x, y);
+}
+
+void TForm::Hover(const PointerRouter::Route& Route, int X, int Y)
+{
+    if (Route.Left != nullptr)
+        Route.Left->MouseLeave();
+    if (Route.Entered != nullptr)
+        Route.Entered->MouseEnter(X - Route.Entered->Left(), Y - Route.Entered->Top());
+}
+
+void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
+{
+    if (Receiver == nullptr) {
+        if (Report.Kind == TPointerKind::Move)
+            DispatchEvent([this, &Report] {
+                if (OnMouseMove)
+                    OnMouseMove(this, Report.Shift, Report.X, Report.Y);
+            });
+        return;
+    }
+    const int x = Report.X - Receiver->Left();
+    const int y = Report.Y - Receiver->Top();
+    switch (Report.Kind) {
+    case TPointerKind::Move:
+        Receiver->MouseMove(Report.Shift, x, y);
+        break;
+    case TPointerKind::Press:
+        Receiver->MouseDown(Report.Button, Report.Shift, x, y);
+        break;
+    case TPointerKind::Release:
+        Receiver->MouseUp(Report.Button, Report.Shift, x, y);
+        break;
+    case TPointerKind::DoubleClick:
+        Receiver->DoubleClick(Report.Button, Report.Shift, x, y);
+        break;
+    case TPointerKind::Enter:
+    case TPointerKind::Leave:
+        break;
+    }
 }
 
 void TForm::LoadDescription(const FormDescription& Description)
@@ -91,11 +153,6 @@ void TForm::LoadDescription(const FormDescription& Description)
         OnCreate = NotifyHandler(Description.OnCreate);
     if (!Description.OnMouseMove.empty())
         OnMouseMove = MouseMoveHandler(Description.OnMouseMove);
-    // Buttons are windows of their own and lie above every label and picture.
-    for (QObject* child : children()) {
-        if (auto* button = qobject_cast<QPushButton*>(child))
-            button->raise();
-    }
 }
 
 void TForm::CreateLabel(const LabelDescription& Description)
@@ -124,6 +181,7 @@ void TForm::CreateBitBtn(const BitBtnDescription& Description)
 {
     auto* button = new TBitBtn(this);
     button->SetName(Description.Name);
+    SetParent(*button, *this);
     button->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
         Description.Bounds.Height);
     button->Font().Assign(m_Font);
@@ -132,7 +190,8 @@ void TForm::CreateBitBtn(const BitBtnDescription& Description)
     button->SetCaption(Description.Caption);
     button->SetEnabled(Description.Enabled);
     button->SetTabOrder(Description.TabOrder);
-    button->SetGlyph(ResourceImage(Description.Glyph));
+    if (!Description.Glyph.empty())
+        button->SetGlyph(TBitmap::FromResource(Description.Glyph));
     button->SetLayout(Description.Layout);
     button->SetSpacing(Description.Spacing);
     button->SetMargin(Description.Margin);
@@ -145,13 +204,17 @@ void TForm::CreateImage(const ImageDescription& Description)
 {
     auto* image = new TImage(this);
     image->SetName(Description.Name);
+    SetParent(*image, *this);
     image->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
         Description.Bounds.Height);
     image->SetVisible(Description.Visible);
-    if (Description.Picture.empty())
-        image->SetPicture({});
-    else
-        image->SetPictureFile(ExistingResource(Description.Picture));
+    // A missing picture is still reported while the form loads; its pixels are read only when it
+    // is first shown.
+    if (!Description.Picture.empty()) {
+        if (!FormsBackend().HasResource(Description.Picture))
+            throw Exception("Resource " + Description.Picture + " not found");
+        image->SetPictureResource(Description.Picture);
+    }
     image->SetTransparent(Description.Transparent);
     image->SetHint(Description.Hint);
     image->SetShowHint(Description.ShowHint);
@@ -171,41 +234,29 @@ void TForm::SetCaption(const std::string& Caption)
     if (m_Caption == Caption)
         return;
     m_Caption = Caption;
-    setWindowTitle(DecodeAnsi(m_Caption));
+    m_FormPeer->CaptionChanged();
 }
 
 void TForm::SetColor(TColor Color)
 {
     m_Color = Color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(Color));
-    setPalette(palette);
+    m_FormPeer->ColorChanged();
 }
 
-void TForm::SetClientSize(int Width, int Height) { setFixedSize(Width, Height); }
+void TForm::SetClientSize(int Width, int Height) { SetBounds(Left(), Top(), Width, Height); }
 
 void TForm::SetBorderStyle(TFormBorderStyle Style, TBorderIcons Icons)
 {
     m_BorderStyle = Style;
     m_BorderIcons = Icons;
-    Qt::WindowFlags flags = Qt::Window;
-    if (Style == bsNone) {
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        // Only the buttons asked for: a fixed frame has no maximise, and none without the menu.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (Icons & biSystemMenu) {
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (Icons & biMinimize)
-                flags |= Qt::WindowMinimizeButtonHint;
-            if ((Icons & biMaximize) && Style == bsSizeable)
-                flags |= Qt::WindowMaximizeButtonHint;
-        }
-    }
-    setWindowFlags(flags);
+    m_FormPeer->BorderChanged();
 }
 
-void TForm::SetPosition(int Left, int Top) { move(Left, Top); }
+void TForm::SetPosition(int Left, int Top) { SetBounds(Left, Top, Width(), Height()); }
+
+void TForm::Show() { m_FormPeer->Show(); }
+
+bool TForm::Showing() const { return m_FormPeer->Showing(); }
 
 void TForm::BindComponent(const std::string&, TControl&) { }
 
@@ -218,9 +269,3 @@ TMouseMoveEvent TForm::MouseMoveHandler(const std::string& Name)
 {
     throw Exception("Method " + Name + " not found");
 }
-
-void TForm::mouseMoveEvent(QMouseEvent* Event) { ReportMouseMove(OnMouseMove, *Event); }
-
-void TForm::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
-
-void TForm::mouseReleaseEvent(QMouseEvent* Event) { Event->accept(); }

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "FormDescription.h"
+#include "PointerRouting.h"
 #include "TControl.h"
 #include "TFont.h"
 
-#include <QWidget>
 #include <string>
+#include <vector>
+
+class IFormPeer;
 
 // A top-level window whose client area has a fixed size, built from its stored description.
-// The program's form publishes its controls and handlers by name; loading binds them. Pointer
-// movement over the form's own surface goes to OnMouseMove.
-class TForm : public QWidget, public TControl {
+// The program's form publishes its controls and handlers by name; loading binds them. It owns
+// its controls, draws its windowless ones through their peers in the order they were made (a
+// later one above an earlier one), and routes the pointer among them (PointerRouter): movement
+// over the form's own surface goes to OnMouseMove.
+class TForm : public TControl {
 public:
     TForm();
+    ~TForm() override;
 
     // The description this form class was laid out with.
     virtual const FormDescription& StoredDescription() const = 0;
@@ -26,14 +32,30 @@ public:
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     TFont& Font() { return m_Font; }
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
+    const TFont& Font() const { return m_Font; }
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
     void SetClientSize(int Width, int Height);
     TFormBorderStyle BorderStyle() const { return m_BorderStyle; }
     void SetBorderStyle(TFormBorderStyle Style, TBorderIcons Icons);
     TBorderIcons BorderIcons() const { return m_BorderIcons; }
     // The outer top-left corner of the window on the screen.
     void SetPosition(int Left, int Top);
+    // Shows the window and makes it the active one.
+    void Show();
+    bool Showing() const override;
+
+    // The controls it owns, in the order they were made.
+    const std::vector<TControl*>& Controls() const { return m_Controls; }
+    // The topmost visible, enabled, windowless control of this form whose box holds X, Y; null
+    // for the form's own surface.
+    TControl* ControlAt(int X, int Y) const;
+    // Pointer input on the client area, from the peer.
+    void PointerInput(const TPointerReport& Report);
+    // Controls came, went or changed visibility: the hover follows the resting pointer.
+    void ControlsChanged();
+
+    IFormPeer& FormPeer() const { return *m_FormPeer; }
 
     TNotifyEvent OnCreate;
     TMouseMoveEvent OnMouseMove;
@@ -44,11 +66,13 @@ protected:
     virtual TNotifyEvent NotifyHandler(const std::string& Name);
     virtual TMouseMoveEvent MouseMoveHandler(const std::string& Name);
 
-    void mouseMoveEvent(QMouseEvent* Event) override;
-    void mousePressEvent(QMouseEvent* Event) override;
-    void mouseReleaseEvent(QMouseEvent* Event) override;
-
 private:
+    friend class TControl;
+    void AddControl(TControl& Control);
+    void RemoveControl(TControl& Control);
+    void Deliver(TControl* Receiver, const TPointerReport& Report);
+    void Hover(const PointerRouter::Route& Route, int X, int Y);
+
     void CreateLabel(const LabelDescription& Description);
     void CreateBitBtn(const BitBtnDescription& Description);
     void CreateImage(const ImageDescription& Description);
@@ -58,10 +82,15 @@ private:
     TFont m_Font;
     TFormBorderStyle m_BorderStyle = bsSizeable;
     TBorderIcons m_BorderIcons = biSystemMenu | biMinimize | biMaximize;
+    std::vector<TControl*> m_Controls;
+    PointerRouter m_Router;
+    IFormPeer* m_FormPeer = nullptr;
+    bool m_Destroying = false;
 };
 
 // Applies a stored font to a control's font.
 void ApplyFont(TFont& Font, const FontDescription& Description);
 
-// Makes Parent the control's parent: it takes the parent's font and colour where it follows them.
-void SetParent(TLabel& Label, TForm& Parent);
+// Makes Parent the control's parent: a label takes the parent's font and colour where it follows
+// them.
+void SetParent(TControl& Control, TForm& Parent);

@@ -1,43 +1,33 @@
 #include "TImage.h"
 
-#include "Graphics.h"
-#include "TextCodec.h"
+#include "FormsBackend.h"
+#include "TForm.h"
 
-#include <QBitmap>
-#include <QEnterEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QToolTip>
-
-TImage::TImage(QWidget* Parent)
-    : QWidget(Parent)
-    , TControl(static_cast<QWidget&>(*this))
+TImage::TImage(TForm* Owner)
+    : TControl(Owner)
 {
-    setMouseTracking(true);
-    m_HintTimer.setSingleShot(true);
-    m_HintTimer.setInterval(HintPause);
-    QObject::connect(&m_HintTimer, &QTimer::timeout, this, [this] { ShowHintNow(); });
+    SetPeer(FormsBackend().CreateImagePeer(*this));
 }
 
-void TImage::SetPicture(const QImage& Picture)
+void TImage::SetPicture(const TBitmap& Picture)
 {
     m_Picture = Picture;
-    m_PictureFile.clear();
-    PictureChanged();
+    m_PictureName.clear();
+    Invalidate();
 }
 
-void TImage::SetPictureFile(const QString& Name)
+void TImage::SetPictureResource(const std::string& Name)
 {
-    m_Picture = QImage();
-    m_PictureFile = Name;
-    PictureChanged();
+    m_Picture = TBitmap();
+    m_PictureName = Name;
+    Invalidate();
 }
 
-const QImage& TImage::Picture() const
+const TBitmap& TImage::Picture() const
 {
-    if (!m_PictureFile.isEmpty()) {
-        m_Picture = ReadPicture(m_PictureFile);
-        m_PictureFile.clear();
+    if (!m_PictureName.empty()) {
+        m_Picture = TBitmap(FormsBackend().LoadBitmap(m_PictureName));
+        m_PictureName.clear();
     }
     return m_Picture;
 }
@@ -47,78 +37,56 @@ void TImage::SetTransparent(bool Transparent)
     if (m_Transparent == Transparent)
         return;
     m_Transparent = Transparent;
-    PictureChanged();
+    Invalidate();
 }
 
-// The pixmap and its mask are made when next drawn: the pictures that start hidden cost nothing
-// until shown, and a picture set and then made transparent is converted once, not twice.
-void TImage::PictureChanged()
+void TImage::SetVisible(bool Visible)
 {
-    m_PixmapStale = true;
-    update();
+    if (!Visible)
+        Apply(m_Clock.Interrupted());
+    TControl::SetVisible(Visible);
 }
 
-void TImage::RebuildPixmap()
+void TImage::Rested(int X, int Y)
 {
-    m_PixmapStale = false;
-    const QImage& picture = Picture();
-    m_Pixmap = QPixmap::fromImage(picture);
-    if (m_Transparent && !picture.isNull()) {
-        const QRgb seeThrough = picture.pixel(0, picture.height() - 1);
-        m_Pixmap.setMask(
-            QBitmap::fromImage(picture.createMaskFromColor(seeThrough, Qt::MaskInColor)));
-    }
+    m_PointerX = Left() + X;
+    m_PointerY = Top() + Y;
+    if (!m_ShowHint || m_Hint.empty())
+        return;
+    m_Clock.PointerRested(FormsBackend().NowMilliseconds());
+    Apply(HintClock::Change::None);
 }
 
-void TImage::paintEvent(QPaintEvent*)
-{
-    if (m_PixmapStale)
-        RebuildPixmap();
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_Pixmap);
-}
-
-void TImage::mouseMoveEvent(QMouseEvent* Event)
-{
-    Event->accept();
-    m_PointerAt = Event->globalPosition().toPoint();
-    if (m_ShowHint && !m_HintShown && !m_Hint.empty())
-        m_HintTimer.start();
-}
+void TImage::MouseMove(TShiftState, int X, int Y) { Rested(X, Y); }
 
 // A picture shown under a resting pointer is entered without a movement; the rest counts from here.
-void TImage::enterEvent(QEnterEvent* Event)
-{
-    m_PointerAt = Event->globalPosition().toPoint();
-    if (m_ShowHint && !m_HintShown && !m_Hint.empty())
-        m_HintTimer.start();
-}
+void TImage::MouseEnter(int X, int Y) { Rested(X, Y); }
 
-void TImage::mousePressEvent(QMouseEvent* Event)
-{
-    Event->accept();
-    EndHint();
-}
+void TImage::MouseDown(TMouseButton, TShiftState, int, int) { Apply(m_Clock.Interrupted()); }
 
-void TImage::leaveEvent(QEvent*)
-{
-    EndHint();
-    m_HintShown = false;
-}
+void TImage::MouseLeave() { Apply(m_Clock.PointerLeft()); }
 
-void TImage::hideEvent(QHideEvent*) { EndHint(); }
+void TImage::TimeOut() { Apply(m_Clock.Tick(FormsBackend().NowMilliseconds())); }
 
-void TImage::ShowHintNow()
+void TImage::Apply(HintClock::Change Change)
 {
-    if (!isVisible())
+    TForm* form = Parent();
+    if (Change == HintClock::Change::Show) {
+        if (form != nullptr && Showing())
+            form->FormPeer().ShowHint(m_Hint, BoundsRect(), m_PointerX, m_PointerY);
+        else
+            m_Clock.PointerLeft();
+    } else if (Change == HintClock::Change::Hide && form != nullptr) {
+        form->FormPeer().HideHint();
+    }
+    const std::optional<int64_t> deadline = m_Clock.Deadline();
+    if (!deadline) {
+        if (m_Timer)
+            m_Timer->Stop();
         return;
-    m_HintShown = true;
-    QToolTip::showText(m_PointerAt, DecodeAnsi(m_Hint), this, rect(), HintHidePause);
-}
-
-void TImage::EndHint()
-{
-    m_HintTimer.stop();
-    if (m_HintShown)
-        QToolTip::hideText();
+    }
+    if (!m_Timer)
+        m_Timer = FormsBackend().CreateTimer([this] { TimeOut(); });
+    const int64_t wait = *deadline - FormsBackend().NowMilliseconds();
+    m_Timer->Start(wait > 0 ? wait : 0);
 }

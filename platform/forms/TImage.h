@@ -1,57 +1,53 @@
 #pragma once
 
+#include "HintClock.h"
+#include "TBitmap.h"
 #include "TControl.h"
 
-#include <QPixmap>
-#include <QTimer>
+#include <memory>
 #include <string>
 
 // A picture drawn unscaled at the control's top-left corner. With Transparent, every pixel of the
 // picture's bottom-left colour is left undrawn. With ShowHint, its 8-bit Hint shows near the
 // pointer once the pointer has rested on the control for HintPause, for HintHidePause.
-class TImage : public QWidget, public TControl {
+class TImage : public TControl {
 public:
-    static constexpr int HintPause = 500;
-    static constexpr int HintHidePause = 2500;
+    static constexpr int HintPause = static_cast<int>(HintClock::HintPause);
+    static constexpr int HintHidePause = static_cast<int>(HintClock::HintHidePause);
 
-    explicit TImage(QWidget* Parent);
+    explicit TImage(TForm* Owner);
 
-    void SetPicture(const QImage& Picture);
-    // Sets the picture in the image file Name, read only when it is first drawn or asked for.
-    void SetPictureFile(const QString& Name);
-    const QImage& Picture() const;
+    void SetPicture(const TBitmap& Picture);
+    // Sets the picture of that resource name, read only when it is first drawn or asked for.
+    void SetPictureResource(const std::string& Name);
+    const TBitmap& Picture() const;
     bool Transparent() const { return m_Transparent; }
     void SetTransparent(bool Transparent);
     const std::string& Hint() const { return m_Hint; }
     void SetHint(const std::string& Hint) { m_Hint = Hint; }
     bool ShowHint() const { return m_ShowHint; }
     void SetShowHint(bool ShowHint) { m_ShowHint = ShowHint; }
+    void SetVisible(bool Visible) override;
 
-protected:
-    void paintEvent(QPaintEvent* Event) override;
-    void mouseMoveEvent(QMouseEvent* Event) override;
-    void mousePressEvent(QMouseEvent* Event) override;
-    void enterEvent(QEnterEvent* Event) override;
-    void leaveEvent(QEvent* Event) override;
-    void hideEvent(QHideEvent* Event) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseEnter(int X, int Y) override;
+    void MouseLeave() override;
 
 private:
-    void PictureChanged();
-    void RebuildPixmap();
-    void ShowHintNow();
-    void EndHint();
+    void Rested(int X, int Y);
+    void Apply(HintClock::Change Change);
+    void TimeOut();
 
-    // A picture given by file is read on first use into m_Picture; until then m_PictureFile names
-    // it.
-    mutable QImage m_Picture;
-    mutable QString m_PictureFile;
-    QPixmap m_Pixmap;
-    bool m_PixmapStale = false;
+    // A picture given by name is read on first use into m_Picture; until then m_PictureName
+    // names it.
+    mutable TBitmap m_Picture;
+    mutable std::string m_PictureName;
     bool m_Transparent = false;
     std::string m_Hint;
     bool m_ShowHint = false;
-    // One hint per visit: after it has gone, the pointer must leave and come back.
-    bool m_HintShown = false;
-    QPoint m_PointerAt;
-    QTimer m_HintTimer;
+    HintClock m_Clock;
+    std::unique_ptr<ITimer> m_Timer;
+    int m_PointerX = 0;
+    int m_PointerY = 0;
 };

@@ -1,18 +1,14 @@
 #include "TLabel.h"
 
 #include "EventDispatch.h"
+#include "FormsBackend.h"
+#include "TForm.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
-TLabel::TLabel(QWidget* Parent)
-    : QWidget(Parent)
-    , TControl(static_cast<QWidget&>(*this))
+TLabel::TLabel(TForm* Owner)
+    : TControl(Owner)
 {
     m_Font.OnChange = [this] { FontChanged(); };
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_Transparent);
-    // Every movement over a label is the label's, handler or not: none reaches the form behind it.
-    setMouseTracking(true);
+    SetPeer(FormsBackend().CreateLabelPeer(*this));
 }
 
 void TLabel::SetCaption(const std::string& Caption)
@@ -20,9 +16,7 @@ void TLabel::SetCaption(const std::string& Caption)
     if (m_Caption == Caption)
         return;
     m_Caption = Caption;
-    m_Text = ShownText();
-    AdjustBounds();
-    update();
+    TextChanged();
 }
 
 void TLabel::SetColor(TColor Color)
@@ -31,7 +25,7 @@ void TLabel::SetColor(TColor Color)
     if (m_Color == Color)
         return;
     m_Color = Color;
-    update();
+    Invalidate();
 }
 
 void TLabel::SetParentColor(bool ParentColor) { m_ParentColor = ParentColor; }
@@ -41,8 +35,7 @@ void TLabel::SetTransparent(bool Transparent)
     if (m_Transparent == Transparent)
         return;
     m_Transparent = Transparent;
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_Transparent);
-    update();
+    Invalidate();
 }
 
 void TLabel::SetAlignment(TAlignment Alignment)
@@ -50,7 +43,7 @@ void TLabel::SetAlignment(TAlignment Alignment)
     if (m_Alignment == Alignment)
         return;
     m_Alignment = Alignment;
-    update();
+    Invalidate();
 }
 
 void TLabel::SetLayout(TTextLayout Layout)
@@ -58,7 +51,8 @@ void TLabel::SetLayout(TTextLayout Layout)
     if (m_Layout == Layout)
         return;
     m_Layout = Layout;
-    update();
+    m_LinesStale = true;
+    Invalidate();
 }
 
 void TLabel::SetWordWrap(bool WordWrap)
@@ -66,8 +60,7 @@ void TLabel::SetWordWrap(bool WordWrap)
     if (m_Rules.WordWrap == WordWrap)
         return;
     m_Rules.WordWrap = WordWrap;
-    AdjustBounds();
-    update();
+    TextChanged();
 }
 
 void TLabel::SetShowAccelChar(bool ShowAccelChar)
@@ -75,8 +68,7 @@ void TLabel::SetShowAccelChar(bool ShowAccelChar)
     if (m_Rules.ShowAccelChar == ShowAccelChar)
         return;
     m_Rules.ShowAccelChar = ShowAccelChar;
-    AdjustBounds();
-    update();
+    TextChanged();
 }
 
 void TLabel::SetAutoSize(bool AutoSize)
@@ -96,22 +88,36 @@ void TLabel::TakeParentFont(const TFont& ParentFont)
     m_TakingParentFont = false;
 }
 
+void TLabel::ParentChanged()
+{
+    TakeParentFont(Parent()->Font());
+    if (m_ParentColor) {
+        SetColor(Parent()->Color());
+        m_ParentColor = true;
+    }
+}
+
 void TLabel::FontChanged()
 {
     if (!m_TakingParentFont)
         m_ParentFont = false;
-    m_Text = ShownText();
+    TextChanged();
+}
+
+void TLabel::TextChanged()
+{
+    m_LinesStale = true;
     AdjustBounds();
-    update();
+    Invalidate();
 }
 
 // Text past the first MaxShownBytes cannot show in any box on the screen; laying out a caption of
 // millions of characters would stall the window for minutes.
-QString TLabel::ShownText() const
+std::string TLabel::ShownCaption() const
 {
     if (m_Caption.size() <= MaxShownBytes)
-        return DecodeText(m_Caption, m_Font.Charset());
-    return DecodeText(m_Caption.substr(0, MaxShownBytes), m_Font.Charset());
+        return m_Caption;
+    return m_Caption.substr(0, MaxShownBytes);
 }
 
 // With AutoSize the box takes the size of its text, its top-left corner staying where it is.
@@ -120,70 +126,46 @@ void TLabel::AdjustBounds()
     // An empty caption leaves the box as it is: a new label has no text to fit yet.
     if (!m_AutoSize || m_Caption.empty())
         return;
-    const QSize size = MeasureText(m_Font.ToQFont(), m_Text, m_Rules, width());
-    resize(m_Rules.WordWrap ? width() : size.width(), size.height());
+    const TSize size
+        = MeasureCaption(ShownCaption(), m_Font, m_Rules, Width(), FormsBackend().TextMeasurer());
+    SetBounds(Left(), Top(), m_Rules.WordWrap ? Width() : size.Width, size.Height);
 }
 
-int TLabel::AlignmentFlags() const
+const TextBlock& TLabel::TextLines() const
 {
-    int flags = 0;
-    switch (m_Alignment) {
-    case taLeftJustify:
-        flags |= Qt::AlignLeft;
-        break;
-    case taRightJustify:
-        flags |= Qt::AlignRight;
-        break;
-    case taCenter:
-        flags |= Qt::AlignHCenter;
-        break;
+    const TSize box { Width(), Height() };
+    if (m_LinesStale || !(box == m_LinesBox)) {
+        m_Lines = LayOutText(ShownCaption(), m_Font, m_Rules, m_Layout, box.Width, box.Height,
+            FormsBackend().TextMeasurer());
+        m_LinesBox = box;
+        m_LinesStale = false;
     }
-    switch (m_Layout) {
-    case tlTop:
-        flags |= Qt::AlignTop;
-        break;
-    case tlCenter:
-        flags |= Qt::AlignVCenter;
-        break;
-    case tlBottom:
-        flags |= Qt::AlignBottom;
-        break;
-    }
-    return flags;
+    return m_Lines;
 }
 
-void TLabel::paintEvent(QPaintEvent*)
+void TLabel::MouseMove(TShiftState Shift, int X, int Y)
 {
-    QPainter painter(this);
-    painter.setClipRect(rect());
-    if (!m_Transparent)
-        painter.fillRect(rect(), ColorToQColor(m_Color));
-    painter.setFont(m_Font.ToQFont());
-    painter.setPen(ColorToQColor(m_Font.Color()));
-    painter.drawText(rect(), TextFlags(m_Rules) | AlignmentFlags(), m_Text);
+    DispatchEvent([this, Shift, X, Y] {
+        if (OnMouseMove)
+            OnMouseMove(this, Shift, X, Y);
+    });
 }
 
-void TLabel::mousePressEvent(QMouseEvent* Event)
+void TLabel::MouseDown(TMouseButton Button, TShiftState, int, int)
 {
-    Event->accept();
-    if (Event->button() == Qt::LeftButton)
+    if (Button == TMouseButton::mbLeft)
         m_LeftPressed = true;
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* Event)
+// The second press of a double-click is no new press, so its release clicks nothing.
+void TLabel::MouseUp(TMouseButton Button, TShiftState, int X, int Y)
 {
-    Event->accept();
-    if (Event->button() != Qt::LeftButton || !m_LeftPressed)
+    if (Button != TMouseButton::mbLeft || !m_LeftPressed)
         return;
     m_LeftPressed = false;
-    if (rect().contains(Event->position().toPoint()))
+    if (X >= 0 && X < Width() && Y >= 0 && Y < Height())
         DispatchEvent([this] {
             if (OnClick)
                 OnClick(this);
         });
 }
-
-// The second press of a double-click is no new press, so its release clicks nothing.
-void TLabel::mouseDoubleClickEvent(QMouseEvent* Event) { Event->accept(); }
-
-void TLabel::mouseMoveEvent(QMouseEvent* Event) { ReportMouseMove(OnMouseMove, *Event); }

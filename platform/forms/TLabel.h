@@ -5,22 +5,19 @@
 #include "TFont.h"
 #include "TextLayout.h"
 
-#include <QWidget>
+#include <cstddef>
 #include <string>
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout { tlTop, tlCenter, tlBottom };
-
-// A label without a window of its own in spirit: it fills its box with its colour (unless
-// transparent) and draws its 8-bit caption, decoded by its font's character set, clipped to the
-// box. It keeps every mouse event it receives, so a press on it keeps the drag that follows;
-// a click is a left press and a left release inside the box, and a double-click clicks once.
-class TLabel : public QWidget, public TControl {
+// A label without a window of its own: it fills its box with its colour (unless transparent) and
+// draws its 8-bit caption, read in its font's character set, clipped to the box. A press on it
+// keeps the drag that follows; a click is a left press and a left release inside the box, and a
+// double-click clicks once. Its peer draws the lines that TextLines() gives.
+class TLabel : public TControl {
 public:
     // How much of a caption is laid out and drawn; the rest lies beyond any box's edges.
     static constexpr size_t MaxShownBytes = 64 * 1024;
 
-    explicit TLabel(QWidget* Parent);
+    explicit TLabel(TForm* Owner);
 
     const std::string& Caption() const { return m_Caption; }
     void SetCaption(const std::string& Caption);
@@ -46,24 +43,27 @@ public:
     // Takes the parent's font while ParentFont holds; a change of the label's own font ends it.
     void TakeParentFont(const TFont& ParentFont);
 
+    // The caption laid out in the box, as the peer draws it; measured by the backend once per
+    // change.
+    const TextBlock& TextLines() const;
+
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnClick;
 
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
 protected:
-    void paintEvent(QPaintEvent* Event) override;
-    void mousePressEvent(QMouseEvent* Event) override;
-    void mouseReleaseEvent(QMouseEvent* Event) override;
-    void mouseDoubleClickEvent(QMouseEvent* Event) override;
-    void mouseMoveEvent(QMouseEvent* Event) override;
+    void ParentChanged() override;
 
 private:
     void FontChanged();
-    QString ShownText() const;
+    void TextChanged();
+    std::string ShownCaption() const;
     void AdjustBounds();
-    int AlignmentFlags() const;
 
     std::string m_Caption;
-    QString m_Text;
     TColor m_Color = clBtnFace;
     bool m_ParentColor = true;
     bool m_Transparent = false;
@@ -75,4 +75,7 @@ private:
     bool m_ParentFont = true;
     bool m_TakingParentFont = false;
     bool m_LeftPressed = false;
+    mutable TextBlock m_Lines;
+    mutable bool m_LinesStale = true;
+    mutable TSize m_LinesBox;
 };

@@ -1,8 +1,8 @@
 #include "TextCodec.h"
 
-#include <QStringDecoder>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -59,6 +59,7 @@ const char* CodePageOfLanguage(const std::string& Language)
     }
     return "windows-1252";
 }
+}
 
 const char* CodePageOfCharset(TFontCharset Charset)
 {
@@ -79,14 +80,5 @@ const char* CodePageOfCharset(TFontCharset Charset)
         return "windows-1252";
     }
 }
-}
 
 const char* AnsiCodePageName() { return CodePageOfLanguage(LocaleLanguage()); }
-
-QString DecodeText(const std::string& Text, TFontCharset Charset)
-{
-    QStringDecoder decoder(CodePageOfCharset(Charset));
-    if (!decoder.isValid())
-        return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
-    return decoder.decode(QByteArrayView(Text.data(), qsizetype(Text.size())));
-}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <string>
+#include <cstdint>
 
 // Character sets a font can name; the 8-bit text drawn with the font is read in that set.
 using TFontCharset = uint8_t;
@@ -18,8 +17,5 @@ constexpr TFontCharset BALTIC_CHARSET = 186;
 // Windows code page of that language.
 const char* AnsiCodePageName();
 
-// 8-bit text in the given character set (DEFAULT_CHARSET: the locale's code page).
-QString DecodeText(const std::string& Text, TFontCharset Charset);
-
-// 8-bit text in the locale's code page, as the window system shows captions and messages.
-inline QString DecodeAnsi(const std::string& Text) { return DecodeText(Text, DEFAULT_CHARSET); }
+// The code page that 8-bit text in the character set is read in (DEFAULT_CHARSET: the locale's).
+const char* CodePageOfCharset(TFontCharset Charset);

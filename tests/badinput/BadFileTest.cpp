@@ -136,7 +136,7 @@ TEST_P(UnopenableQuizFile, TellsWhyAndTheWindowStillWorks)
     const TForm1& form = window->Form();
     EXPECT_EQ(window->Reports(), std::vector<QString> { GetParam().Report });
     EXPECT_EQ(ScreenOf(form), PlaceholderScreen());
-    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
 
     ExpectWindowResponds(*window, 3);
     for (int press = 1; press <= 2; ++press) {
@@ -145,7 +145,7 @@ TEST_P(UnopenableQuizFile, TellsWhyAndTheWindowStillWorks)
         EXPECT_EQ(window->Reports().back(), QStringLiteral("I/O error 104."));
         EXPECT_EQ(ScreenOf(form), PlaceholderScreen());
         EXPECT_EQ(window->StripColor(3), SelectedYellow());
-        EXPECT_TRUE(form.BitBtn1->isEnabled());
+        EXPECT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
     }
 }
 
@@ -316,7 +316,7 @@ TEST_P(OddQuizFile, ShowsWhatItsLinesSayThroughAWholePass)
         SCOPED_TRACE("question " + std::to_string(n));
         ASSERT_TRUE(window->Reports().empty()) << window->Reports().front().toStdString();
         EXPECT_EQ(ScreenOf(form), QuestionScreen(lines, n));
-        EXPECT_FALSE(form.BitBtn1->isEnabled());
+        EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
         if (n == 1) {
             ExpectWindowResponds(*window, 2);
             if (row.WhileQuestion1IsUp != nullptr)
@@ -325,11 +325,10 @@ TEST_P(OddQuizFile, ShowsWhatItsLinesSayThroughAWholePass)
         window->Answer(1);
     }
     EXPECT_TRUE(window->Reports().empty());
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.Label1->isVisible());
-    EXPECT_EQ(int(form.Image1->isVisible()) + int(form.Image2->isVisible())
-            + int(form.Image3->isVisible()),
-        1);
+    EXPECT_TRUE(IsShown(form));
+    EXPECT_FALSE(IsShown(*form.Label1));
+    EXPECT_EQ(
+        int(IsShown(*form.Image1)) + int(IsShown(*form.Image2)) + int(IsShown(*form.Image3)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, OddQuizFile, ::testing::ValuesIn(OddFileCases),

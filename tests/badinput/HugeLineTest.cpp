@@ -94,7 +94,7 @@ std::string ShowHugeLine()
     found << "reports " << window->Reports().size() << "\n";
     window->Click(QuizWindow::OnStrip(2));
     found << "stripTurnsYellow " << (window->StripColor(2) == SelectedYellow()) << "\n";
-    found << "buttonEnabled " << window->Form().BitBtn1->isEnabled() << "\n";
+    found << "buttonEnabled " << QtButtonOf(*window->Form().BitBtn1).isEnabled() << "\n";
     const double respondedAfter
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     found << "baselineMiB " << baseline / MiB << "\n";

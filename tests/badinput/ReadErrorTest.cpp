@@ -80,13 +80,13 @@ TEST_P(ReadErrorAtLine, IsReportedAtItsPressAndTheNextPressReadsOn)
         EXPECT_EQ(ScreenOf(form), QuestionScreen(lines, question - 1));
         EXPECT_EQ(window.StripColor(2), SelectedYellow());
     }
-    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
 
     // The next press reads five lines from the one that failed.
     window.Click(QuizWindow::OnButton());
     EXPECT_EQ(window.Reports(), failed);
     EXPECT_EQ(ScreenOf(form), ScreenOfLines(lines, size_t(line - 1)));
-    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
     ExpectWindowResponds(window, 3);
 }
 

@@ -58,7 +58,7 @@ TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
 
     row.Finish(window);
     const TForm1& form = window.Form();
-    ASSERT_FALSE(form.BitBtn1->isVisible()) << "the finish press did not reach the button";
+    ASSERT_FALSE(IsShown(*form.BitBtn1)) << "the finish press did not reach the button";
     EXPECT_FALSE(HoverActive);
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(form.AnswerLabel(i), nullptr);
@@ -74,8 +74,8 @@ TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
     window.PixelAt(QuizWindow::OnStrip(1));
     EXPECT_FALSE(HoverActive);
     EXPECT_TRUE(window.Reports().empty());
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(IsShown(form));
+    EXPECT_TRUE(IsShown(*form.Image1));
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, ResultAfterHover, ::testing::ValuesIn(FinishCases),

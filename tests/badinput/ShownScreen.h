@@ -68,8 +68,8 @@ inline const QColor& SelectedYellow()
 // and enables the button.
 inline void ExpectWindowResponds(QuizWindow& Window, int Index)
 {
-    EXPECT_TRUE(Window.Form().isVisible());
+    EXPECT_TRUE(IsShown(Window.Form()));
     Window.Click(QuizWindow::OnStrip(Index));
     EXPECT_EQ(Window.StripColor(Index), SelectedYellow()) << "strip " << Index;
-    EXPECT_TRUE(Window.Form().BitBtn1->isEnabled());
+    EXPECT_TRUE(QtButtonOf(*Window.Form().BitBtn1).isEnabled());
 }

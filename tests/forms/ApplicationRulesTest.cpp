@@ -3,6 +3,9 @@
 #include "EInOutError.h"
 #include "EventDispatch.h"
 #include "Exception.h"
+#include "FormsBackend.h"
+#include "HostForm.h"
+#include "QtText.h"
 #include "QuizWindow.h"
 #include "TApplication.h"
 #include "TLabel.h"
@@ -28,7 +31,8 @@ class ApplicationTitle : public ::testing::TestWithParam<TitleCase> { };
 
 TEST_P(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstCharacter)
 {
-    EXPECT_EQ(ApplicationTitleFromPath(QString::fromUtf8(GetParam().ProgramPath)),
+    const auto lowerCase = [](const std::string& Text) { return FormsBackend().LowerCase(Text); };
+    EXPECT_EQ(QString::fromStdString(ApplicationTitleFromPath(GetParam().ProgramPath, lowerCase)),
         QString::fromUtf8(GetParam().Title));
 }
 
@@ -82,9 +86,9 @@ class RecordingApplication : public ::testing::Test {
 protected:
     RecordingApplication()
     {
-        m_Application.ErrorReport = [this](const QString& Title, const QString& Message) {
-            Titles.push_back(Title);
-            Reports.push_back(Message);
+        m_Application.ErrorReport = [this](const std::string& Title, const std::string& Message) {
+            Titles.push_back(QString::fromStdString(Title));
+            Reports.push_back(DecodeAnsi(Message));
         };
     }
 
@@ -115,7 +119,7 @@ TEST_P(DispatchedException, ReachesTheErrorReportWithTheFullStopAndNeverEscapes)
     EXPECT_FALSE(ranOn);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0], QString::fromUtf8(GetParam().Report));
-    EXPECT_EQ(Titles[0], m_Application.Title());
+    EXPECT_EQ(Titles[0], QString::fromStdString(m_Application.Title()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
@@ -140,19 +144,19 @@ TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 
 TEST_F(RecordingApplication, ClickHandlerThatThrowsIsReportedAndTheNextClickStillArrives)
 {
-    QWidget host;
-    host.resize(200, 100);
+    HostForm host(200, 100);
     auto* label = new TLabel(&host);
+    SetParent(*label, host);
     label->SetBounds(10, 10, 100, 40);
     int clicks = 0;
     label->OnClick = [&clicks](TObject*) {
         ++clicks;
         throw EInOutError(104);
     };
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
-    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
+    host.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.Window()));
+    QTest::mouseClick(host.Window().windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+    QTest::mouseClick(host.Window().windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Reports, (std::vector<QString> { "I/O error 104.", "I/O error 104." }));
 }

@@ -1,5 +1,7 @@
 // What the glyph button shows: caption on the left, glyph on the right, 7 pixels apart and
 // centred together; greyed while disabled; the caption alone centred once the glyph is gone.
+#include "HostForm.h"
+#include "QuizResources.h"
 #include "QuizWindow.h"
 #include "TBitBtn.h"
 
@@ -17,31 +19,32 @@ constexpr int GlyphWidth = 34;
 class ButtonHost {
 public:
     ButtonHost()
+        : m_Host(260, 60)
     {
-        m_Host.resize(260, 60);
         Button = new TBitBtn(&m_Host);
+        SetParent(*Button, m_Host);
         Button->SetBounds(10, 10, 217, 33);
         Button->Font().SetName("MS Sans Serif");
         Button->Font().SetHeight(-16);
         Button->SetCaption(NextCaption);
-        Button->SetGlyph(QImage(":/Arrow.bmp"));
+        Button->SetGlyph(TBitmap::FromResource(ArrowResource));
         Button->SetLayout(blGlyphRight);
         Button->SetSpacing(7);
-        m_Host.show();
-        if (!QTest::qWaitForWindowExposed(&m_Host))
+        m_Host.Show();
+        if (!QTest::qWaitForWindowExposed(&m_Host.Window()))
             throw std::runtime_error("the button's window was never exposed");
         // The focus mark is the window system's; the face is measured without it.
-        Button->clearFocus();
+        QtButtonOf(*Button).clearFocus();
     }
 
-    QImage Shown() const { return Button->grab().toImage(); }
+    QImage Shown() const { return QtButtonOf(*Button).grab().toImage(); }
     // The face inside the bevel.
     static QRect Face() { return QRect(3, 3, 217 - 6, 33 - 6); }
 
     TBitBtn* Button;
 
 private:
-    QWidget m_Host;
+    HostForm m_Host;
 };
 
 bool IsGreen(const QColor& Pixel) { return Pixel == ArrowGreen; }

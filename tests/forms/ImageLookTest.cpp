@@ -1,5 +1,6 @@
 // What a picture control shows: its bitmap unscaled at the top-left corner, the bottom-left
 // colour see-through, and its hint once the pointer has rested on it.
+#include "HostForm.h"
 #include "QuizWindow.h"
 #include "TImage.h"
 
@@ -10,6 +11,7 @@
 
 namespace {
 const QColor HostColour(200, 100, 50);
+constexpr TColor HostColor = 0x3264C8; // HostColour as 0x00BBGGRR
 const QColor Background(212, 208, 200);
 const QColor Marker(0, 0, 255);
 const QColor Block(255, 0, 0);
@@ -34,29 +36,26 @@ QImage Picture()
 class ImageHost {
 public:
     explicit ImageHost(bool Transparent)
+        : m_Host(120, 80, HostColor)
     {
-        QPalette palette = m_Host.palette();
-        palette.setColor(QPalette::Window, HostColour);
-        m_Host.setPalette(palette);
-        m_Host.setAutoFillBackground(true);
-        m_Host.resize(120, 80);
         Image = new TImage(&m_Host);
+        SetParent(*Image, m_Host);
         Image->SetBounds(ImageAt.x(), ImageAt.y(), 40, 30);
-        Image->SetPicture(Picture());
+        Image->SetPicture(BitmapFromQImage(Picture()));
         Image->SetTransparent(Transparent);
-        m_Host.show();
-        m_Host.activateWindow();
-        if (!QTest::qWaitForWindowExposed(&m_Host) || !QTest::qWaitForWindowActive(&m_Host))
-            throw std::runtime_error("the picture's window was never shown active");
+        m_Host.ShowAndWait();
     }
 
-    QColor At(int X, int Y) { return m_Host.grab().toImage().pixelColor(ImageAt + QPoint(X, Y)); }
-    QWindow* Window() const { return m_Host.windowHandle(); }
+    QColor At(int X, int Y)
+    {
+        return m_Host.Window().grab().toImage().pixelColor(ImageAt + QPoint(X, Y));
+    }
+    QWindow* Window() const { return m_Host.Window().windowHandle(); }
 
     TImage* Image;
 
 private:
-    QWidget m_Host;
+    HostForm m_Host;
 };
 
 TEST(ImageLook, TransparentPictureLeavesItsBottomLeftColourUndrawn)

@@ -1,4 +1,5 @@
 // What a label shows: "&" as a prefix, one clipped line, lines broken between words.
+#include "HostForm.h"
 #include "QuizWindow.h"
 #include "TLabel.h"
 
@@ -11,9 +12,10 @@ namespace {
 class LabelHost {
 public:
     LabelHost(const std::string& Caption, int Width, int Height)
+        : m_Host(Width + 20, Height + 20)
     {
-        m_Host.resize(Width + 20, Height + 20);
         Label = new TLabel(&m_Host);
+        SetParent(*Label, m_Host);
         Label->SetAutoSize(false);
         Label->SetBounds(10, 10, Width, Height);
         Label->SetColor(clWhite);
@@ -21,17 +23,17 @@ public:
         Label->Font().SetHeight(-27);
         Label->Font().SetColor(clBlack);
         Label->SetCaption(Caption);
-        m_Host.show();
-        if (!QTest::qWaitForWindowExposed(&m_Host))
+        m_Host.Show();
+        if (!QTest::qWaitForWindowExposed(&m_Host.Window()))
             throw std::runtime_error("the label's window was never exposed");
     }
 
-    QImage Shown() const { return Label->grab().toImage(); }
+    QImage Shown() const { return m_Host.Shown(*Label); }
 
     TLabel* Label;
 
 private:
-    QWidget m_Host;
+    HostForm m_Host;
 };
 
 QImage Render(const std::string& Caption, bool ShowAccelChar, int Width = 220, int Height = 50)

@@ -1,6 +1,7 @@
 // Which code page 8-bit text is read in: the font's character set, and for DEFAULT_CHARSET the
 // ANSI code page of the user's locale as LC_ALL, LC_CTYPE and LANG name it.
 #include "TextCodec.h"
+#include "QtText.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "QuizResources.h"
+#include "QtResourcePaths.h"
 
 #include <QByteArray>
 #include <QDir>

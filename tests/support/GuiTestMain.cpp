@@ -1,17 +1,16 @@
-// The main of every GUI test: a real QApplication on the offscreen platform, started as the
-// program starts its own, then GoogleTest.
+// The main of every GUI test: the toolkit started as the program starts it, on the offscreen
+// platform, then GoogleTest.
 #include "ProgramEntry.h"
 
-#include <QApplication>
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    UseClassicLook();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return StartToolkit(argc, argv, [&] {
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    });
 }

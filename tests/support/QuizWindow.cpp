@@ -1,6 +1,9 @@
 #include "QuizWindow.h"
 
 #include "AnswerLabels.h"
+#include "QtFormPeer.h"
+#include "QtText.h"
+#include "QuizProgram.h"
 #include "ScrambledQuizFile.h"
 
 #include <QTest>
@@ -84,17 +87,15 @@ std::unique_ptr<QuizWindow> QuizWindow::InPreparedFolder(
 void QuizWindow::Start()
 {
     m_Application = std::make_unique<TApplication>();
-    m_Application->ErrorReport = [this](const QString& Title, const QString& Message) {
-        m_Reports.push_back(Message);
-        m_ReportTitles.push_back(Title);
+    m_Application->ErrorReport = [this](const std::string& Title, const std::string& Message) {
+        m_Reports.push_back(DecodeAnsi(Message));
+        m_ReportTitles.push_back(QString::fromStdString(Title));
     };
-    m_Application->Initialize();
-    m_Application->CreateForm(Form1);
-    Form1->show();
-    Form1->activateWindow();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    CreateQuizWindow();
+    m_Application->ShowMainForm();
+    if (!QTest::qWaitForWindowExposed(&Window()))
         throw std::runtime_error("the test window was never exposed");
-    if (!QTest::qWaitForWindowActive(Form1))
+    if (!QTest::qWaitForWindowActive(&Window()))
         throw std::runtime_error("the test window never became active");
 }
 
@@ -104,29 +105,29 @@ QuizWindow::~QuizWindow()
     Form1 = nullptr;
 }
 
-void QuizWindow::MoveTo(QPoint At) { QTest::mouseMove(Form1->windowHandle(), At); }
+void QuizWindow::MoveTo(QPoint At) { QTest::mouseMove(Window().windowHandle(), At); }
 
 void QuizWindow::Press(QPoint At, Qt::MouseButton Button)
 {
-    QTest::mousePress(Form1->windowHandle(), Button, Qt::NoModifier, At);
+    QTest::mousePress(Window().windowHandle(), Button, Qt::NoModifier, At);
 }
 
 void QuizWindow::Release(QPoint At, Qt::MouseButton Button)
 {
-    QTest::mouseRelease(Form1->windowHandle(), Button, Qt::NoModifier, At);
+    QTest::mouseRelease(Window().windowHandle(), Button, Qt::NoModifier, At);
 }
 
 void QuizWindow::Click(QPoint At, Qt::MouseButton Button)
 {
-    QTest::mouseClick(Form1->windowHandle(), Button, Qt::NoModifier, At);
+    QTest::mouseClick(Window().windowHandle(), Button, Qt::NoModifier, At);
 }
 
 void QuizWindow::DoubleClick(QPoint At)
 {
-    QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, At);
+    QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, Qt::NoModifier, At);
 }
 
-void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Form1->windowHandle(), Key); }
+void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Window().windowHandle(), Key); }
 
 QPoint QuizWindow::OnStrip(int Index)
 {
@@ -147,7 +148,9 @@ QPoint QuizWindow::OnQuestion() { return { 340, 80 }; }
 
 QColor QuizWindow::PixelAt(QPoint At) const { return Grab().pixelColor(At); }
 
-QImage QuizWindow::Grab() const { return Form1->grab().toImage(); }
+QImage QuizWindow::Grab() const { return Window().grab().toImage(); }
+
+QWidget& QuizWindow::Window() const { return QtWindowOf(*Form1); }
 
 QColor QuizWindow::StripColor(int Index) const
 {

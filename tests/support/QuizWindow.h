@@ -1,5 +1,8 @@
 #pragma once
 
+#include "QtBitBtnPeer.h"
+#include "QtFormPeer.h"
+#include "QtGraphics.h"
 #include "ScreenColours.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
@@ -10,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,6 +35,12 @@ inline bool SameColour(const QColor& A, const QColor& B) { return A.rgb() == B.r
 // Dark enough to be text in the window's text colour on a light ground.
 bool IsDarkInk(const QColor& Pixel);
 
+// A control's box in its form's client area.
+inline QRect BoxOf(const TControl& Control) { return ToQRect(Control.BoundsRect()); }
+// Whether the screen shows the control: visible, and its window shown (Qt's isVisible()).
+inline bool IsShown(const TControl& Control) { return Control.Showing(); }
+inline bool IsShown(const TForm& Form) { return QtWindowOf(Form).isVisible(); }
+
 // The real test window, started the way the program starts it, in a fresh folder holding the
 // given quiz file (or none), shown and active on the offscreen screen. Error reports are recorded
 // instead of shown. Pointer and keyboard input go to the window's QWindow, so Qt's own routing
@@ -47,6 +57,8 @@ public:
     ~QuizWindow();
 
     TForm1& Form() const { return *Form1; }
+    // The window's Qt widget, for what only Qt can tell (window flags, focus, grabs).
+    QWidget& Window() const;
     const std::vector<QString>& Reports() const { return m_Reports; }
     // The caption of each recorded report, in the same order.
     const std::vector<QString>& ReportTitles() const { return m_ReportTitles; }

@@ -2,6 +2,7 @@
 // click on a strip; caption, arrow and boldness change once, at question 8; the keyboard presses
 // it once it has the focus.
 #include "AnswerLabels.h"
+#include "HostForm.h"
 #include "QuizWindow.h"
 
 #include <QApplication>
@@ -23,18 +24,18 @@ int GreenPixels(const QImage& Shown)
 // How much dark ink "Закончить тест" leaves on a button face in the button's own font, plain.
 int PlainFinishInk()
 {
-    QWidget host;
-    host.resize(ButtonBox.size());
+    HostForm host(ButtonBox.width(), ButtonBox.height());
     auto* button = new TBitBtn(&host);
+    SetParent(*button, host);
     button->SetBounds(0, 0, ButtonBox.width(), ButtonBox.height());
     button->Font().SetName("MS Sans Serif");
     button->Font().SetHeight(-16);
     button->SetCaption(Cp1251("Закончить тест"));
-    host.show();
-    if (!QTest::qWaitForWindowExposed(&host))
+    host.Show();
+    if (!QTest::qWaitForWindowExposed(&host.Window()))
         return -1;
-    button->clearFocus();
-    const QImage shown = button->grab().toImage();
+    QtButtonOf(*button).clearFocus();
+    const QImage shown = QtButtonOf(*button).grab().toImage();
     return CountPixels(shown, QRect(QPoint(3, 3), ButtonFace.size()), IsDarkInk);
 }
 
@@ -47,7 +48,7 @@ TEST(ButtonThroughPass, DisabledAtEachQuestionEnabledByAClickAndRelabelledAtQues
         SCOPED_TRACE("question " + std::to_string(n));
         const bool last = n == QuestionsPerQuiz;
         ASSERT_EQ(form.Label1->Caption(), Cp1251("Вопрос " + std::to_string(n)));
-        EXPECT_FALSE(form.BitBtn1->isEnabled());
+        EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
         EXPECT_EQ(form.BitBtn1->Caption(), Cp1251(last ? "Закончить тест" : "следующий вопрос"));
         EXPECT_EQ(form.BitBtn1->HasGlyph(), !last);
         EXPECT_EQ(form.BitBtn1->Font().Style(), last ? unsigned(fsBold) : 0u);
@@ -57,7 +58,7 @@ TEST(ButtonThroughPass, DisabledAtEachQuestionEnabledByAClickAndRelabelledAtQues
         ASSERT_EQ(form.State().QuestionNumber(), n);
 
         window.Click(QuizWindow::OnStrip(n % 4 + 1));
-        EXPECT_TRUE(form.BitBtn1->isEnabled());
+        EXPECT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
         const QImage shown = window.Grab();
         if (last) {
             EXPECT_EQ(GreenPixels(shown), 0);
@@ -72,7 +73,7 @@ TEST(ButtonThroughPass, DisabledAtEachQuestionEnabledByAClickAndRelabelledAtQues
         }
         window.Click(QuizWindow::OnButton());
     }
-    EXPECT_TRUE(form.Image3->isVisible() || form.Image2->isVisible() || form.Image1->isVisible());
+    EXPECT_TRUE(IsShown(*form.Image3) || IsShown(*form.Image2) || IsShown(*form.Image1));
     EXPECT_TRUE(window.Reports().empty());
 }
 
@@ -94,24 +95,24 @@ TEST_P(ButtonKeyboard, TabGivesTheEnabledButtonTheFocusAndTheKeyPressesIt)
         SCOPED_TRACE("question " + std::to_string(n));
         // Nothing can take the focus while the button is disabled.
         window.Key(Qt::Key_Tab);
-        EXPECT_FALSE(form.BitBtn1->hasFocus());
+        EXPECT_FALSE(QtButtonOf(*form.BitBtn1).hasFocus());
         window.Key(GetParam().Key);
         ASSERT_EQ(form.State().QuestionNumber(), n);
 
         window.Click(QuizWindow::OnStrip(2));
         window.MoveTo(QuizWindow::OnSurface());
         window.Key(Qt::Key_Tab);
-        EXPECT_TRUE(form.BitBtn1->hasFocus());
+        EXPECT_TRUE(QtButtonOf(*form.BitBtn1).hasFocus());
         window.Key(GetParam().Key);
         if (n < QuestionsPerQuiz) {
             ASSERT_EQ(form.State().QuestionNumber(), n + 1);
             EXPECT_EQ(form.Label1->Caption(), Cp1251("Вопрос " + std::to_string(n + 1)));
             // Disabled again, the button has lost the focus.
-            EXPECT_FALSE(form.BitBtn1->isEnabled());
-            EXPECT_FALSE(form.BitBtn1->hasFocus());
+            EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
+            EXPECT_FALSE(QtButtonOf(*form.BitBtn1).hasFocus());
         }
     }
-    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(IsShown(*form.Image1));
     EXPECT_EQ(form.State().CorrectCount(), 8);
     EXPECT_TRUE(window.Reports().empty());
 }

@@ -14,16 +14,16 @@ TEST(HighResolution, StripsKeepTheirPixelsWhileTheirFontGrows)
     const QImage shown = window.Grab();
     for (int i = 1; i <= AnswersPerQuestion; ++i) {
         const TLabel& strip = *window.Form().AnswerLabel(i);
-        EXPECT_EQ(strip.geometry(), QRect(50, 130 + 50 * i, 580, 35)) << i;
+        EXPECT_EQ(BoxOf(strip), QRect(50, 130 + 50 * i, 580, 35)) << i;
         EXPECT_EQ(strip.Font().Size(), 18);
         // 18 points at 144 pixels per inch: 36 pixels, half as many again as at 96.
         EXPECT_EQ(strip.Font().Height(), -36);
         EXPECT_EQ(window.StripColor(i), QColor(166, 202, 240));
         // "Ответ 1.i" stands about 16 pixels tall at 96 pixels per inch; here it takes more, and
         // still fits the strip on one line.
-        const QRect text = InkBounds(shown, strip.geometry().adjusted(0, -10, 0, 10), IsDarkInk);
+        const QRect text = InkBounds(shown, BoxOf(strip).adjusted(0, -10, 0, 10), IsDarkInk);
         EXPECT_GE(text.height(), 21) << i;
-        EXPECT_TRUE(strip.geometry().contains(text)) << i;
+        EXPECT_TRUE(BoxOf(strip).contains(text)) << i;
     }
 }
 }

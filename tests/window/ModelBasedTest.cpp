@@ -501,9 +501,10 @@ private:
                     == Cp1251("Вопрос " + std::to_string(model.QuestionNumber())),
                 "the question label does not show question "
                     + std::to_string(model.QuestionNumber()));
-            expect(form.BitBtn1->isVisible(), "the button is hidden");
-            expect(form.BitBtn1->isEnabled() == model.ButtonEnabled(),
-                std::string("the button is ") + (form.BitBtn1->isEnabled() ? "enabled" : "disabled")
+            expect(IsShown(*form.BitBtn1), "the button is hidden");
+            expect(QtButtonOf(*form.BitBtn1).isEnabled() == model.ButtonEnabled(),
+                std::string("the button is ")
+                    + (QtButtonOf(*form.BitBtn1).isEnabled() ? "enabled" : "disabled")
                     + ", expected " + (model.ButtonEnabled() ? "enabled" : "disabled"));
             const char* caption = model.QuestionNumber() == QuestionsPerQuiz ? "Закончить тест"
                                                                              : "следующий вопрос";
@@ -513,11 +514,11 @@ private:
             for (int32_t i = 1; i <= 4; ++i)
                 expect(form.AnswerLabel(i) == nullptr,
                     "strip " + std::to_string(i) + " still exists on the result screen");
-            expect(!form.BitBtn1->isVisible(), "the button shows on the result screen");
-            expect(!form.Label1->isVisible(), "the question shows on the result screen");
+            expect(!IsShown(*form.BitBtn1), "the button shows on the result screen");
+            expect(!IsShown(*form.Label1), "the question shows on the result screen");
             const std::array<const TImage*, 3> pictures { form.Image1, form.Image2, form.Image3 };
             for (int32_t k = 1; k <= 3; ++k)
-                expect(pictures.at(size_t(k - 1))->isVisible() == (k == model.ShownPicture()),
+                expect(IsShown(*pictures.at(size_t(k - 1))) == (k == model.ShownPicture()),
                     "Image" + std::to_string(k) + (k == model.ShownPicture() ? " hidden" : " shown")
                         + " for " + std::to_string(model.RightAnswers()) + " right answers");
             expect(quiz.CorrectCount() == model.RightAnswers(),

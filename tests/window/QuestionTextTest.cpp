@@ -96,14 +96,14 @@ TEST(AnswerText, EmptyAnswerGivesAStripWithOneSpaceThatHoversAndSelects)
     QuizWindow window(FirstQuestion("Вопрос", { "один", "два", "", "четыре" }));
     const TLabel& strip = *window.Form().AnswerLabel(3);
     EXPECT_EQ(strip.Caption(), " ");
-    const QRect box = strip.geometry();
+    const QRect box = BoxOf(strip);
     EXPECT_EQ(CountPixels(window.Grab(), box, [](const QColor& c) { return c != SkyBlue; }), 0);
     window.MoveTo(QuizWindow::OnStrip(3));
     EXPECT_EQ(CountPixels(window.Grab(), box, [](const QColor& c) { return c != MoneyGreen; }), 0);
     window.Click(QuizWindow::OnStrip(3));
     EXPECT_EQ(CountPixels(window.Grab(), box, [](const QColor& c) { return c != Yellow; }), 0);
     EXPECT_EQ(window.Form().State().SelectedAnswer(), 3);
-    EXPECT_TRUE(window.Form().BitBtn1->isEnabled());
+    EXPECT_TRUE(QtButtonOf(*window.Form().BitBtn1).isEnabled());
 }
 
 TEST(AnswerText, AnswerWiderThanItsStripIsCutAtTheRightEdgeOnOneLine)
@@ -113,7 +113,7 @@ TEST(AnswerText, AnswerWiderThanItsStripIsCutAtTheRightEdgeOnOneLine)
         answer += "ответ ";
     QuizWindow window(FirstQuestion("Вопрос", { answer, "два", "три", "четыре" }));
     const QImage shown = window.Grab();
-    const QRect box = window.Form().AnswerLabel(1)->geometry();
+    const QRect box = BoxOf(*window.Form().AnswerLabel(1));
     const QRect ink = InkBounds(shown, box.adjusted(0, -7, 40, 7), IsDarkInk);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.right(), box.right() - 8);
@@ -156,7 +156,7 @@ Regions ShownUnder(const char* Locale)
     LocaleAll locale(Locale);
     QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     const QImage shown = window.Grab();
-    return { shown.copy(QuestionBox), shown.copy(window.Form().AnswerLabel(1)->geometry()) };
+    return { shown.copy(QuestionBox), shown.copy(BoxOf(*window.Form().AnswerLabel(1))) };
 }
 
 TEST(AnswerText, OnANonCyrillicSystemTheStripsShowItsCodePageWhileTheQuestionStaysCyrillic)

@@ -51,17 +51,17 @@ TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
     ASSERT_EQ(form.State().CorrectCount(), GetParam().RightAnswers);
     TImage* shown = form.*GetParam().Shown;
     for (TImage* image : { form.Image1, form.Image2, form.Image3 })
-        EXPECT_EQ(image->isVisible(), image == shown);
-    EXPECT_FALSE(form.Label1->isVisible());
-    EXPECT_FALSE(form.BitBtn1->isVisible());
-    EXPECT_TRUE(form.Label2->isVisible());
+        EXPECT_EQ(IsShown(*image), image == shown);
+    EXPECT_FALSE(IsShown(*form.Label1));
+    EXPECT_FALSE(IsShown(*form.BitBtn1));
+    EXPECT_TRUE(IsShown(*form.Label2));
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(form.AnswerLabel(i), nullptr);
     EXPECT_FALSE(HoverActive);
 
     const QImage screen = window.Grab();
     const QColor surface = ColorToQColor(clBtnFace);
-    const QRect box = shown->geometry();
+    const QRect box = BoxOf(*shown);
     const QSize picture = GetParam().PictureSize;
     // The picture's corners (the bottom-left one lies under the credit line) and the control's
     // margins beyond it show the window's surface.
@@ -91,7 +91,7 @@ TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     // The control's margin right of the picture counts as the picture too.
-    const QRect box = (window.Form().*GetParam().Shown)->geometry();
+    const QRect box = BoxOf(*(window.Form().*GetParam().Shown));
     window.MoveTo(box.topLeft() + QPoint(box.width() - 3, 100));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8(GetParam().Hint));

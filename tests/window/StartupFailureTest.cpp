@@ -58,7 +58,7 @@ TEST_P(StartupFailure, ReportsOnceThenShowsThePlaceholders)
 {
     EXPECT_EQ(Window->Reports(), std::vector<QString> { QString::fromUtf8(GetParam().Report) });
     ASSERT_EQ(Window->ReportTitles().size(), 1u);
-    EXPECT_EQ(Window->ReportTitles()[0], Application->Title());
+    EXPECT_EQ(Window->ReportTitles()[0], QString::fromStdString(Application->Title()));
     const TForm1& form = Window->Form();
     EXPECT_EQ(form.Label1->Caption(), "Label1");
     const QImage shown = Window->Grab();
@@ -69,12 +69,12 @@ TEST_P(StartupFailure, ReportsOnceThenShowsThePlaceholders)
     for (int i = 1; i <= AnswersPerQuestion; ++i) {
         EXPECT_EQ(form.AnswerLabel(i)->Caption(), std::to_string(i));
         EXPECT_EQ(Window->StripColor(i), SkyBlue) << i;
-        EXPECT_FALSE(InkBounds(shown, form.AnswerLabel(i)->geometry(), IsDarkInk).isEmpty()) << i;
+        EXPECT_FALSE(InkBounds(shown, BoxOf(*form.AnswerLabel(i)), IsDarkInk).isEmpty()) << i;
     }
-    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
     EXPECT_EQ(form.BitBtn1->Caption(), Cp1251("следующий вопрос"));
     EXPECT_TRUE(form.BitBtn1->HasGlyph());
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(IsShown(form));
 }
 
 TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothing)
@@ -85,7 +85,7 @@ TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothin
     EXPECT_EQ(window.StripColor(2), MoneyGreen);
     window.Click(QuizWindow::OnStrip(2));
     EXPECT_EQ(window.StripColor(2), Yellow);
-    ASSERT_TRUE(form.BitBtn1->isEnabled());
+    ASSERT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
 
     std::vector<QString> expected = window.Reports();
     window.MoveTo(QuizWindow::OnButton());
@@ -114,7 +114,7 @@ TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothin
     expected.push_back("I/O error 104.");
     EXPECT_EQ(window.Reports(), expected);
     EXPECT_EQ(window.StripColor(4), Yellow);
-    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
     EXPECT_EQ(form.AnswerLabel(1)->Caption(), "1");
 }
 

@@ -28,11 +28,11 @@ protected:
 
 TEST_F(StartupLayout, WindowHasAFixedClientAreaAtItsPlaceWithCloseButtonOnly)
 {
-    EXPECT_EQ(Form.geometry().size(), QSize(688, 446));
-    EXPECT_EQ(Form.frameGeometry().topLeft(), QPoint(444, 208));
-    EXPECT_EQ(Form.minimumSize(), QSize(688, 446));
-    EXPECT_EQ(Form.maximumSize(), QSize(688, 446));
-    const Qt::WindowFlags flags = Form.windowFlags();
+    EXPECT_EQ(Window.Window().geometry().size(), QSize(688, 446));
+    EXPECT_EQ(Window.Window().frameGeometry().topLeft(), QPoint(444, 208));
+    EXPECT_EQ(Window.Window().minimumSize(), QSize(688, 446));
+    EXPECT_EQ(Window.Window().maximumSize(), QSize(688, 446));
+    const Qt::WindowFlags flags = Window.Window().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -40,13 +40,13 @@ TEST_F(StartupLayout, WindowHasAFixedClientAreaAtItsPlaceWithCloseButtonOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Тест"));
+    EXPECT_EQ(Window.Window().windowTitle(), QString::fromUtf8("Тест"));
     EXPECT_TRUE(Window.Reports().empty());
 }
 
 TEST_F(StartupLayout, SurfaceIsTheButtonFaceColour)
 {
-    EXPECT_EQ(Form.palette().color(QPalette::Window).rgb(),
+    EXPECT_EQ(Window.Window().palette().color(QPalette::Window).rgb(),
         QApplication::palette().color(QPalette::Button).rgb());
     for (const QPoint at :
         { QPoint(0, 0), QPoint(687, 0), QPoint(10, 160), QPoint(687, 445), QPoint(300, 390) })
@@ -55,7 +55,7 @@ TEST_F(StartupLayout, SurfaceIsTheButtonFaceColour)
 
 TEST_F(StartupLayout, QuestionIsWhiteTimesOnATealBoxCentredBothWays)
 {
-    EXPECT_EQ(Form.Label1->geometry(), QRect(24, 24, 633, 113));
+    EXPECT_EQ(BoxOf(*Form.Label1), QRect(24, 24, 633, 113));
     EXPECT_EQ(Form.Label1->Caption(), Cp1251("Вопрос 1"));
     for (const QPoint at : { QPoint(24, 24), QPoint(656, 24), QPoint(24, 136), QPoint(656, 136) })
         EXPECT_EQ(Shown.pixelColor(at), Teal) << at.x() << "," << at.y();
@@ -83,7 +83,7 @@ TEST_F(StartupLayout, AnswerStripsAreSkyBlueWithTheAnswersBehindOneSpace)
         const TLabel* strip = Form.AnswerLabel(i);
         ASSERT_NE(strip, nullptr);
         const QRect box(50, 130 + 50 * i, 580, 35);
-        EXPECT_EQ(strip->geometry(), box) << i;
+        EXPECT_EQ(BoxOf(*strip), box) << i;
         EXPECT_EQ(
             strip->Caption(), std::string(" ").append(Cp1251("Ответ 1." + std::to_string(i))));
         EXPECT_EQ(strip->Tag(), i);
@@ -110,8 +110,8 @@ TEST_F(StartupLayout, AnswerStripsAreSkyBlueWithTheAnswersBehindOneSpace)
 
 TEST_F(StartupLayout, ButtonIsDisabledWithTheNextQuestionCaptionAndTheGreyedArrow)
 {
-    EXPECT_EQ(Form.BitBtn1->geometry(), QRect(456, 400, 217, 33));
-    EXPECT_FALSE(Form.BitBtn1->isEnabled());
+    EXPECT_EQ(BoxOf(*Form.BitBtn1), QRect(456, 400, 217, 33));
+    EXPECT_FALSE(QtButtonOf(*Form.BitBtn1).isEnabled());
     EXPECT_EQ(Form.BitBtn1->Caption(), Cp1251("следующий вопрос"));
     EXPECT_TRUE(Form.BitBtn1->HasGlyph());
     EXPECT_EQ(Form.BitBtn1->Font().Style(), 0u);
@@ -144,9 +144,9 @@ TEST_F(StartupLayout, PicturesAreHiddenAtTheirBounds)
         { Picture { Form.Image1, { 99, 8, 481, 433 }, { 475, 433 }, "МОЛОДЦЫ!" },
             Picture { Form.Image2, { 100, 8, 481, 433 }, { 469, 431 }, "Хорошо" },
             Picture { Form.Image3, { 100, 8, 481, 433 }, { 474, 429 }, "Печально..." } }) {
-        EXPECT_FALSE(p.Image->isVisible()) << p.Hint;
-        EXPECT_EQ(p.Image->geometry(), p.Bounds) << p.Hint;
-        EXPECT_EQ(p.Image->Picture().size(), p.Size) << p.Hint;
+        EXPECT_FALSE(IsShown(*p.Image)) << p.Hint;
+        EXPECT_EQ(BoxOf(*p.Image), p.Bounds) << p.Hint;
+        EXPECT_EQ(QSize(p.Image->Picture().Width(), p.Image->Picture().Height()), p.Size) << p.Hint;
         EXPECT_TRUE(p.Image->Transparent()) << p.Hint;
         EXPECT_TRUE(p.Image->ShowHint()) << p.Hint;
         EXPECT_EQ(p.Image->Hint(), Cp1251(p.Hint));
@@ -160,13 +160,13 @@ TEST_F(StartupLayout, PicturesAreHiddenAtTheirBounds)
 TEST_F(StartupLayout, CreditLineSitsBottomLeftInABoxFittedToItsBoldCalibriText)
 {
     const TLabel& credit = *Form.Label2;
-    EXPECT_EQ(credit.geometry().topLeft(), QPoint(0, 432));
-    EXPECT_TRUE(credit.isVisible());
+    EXPECT_EQ(BoxOf(credit).topLeft(), QPoint(0, 432));
+    EXPECT_TRUE(IsShown(credit));
     EXPECT_EQ(credit.Font().Name(), "Calibri");
     EXPECT_EQ(credit.Font().Height(), -11);
     EXPECT_EQ(credit.Font().Style(), unsigned(fsBold));
     EXPECT_EQ(credit.Font().Charset(), RUSSIAN_CHARSET);
-    const QRect box = credit.geometry();
+    const QRect box = BoxOf(credit);
     EXPECT_LE(box.bottom(), 445);
     const QRect text = InkBounds(Shown, box.adjusted(-5, -5, 5, 5), IsDarkInk);
     ASSERT_FALSE(text.isEmpty());

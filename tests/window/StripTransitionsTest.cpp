@@ -113,7 +113,7 @@ std::string Seen(const QuizWindow& Window)
         seen += ColourLetter(Window.StripColor(i));
     const TForm1& form = Window.Form();
     return seen + " " + std::to_string(form.State().SelectedAnswer())
-        + (form.BitBtn1->isEnabled() ? " on" : " off");
+        + (QtButtonOf(*form.BitBtn1).isEnabled() ? " on" : " off");
 }
 
 // Sends one step's input to the window; a See step sends nothing.

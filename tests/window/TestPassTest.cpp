@@ -23,9 +23,9 @@ TEST_P(TestPassGrade, WholePassShowsTheFaceOfTheGrade)
     TForm1& form = window.Form();
     EXPECT_EQ(form.State().CorrectCount(), GetParam().RightAnswers);
     for (TImage* TForm1::*image : { &TForm1::Image1, &TForm1::Image2, &TForm1::Image3 })
-        EXPECT_EQ((form.*image)->isVisible(), image == GetParam().Shown);
-    EXPECT_FALSE(form.Label1->isVisible());
-    EXPECT_FALSE(form.BitBtn1->isVisible());
+        EXPECT_EQ(IsShown(*(form.*image)), image == GetParam().Shown);
+    EXPECT_FALSE(IsShown(*form.Label1));
+    EXPECT_FALSE(IsShown(*form.BitBtn1));
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(form.AnswerLabel(i), nullptr);
     EXPECT_TRUE(window.Reports().empty());
@@ -47,7 +47,7 @@ TEST(TestPassTest, FirstQuestionShowsSkyBlueStripsAndHoverTurnsGreen)
     EXPECT_EQ(window.StripColor(2), MoneyGreen);
     window.Click(QuizWindow::OnStrip(2));
     EXPECT_EQ(window.StripColor(2), Yellow);
-    EXPECT_TRUE(window.Form().BitBtn1->isEnabled());
+    EXPECT_TRUE(QtButtonOf(*window.Form().BitBtn1).isEnabled());
     window.MoveTo(QuizWindow::InGapBelow(2));
     EXPECT_EQ(window.StripColor(2), Yellow);
 }

@@ -1,20 +1,19 @@
-#include "ProgramEntry.h"
-
 #include "FirstFrameProbe.h"
-#include "TApplication.h"
+#include "ProgramEntry.h"
+#include "QtBackend.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
-void UseClassicLook() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows"))); }
-
-int RunProgram(int argc, char* argv[], const std::function<int()>& Body)
+int StartToolkit(int argc, char* argv[], const std::function<int()>& Body)
 {
     // Window and strips keep their pixel sizes on any screen; fonts in points follow its dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication qtApplication(argc, argv);
     UseClassicLook();
     FirstFrameProbe::InstallIfRequested();
-    TApplication application;
-    return Body();
+    QtFormsBackend backend;
+    InstallFormsBackend(&backend);
+    const int result = Body();
+    InstallFormsBackend(nullptr);
+    return result;
 }

@@ -1,10 +1,10 @@
-#include "Graphics.h"
+#include "QtGraphics.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPalette>
+#include <memory>
 
 QColor ColorToQColor(TColor Color)
 {
@@ -31,4 +31,18 @@ QImage ReadPicture(const QString& Name)
     QImageReader reader(Name, QFileInfo(Name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+TBitmap BitmapFromQImage(const QImage& Image)
+{
+    if (Image.isNull())
+        return {};
+    return TBitmap(std::make_shared<QtBitmap>(Image));
+}
+
+const QImage& QImageOf(const TBitmap& Bitmap)
+{
+    static const QImage none;
+    const auto* image = dynamic_cast<const QtBitmap*>(Bitmap.Image());
+    return image != nullptr ? image->Image() : none;
 }

@@ -1,0 +1,123 @@
+#include "QtBackend.h"
+
+#include "QtBitBtnPeer.h"
+#include "QtGraphics.h"
+#include "QtImagePeer.h"
+#include "QtLabelPeer.h"
+#include "QtResourcePaths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+
+namespace {
+class QtTimer final : public ITimer {
+public:
+    explicit QtTimer(std::function<void()> OnTimeout)
+    {
+        m_Timer.setSingleShot(true);
+        QObject::connect(&m_Timer, &QTimer::timeout, std::move(OnTimeout));
+    }
+    void Start(int64_t Milliseconds) override
+    {
+        m_Timer.start(std::chrono::milliseconds(Milliseconds));
+    }
+    void Stop() override { m_Timer.stop(); }
+
+private:
+    QTimer m_Timer;
+};
+}
+
+void UseClassicLook() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows"))); }
+
+std::unique_ptr<IFormPeer> QtFormsBackend::CreateFormPeer(TForm& Form)
+{
+    return std::make_unique<QtFormPeer>(Form);
+}
+
+std::unique_ptr<IControlPeer> QtFormsBackend::CreateLabelPeer(TLabel& Label)
+{
+    return std::make_unique<QtLabelPeer>(Label);
+}
+
+std::unique_ptr<IControlPeer> QtFormsBackend::CreateImagePeer(TImage& Image)
+{
+    return std::make_unique<QtImagePeer>(Image);
+}
+
+std::unique_ptr<IControlPeer> QtFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
+{
+    return std::make_unique<QtBitBtnPeer>(Button);
+}
+
+std::unique_ptr<ITimer> QtFormsBackend::CreateTimer(std::function<void()> OnTimeout)
+{
+    return std::make_unique<QtTimer>(std::move(OnTimeout));
+}
+
+int64_t QtFormsBackend::NowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int QtFormsBackend::ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return 96;
+    return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+}
+
+bool QtFormsBackend::HasResource(const std::string& Name)
+{
+    const char* path = QtResourcePath(Name);
+    return path != nullptr && QFile::exists(QString::fromLatin1(path));
+}
+
+std::shared_ptr<const IBitmap> QtFormsBackend::LoadBitmap(const std::string& Name)
+{
+    const char* path = QtResourcePath(Name);
+    if (path == nullptr)
+        return nullptr;
+    QImage image = ReadPicture(QString::fromLatin1(path));
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<QtBitmap>(std::move(image));
+}
+
+void QtFormsBackend::SetApplicationIcon(const std::string& Name)
+{
+    if (const char* path = QtResourcePath(Name))
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(path)));
+}
+
+std::string QtFormsBackend::ProgramFilePath()
+{
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string QtFormsBackend::LowerCase(const std::string& Text)
+{
+    return QLocale::system().toLower(QString::fromStdString(Text)).toStdString();
+}
+
+void QtFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+{
+    QMessageBox box(
+        QMessageBox::Critical, QString::fromStdString(Title), DecodeAnsi(Message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+int QtFormsBackend::RunEventLoop() { return QApplication::exec(); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TBitmap.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// The colour as Qt draws it; system colours come from the application's palette.
+QColor ColorToQColor(TColor Color);
+
+inline QRect ToQRect(const TRect& Rect) { return { Rect.Left, Rect.Top, Rect.Width, Rect.Height }; }
+
+// The picture in the image file Name (":/..." for a resource), read by the handler its suffix
+// names without loading every image plugin to ask it first; null when it cannot be read.
+QImage ReadPicture(const QString& Name);
+
+// A picture of the Qt backend.
+class QtBitmap final : public IBitmap {
+public:
+    explicit QtBitmap(QImage Image)
+        : m_Image(std::move(Image))
+    {
+    }
+    int Width() const override { return m_Image.width(); }
+    int Height() const override { return m_Image.height(); }
+    const QImage& Image() const { return m_Image; }
+
+private:
+    QImage m_Image;
+};
+
+// A bitmap holding Image; empty for a null image.
+TBitmap BitmapFromQImage(const QImage& Image);
+// The image a bitmap of this backend holds; a null image for an empty bitmap.
+const QImage& QImageOf(const TBitmap& Bitmap);

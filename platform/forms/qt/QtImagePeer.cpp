@@ -1,0 +1,30 @@
+#include "QtImagePeer.h"
+
+#include "QtGraphics.h"
+#include "TImage.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+QtImagePeer::QtImagePeer(TImage& Image)
+    : QtWindowlessPeer(Image)
+    , m_Image(Image)
+{
+}
+
+void QtImagePeer::Paint(QPainter& Painter)
+{
+    const TBitmap& picture = m_Image.Picture();
+    if (picture.Image() != m_PixmapOf || m_Image.Transparent() != m_PixmapTransparent) {
+        m_PixmapOf = picture.Image();
+        m_PixmapTransparent = m_Image.Transparent();
+        const QImage& image = QImageOf(picture);
+        m_Pixmap = QPixmap::fromImage(image);
+        if (m_PixmapTransparent && !image.isNull()) {
+            const QRgb seeThrough = image.pixel(0, image.height() - 1);
+            m_Pixmap.setMask(
+                QBitmap::fromImage(image.createMaskFromColor(seeThrough, Qt::MaskInColor)));
+        }
+    }
+    Painter.drawPixmap(0, 0, m_Pixmap);
+}

@@ -1,0 +1,78 @@
+#include "QtText.h"
+
+#include "FontMapper.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <QStringDecoder>
+#include <cmath>
+#include <cstdlib>
+
+QString DecodeText(const std::string& Text, TFontCharset Charset)
+{
+    QStringDecoder decoder(CodePageOfCharset(Charset));
+    if (!decoder.isValid())
+        return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
+    return decoder.decode(QByteArrayView(Text.data(), qsizetype(Text.size())));
+}
+
+QFont ToQFont(const TFont& Font)
+{
+    QFont font(MappedFontFamily(Font.Name()));
+    font.setPixelSize(std::max(1, std::abs(Font.Height())));
+    font.setWeight((Font.Style() & fsBold) ? QFont::Bold : QFont::Normal);
+    font.setItalic((Font.Style() & fsItalic) != 0);
+    font.setUnderline((Font.Style() & fsUnderline) != 0);
+    font.setStrikeOut((Font.Style() & fsStrikeOut) != 0);
+    return font;
+}
+
+QString MnemonicText(const TextLine& Line, TFontCharset Charset)
+{
+    std::string marked;
+    marked.reserve(Line.Text.size() + Line.Underlined.size() + 8);
+    size_t next = 0;
+    for (size_t i = 0; i < Line.Text.size(); ++i) {
+        if (next < Line.Underlined.size() && Line.Underlined[next] == i) {
+            marked += '&';
+            ++next;
+        } else if (Line.Text[i] == '&') {
+            marked += '&';
+        }
+        marked += Line.Text[i];
+    }
+    return DecodeText(marked, Charset);
+}
+
+int QtTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
+{
+    const QFontMetrics metrics(ToQFont(Font));
+    return metrics
+        .boundingRect(QRect(0, 0, 1 << 24, 1 << 24),
+            Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop,
+            DecodeText(Text, Font.Charset()))
+        .width();
+}
+
+namespace {
+// The height of Lines lines as Qt lays out wrapped text, which rounds each line's step up.
+qreal LinesHeight(const TFont& Font, int Lines)
+{
+    QString text = QStringLiteral("x");
+    for (int i = 1; i < Lines; ++i)
+        text += QStringLiteral("\nx");
+    return QFontMetricsF(ToQFont(Font))
+        .boundingRect(QRectF(0, 0, 1 << 24, 1 << 24), Qt::TextWordWrap, text)
+        .height();
+}
+}
+
+int QtTextMeasurer::LineHeight(const TFont& Font)
+{
+    return static_cast<int>(std::lround(LinesHeight(Font, 1) * SubPixels));
+}
+
+int QtTextMeasurer::LineSpacing(const TFont& Font)
+{
+    return static_cast<int>(std::lround((LinesHeight(Font, 2) - LinesHeight(Font, 1)) * SubPixels));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TFont.h"
+#include "TextLayout.h"
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+// 8-bit text in the given character set (DEFAULT_CHARSET: the locale's code page).
+QString DecodeText(const std::string& Text, TFontCharset Charset);
+
+// 8-bit text in the locale's code page, as the window system shows captions and messages.
+inline QString DecodeAnsi(const std::string& Text) { return DecodeText(Text, DEFAULT_CHARSET); }
+
+// The font as the system's font mapper finds it (fontconfig's substitutes for missing faces).
+QFont ToQFont(const TFont& Font);
+
+// A laid-out line as Qt draws it with Qt::TextShowMnemonic: each underlined character behind an
+// "&", each shown "&" doubled.
+QString MnemonicText(const TextLine& Line, TFontCharset Charset);
+
+// Text measured by Qt's font metrics, as the Qt peers draw it.
+class QtTextMeasurer final : public ITextMeasurer {
+public:
+    int TextWidth(const TFont& Font, const std::string& Text) override;
+    int LineHeight(const TFont& Font) override;
+    int LineSpacing(const TFont& Font) override;
+};
