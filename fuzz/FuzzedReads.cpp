@@ -13,13 +13,13 @@ FuzzedReads::FuzzedReads(uint8_t Control, std::string Folder)
     : m_Folder(std::move(Folder))
     , m_Cap(Caps[Control & 0x0F])
     , m_FailingCall(Control >> 4)
-    , m_Scope({ [this](const char* Path, int Flags) {
-                   const std::string path
-                       = Path[0] == '/' ? std::string(Path) : m_Folder + "/" + Path;
-                   return PosixSystemCalls().Open(path.c_str(), Flags);
-               },
-          [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); },
-          PosixSystemCalls().Close })
+    , m_Scope({ .Open =
+                    [this](const char* Path, int Flags) {
+                        const std::string path
+                            = Path[0] == '/' ? std::string(Path) : m_Folder + "/" + Path;
+                        return PosixSystemCalls().Open(path.c_str(), Flags);
+                    },
+          .Read = [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); } })
 {
 }
 

@@ -1,26 +1,32 @@
 #include "SystemCalls.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
-const SystemCallTable Posix {
-    [](const char* Path, int Flags) { return ::open(Path, Flags); },
-    [](int Fd, void* Buffer, size_t Count) { return ::read(Fd, Buffer, Count); },
-    [](int Fd) { return ::close(Fd); },
-};
-const SystemCallTable* Current = &Posix;
+const SystemCallTable* Current = nullptr;
+
+template <typename Call> void FillFrom(Call& Mine, const Call& Real)
+{
+    if (!Mine)
+        Mine = Real;
+}
 }
 
-const SystemCallTable& SystemCalls() { return *Current; }
-
-const SystemCallTable& PosixSystemCalls() { return Posix; }
+const SystemCallTable& SystemCalls() { return Current != nullptr ? *Current : PosixSystemCalls(); }
 
 ScopedSystemCalls::ScopedSystemCalls(SystemCallTable Calls)
     : m_Previous(Current)
     , m_Calls(std::move(Calls))
 {
+    const SystemCallTable& real = PosixSystemCalls();
+    FillFrom(m_Calls.Open, real.Open);
+    FillFrom(m_Calls.Read, real.Read);
+    FillFrom(m_Calls.Close, real.Close);
+    FillFrom(m_Calls.LastError, real.LastError);
+    FillFrom(m_Calls.Status, real.Status);
+    FillFrom(m_Calls.ShareForReading, real.ShareForReading);
+    FillFrom(m_Calls.SetBlocking, real.SetBlocking);
+    FillFrom(m_Calls.Position, real.Position);
     Current = &m_Calls;
 }
 

@@ -5,11 +5,6 @@
 #include "SystemCalls.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr size_t BlockSize = 64 * 1024;
@@ -21,21 +16,6 @@ bool EndsText(char Byte)
 {
     const auto b = static_cast<unsigned char>(Byte);
     return b == LF || b == CR || b == CtrlZ;
-}
-
-// A writer that holds the file locked (with flock or with a POSIX record lock) keeps us out;
-// taking a shared lock ourselves keeps such writers out while we read.
-bool TakeSharedLock(int Fd)
-{
-    if (::flock(Fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
-    struct flock readLock { };
-    readLock.l_type = F_RDLCK;
-    readLock.l_whence = SEEK_SET;
-    if (::fcntl(Fd, F_OFD_SETLK, &readLock) != 0 && (errno == EAGAIN || errno == EACCES))
-        return false;
-    // Any other locking failure (a file system without locks) leaves the file readable.
-    return true;
 }
 }
 
@@ -57,23 +37,22 @@ void TextFile::Reset(const std::string& FileName)
         RecordFailure(InOutErrorCodes::InvalidFileName);
         CheckInOut();
     }
-    // O_NONBLOCK keeps a FIFO named like the quiz file from hanging the open; it is cleared below.
-    const int fd
-        = SystemCalls().Open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const SystemCallTable& calls = SystemCalls();
+    const int fd = calls.Open(FileName.c_str(), OpenForReading);
     if (fd < 0) {
-        RecordFailure(InOutErrorCodes::FromErrno(errno));
+        RecordFailure(calls.LastError());
         CheckInOut();
     }
-    struct stat status { };
+    FileStatus status;
     int failure = 0;
-    if (::fstat(fd, &status) != 0)
-        failure = InOutErrorCodes::FromErrno(errno);
-    else if (S_ISDIR(status.st_mode)) // Linux opens a folder for reading; we refuse it.
+    if (!calls.Status(fd, status))
+        failure = calls.LastError();
+    else if (status.IsFolder) // Linux opens a folder for reading; we refuse it.
         failure = InOutErrorCodes::AccessDenied;
-    else if (!TakeSharedLock(fd))
+    else if (calls.ShareForReading(fd) == ReadShare::WriterHoldsIt)
         failure = InOutErrorCodes::SharingViolation;
     else
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        calls.SetBlocking(fd);
     if (failure != 0) {
         SystemCalls().Close(fd);
         RecordFailure(failure);
@@ -110,7 +89,7 @@ void TextFile::Close()
     m_Buffer.clear();
     m_Buffer.shrink_to_fit();
     if (SystemCalls().Close(fd) != 0)
-        RecordFailure(InOutErrorCodes::FromErrno(errno));
+        RecordFailure(SystemCalls().LastError());
     CheckInOut();
 }
 
@@ -122,11 +101,13 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
         if (m_ReachedEnd || m_InOutRes != 0)
             return Peek::End;
         ssize_t count;
-        do
+        int failure = 0;
+        do {
             count = SystemCalls().Read(m_Fd, m_Buffer.data(), m_Buffer.size());
-        while (count < 0 && errno == EINTR);
+            failure = count < 0 ? SystemCalls().LastError() : 0;
+        } while (failure == Interrupted);
         if (count < 0) {
-            RecordFailure(InOutErrorCodes::FromErrno(errno));
+            RecordFailure(failure);
             return Peek::End;
         }
         if (count == 0) {
@@ -176,13 +157,13 @@ void TextFile::TakeLineText(std::string& Text)
 // the string from doubling past the line's size, so a huge line costs its size in memory, once.
 void TextFile::ReserveForLongLine(std::string& Text) const
 {
-    struct stat status { };
-    if (::fstat(m_Fd, &status) != 0 || !S_ISREG(status.st_mode))
+    FileStatus status;
+    if (!SystemCalls().Status(m_Fd, status) || !status.IsRegularFile)
         return;
-    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
-    if (position < 0 || status.st_size < position)
+    const int64_t position = SystemCalls().Position(m_Fd);
+    if (position < 0 || status.Size < position)
         return;
-    const auto unread = static_cast<size_t>(status.st_size - position) + (m_End - m_Pos);
+    const auto unread = static_cast<size_t>(status.Size - position) + (m_End - m_Pos);
     Text.reserve(Text.size() + unread);
 }
 
