@@ -3,6 +3,7 @@
 
 #include "LineScrambler.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "ShownScreen.h"
 #include "SystemCalls.h"
@@ -148,10 +149,8 @@ TEST_P(UnopenableQuizFile, TellsWhyAndTheWindowStillWorks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, UnopenableQuizFile, ::testing::ValuesIn(UnopenableCases),
-    [](const ::testing::TestParamInfo<UnopenableCase>& Info) {
-        return std::string(Info.param.Name);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, UnopenableQuizFile, ::testing::ValuesIn(UnopenableCases), RowName());
 
 // --- Files that open, with odd bytes in them ----------------------------------------------------
 
@@ -330,7 +329,6 @@ TEST_P(OddQuizFile, ShowsWhatItsLinesSayThroughAWholePass)
         int(IsShown(*form.Image1)) + int(IsShown(*form.Image2)) + int(IsShown(*form.Image3)), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, OddQuizFile, ::testing::ValuesIn(OddFileCases),
-    [](const ::testing::TestParamInfo<OddFileCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(BadInput, OddQuizFile, ::testing::ValuesIn(OddFileCases), RowName());
 
 }

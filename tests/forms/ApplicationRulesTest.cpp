@@ -7,6 +7,7 @@
 #include "HostForm.h"
 #include "QtText.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TLabel.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
         TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
         TitleCase { "CyrillicUpperCase", "/srv/ТЕСТ.EXE", "Тест" },
         TitleCase { "CyrillicYo", "ЁЖИК", "Ёжик" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct FullStopCase {
     const char* Name;
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop,
         FullStopCase { "Empty", "", "" }, FullStopCase { "SlashJustAbove", "path/", "path/." },
         FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." },
         FullStopCase { "HighestByte", "\xFF", "\xFF." }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // An application object whose error box records instead of blocking.
 class RecordingApplication : public ::testing::Test {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
         ThrowCase { "OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory." },
         ThrowCase { "StandardException", [] { throw std::runtime_error("vector too long"); },
             "vector too long." }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {

@@ -2,6 +2,7 @@
 // ANSI code page of the user's locale as LC_ALL, LC_CTYPE and LANG name it.
 #include "TextCodec.h"
 #include "QtText.h"
+#include "RowName.h"
 
 #include <array>
 #include <cstdlib>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, DecodeByCharset,
         DecodeCase { "LangAlone", nullptr, nullptr, "en_GB", DEFAULT_CHARSET, "Òåñò" },
         DecodeCase {
             "AllBeforeLang", "en_US.UTF-8", nullptr, "ru_RU.UTF-8", DEFAULT_CHARSET, "Òåñò" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(DecodeWindows1251, EveryUpperByteIsOneCharacterOfItsOwn)
 {

@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "InOutErrorExpectations.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "TextFile.h"
 #include "WriterLock.h"
@@ -113,8 +114,8 @@ TEST_P(TextFileOpenErrors, RaiseTheirCodeAndLeaveTheFileClosed)
     EXPECT_IN_OUT_ERROR(file.ReadLn(), 104, "I/O error 104");
 }
 
-INSTANTIATE_TEST_SUITE_P(FileSystem, TextFileOpenErrors, ::testing::ValuesIn(OpenCases()),
-    [](const ::testing::TestParamInfo<OpenCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    FileSystem, TextFileOpenErrors, ::testing::ValuesIn(OpenCases()), RowName());
 
 struct LockCase {
     const char* Name;
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Locks, TextFileSharing,
     ::testing::Values(LockCase { "Flock", WriteLock::Flock },
         LockCase { "PosixRecordLock", WriteLock::PosixRecordLock },
         LockCase { "OpenFileDescriptionLock", WriteLock::OpenFileDescriptionLock }),
-    [](const ::testing::TestParamInfo<LockCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(TextFileLimits, TooManyOpenFilesInTheProcessGivesCode4)
 {

@@ -1,4 +1,5 @@
 #include "QtResourcePaths.h"
+#include "RowName.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, ResourceGeneratorBadCallTest,
         BadCall { "TwoFolders", { "@", "@" }, 2, "usage:" },
         BadCall { "MissingFolder", { "@/missing" }, 1, "is not an existing folder" },
         BadCall { "FileInsteadOfFolder", { "@/plain.txt" }, 1, "is not an existing folder" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct BitmapCase {
     const char* Name;
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BitmapFormatTest,
     ::testing::Values(BitmapCase { "Image1", Image1Path, 475, 433 },
         BitmapCase { "Image2", Image2Path, 469, 431 },
         BitmapCase { "Image3", Image3Path, 474, 429 }, BitmapCase { "Arrow", ArrowPath, 34, 25 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(ArrowGlyphTest, GreenArrowWithBlackShadowOnGreyInThreeColours)
 {
@@ -377,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FacePictureTest,
         FaceCase { "SmilingOnGrey", Image1Path, 475, 433, Grey, MouthShape::Sags, 311, 345 },
         FaceCase { "StraightOnWhite", Image2Path, 469, 431, White, MouthShape::Level, 325, 325 },
         FaceCase { "SadOnWhite", Image3Path, 474, 429, White, MouthShape::Bulges, 338, 304 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(MainIconTest, FileHoldsOne32PixelImageIn16StandardColoursWithMask)
 {

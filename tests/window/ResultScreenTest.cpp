@@ -2,6 +2,7 @@
 // the face's hint, and nothing else reacting, even with a hover in effect as the button went.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <QTest>
 #include <QToolTip>
@@ -131,5 +132,5 @@ INSTANTIATE_TEST_SUITE_P(Grades, ResultScreen,
         GradeCase { "Straight", 5, &TForm1::Image2, "Хорошо", { 469, 431 }, QColor(255, 255, 255) },
         GradeCase {
             "Sad", 4, &TForm1::Image3, "Печально...", { 474, 429 }, QColor(255, 255, 255) }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }

@@ -3,6 +3,7 @@
 // the way. S is sky blue, G money green, Y yellow, strip 1 first.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, StripTransitions,
                 Move(P::Button), See("YSSG", 1, true), Move(P::Surface), See("YSSS", 1, true) } },
         Case { "HiddenPicturesAreSurface",
             { Move(P::Strip1), Move(P::HiddenPicture), See("SSSS", 0, false) } }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // How often a strip's click handler runs for one gesture: what a person sees cannot tell one
 // click from two on the same strip, so the handler of strip 3 is counted.
@@ -284,5 +285,5 @@ INSTANTIATE_TEST_SUITE_P(Gestures, StripClickCount,
             "PressThereReleaseHere", { Press(P::Strip3), Move(P::Strip2), Release(P::Strip2) }, 0 },
         ClickCase { "OutAndBackIn",
             { Press(P::Strip3), Move(P::Gap3), Move(P::Strip3Left), Release(P::Strip3Left) }, 1 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }
