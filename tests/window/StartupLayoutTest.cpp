@@ -152,9 +152,7 @@ TEST_F(StartupLayout, PicturesAreHiddenAtTheirBounds)
         EXPECT_EQ(p.Image->Hint(), Cp1251(p.Hint));
     }
     // Nothing of them shows: no yellow of a face anywhere.
-    EXPECT_EQ(
-        CountPixels(Shown, Shown.rect(), [](const QColor& c) { return c == QColor(255, 255, 0); }),
-        0);
+    EXPECT_EQ(CountPixels(Shown, Shown.rect(), [](const QColor& c) { return c == Yellow; }), 0);
 }
 
 TEST_F(StartupLayout, CreditLineSitsBottomLeftInABoxFittedToItsBoldCalibriText)

@@ -98,11 +98,11 @@ void PrintTo(const Case& Row, std::ostream* Out) { *Out << Row.Name; }
 
 char ColourLetter(const QColor& Colour)
 {
-    if (Colour == QColor(166, 202, 240))
+    if (Colour == ScreenColours::SkyBlue)
         return 'S';
-    if (Colour == QColor(192, 220, 192))
+    if (Colour == ScreenColours::MoneyGreen)
         return 'G';
-    if (Colour == QColor(255, 255, 0))
+    if (Colour == ScreenColours::Yellow)
         return 'Y';
     return '?';
 }
