@@ -24,7 +24,8 @@ namespace {
         struct flock readLock { };
         readLock.l_type = F_RDLCK;
         readLock.l_whence = SEEK_SET;
-        if (calls.RecordLock(Fd, F_OFD_SETLK, &readLock) != 0 && (errno == EAGAIN || errno == EACCES))
+        if (calls.RecordLock(Fd, F_OFD_SETLK, &readLock) != 0
+            && (errno == EAGAIN || errno == EACCES))
             return false;
         // Any other locking failure (a file system without locks) leaves the file readable.
         return true;

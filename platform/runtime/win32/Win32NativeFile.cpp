@@ -15,8 +15,8 @@ namespace {
     // The program's strings are in the system's ANSI code page, as the file names it is given.
     std::wstring WidePath(const std::string& Path)
     {
-        const int length
-            = ::MultiByteToWideChar(CP_ACP, 0, Path.data(), static_cast<int>(Path.size()), nullptr, 0);
+        const int length = ::MultiByteToWideChar(
+            CP_ACP, 0, Path.data(), static_cast<int>(Path.size()), nullptr, 0);
         std::wstring wide(static_cast<size_t>(length), L'\0');
         ::MultiByteToWideChar(
             CP_ACP, 0, Path.data(), static_cast<int>(Path.size()), wide.data(), length);
