@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +70,14 @@ std::string FirstDifference(const QImage& A, const QImage& B, const QRect& Area)
     return {};
 }
 
+size_t Occurrences(const std::string& Text, const std::string& Part)
+{
+    size_t count = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+        ++count;
+    return count;
+}
+
 std::string SamplePacked() { return ReadWholeFile(fs::path(EXAMPLES_DIR) / "test"); }
 
 // The preview of the sample, made once: as PNG pictures from the packed file and as a PDF from
@@ -127,12 +134,10 @@ TEST_F(SamplePreview, WritesAPdfOfElevenPagesTheSizeOfThePictureWithoutLoss)
     EXPECT_EQ(Pdf.Out, "wrote " + (Folder / "sample.pdf").string() + ": 11 pages\n");
     const std::string pdf = ReadWholeFile(Folder / "sample.pdf");
     ASSERT_TRUE(pdf.starts_with("%PDF-"));
-    const std::regex page(R"(/Type\s*/Page[^s])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), {}), 11);
+    EXPECT_EQ(Occurrences(pdf, "/Type /Page\n"), 11u);
     EXPECT_NE(pdf.find("/Count 11"), std::string::npos);
     // 760 x 504 pixels at 96 to the inch are 570 x 378 points.
-    const std::regex mediaBox(R"(/MediaBox \[0 0 570(\.0+)? 378(\.0+)?\])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), mediaBox), {}), 11);
+    EXPECT_EQ(Occurrences(pdf, "/MediaBox [0 0 570.000000 378.000000]"), 11u);
     EXPECT_EQ(pdf.find("DCTDecode"), std::string::npos) << "a picture was stored as JPEG";
     EXPECT_EQ(NamesIn(Folder), (std::set<std::string> { "pictures", "sample.pdf" }));
 }

@@ -26,7 +26,9 @@ public:
         m_Application->Initialize();
         m_Application->CreateForm(Form1);
         RaiseReports();
+        // Shown and active as the program's message loop leaves it: the palette follows both.
         Form1->show();
+        Form1->activateWindow();
         QCoreApplication::processEvents();
     }
 
