@@ -2,6 +2,7 @@
 
 #include "EventDispatch.h"
 #include "Exception.h"
+#include "Graphics.h"
 #include "TextCodec.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void ShowErrorBox(const QString& Title, const QString& Message)
 TApplication::TApplication()
     : ErrorReport(ShowErrorBox)
     , m_Title(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()))
-    , m_Icon(QStringLiteral(":/MainIcon.ico"))
+    , m_Icon(ReadIcon(QStringLiteral(":/MainIcon.ico")))
 {
     Application = this;
     QApplication::setWindowIcon(m_Icon);
