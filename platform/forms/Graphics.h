@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class QColor;
+class QIcon;
 class QImage;
 class QString;
 
@@ -26,6 +27,11 @@ constexpr TColor clInfoBk = clSystemColor | 24;
 // The colour as Qt draws it; system colours come from the application's palette.
 QColor ColorToQColor(TColor Color);
 
-// The picture in the image file Name (":/..." for a resource), read by the handler its suffix
-// names without loading every image plugin to ask it first; null when it cannot be read.
+// The picture in the image file Name (":/..." for a resource): the formats the program writes
+// its own pictures in are read without Qt's image plugins, any other by the handler its suffix
+// names; null when it cannot be read.
 QImage ReadPicture(const QString& Name);
+
+// The icon in the file Name, read as ReadPicture reads it; an icon file of another kind goes to
+// Qt whole, with every size it holds.
+QIcon ReadIcon(const QString& Name);

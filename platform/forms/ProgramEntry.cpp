@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "FirstFrameProbe.h"
+#include "FontMapper.h"
 #include "TApplication.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ int RunProgram(int argc, char* argv[], const std::function<int()>& Body)
 {
     // Window and strips keep their pixel sizes on any screen; fonts in points follow its dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The font set-up overlaps the connection to the window system; Qt uses no font before.
+    FontMapperSetUp fontSetUp;
     QApplication qtApplication(argc, argv);
+    fontSetUp.Join();
     UseClassicLook();
     FirstFrameProbe::InstallIfRequested();
     TApplication application;

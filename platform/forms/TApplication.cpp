@@ -2,15 +2,34 @@
 
 #include "EventDispatch.h"
 #include "Exception.h"
+#include "Graphics.h"
 #include "TextCodec.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
 TApplication* Application = nullptr;
+
+// Plain ASCII other than "I" (which Turkish and Azeri lower to a dotless i) is lowered alike in
+// every locale, so the locale's case rules are only started for any other name.
+QString LowerCase(const QString& Text)
+{
+    const bool plain = std::all_of(Text.begin(), Text.end(), [](QChar Character) {
+        return Character.unicode() < 0x80 && Character != QLatin1Char('I');
+    });
+    if (!plain)
+        return QLocale::system().toLower(Text);
+    QString lower = Text;
+    for (QChar& character : lower) {
+        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z'))
+            character = QChar(character.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
 
 QString ApplicationTitleFromPath(const QString& ProgramPath)
 {
@@ -21,7 +40,7 @@ QString ApplicationTitleFromPath(const QString& ProgramPath)
     if (stop >= 0)
         name.truncate(stop);
     if (name.size() > 1)
-        name = name.left(1) + QLocale::system().toLower(name.mid(1));
+        name = name.left(1) + LowerCase(name.mid(1));
     return name;
 }
 
@@ -43,7 +62,7 @@ void ShowErrorBox(const QString& Title, const QString& Message)
 TApplication::TApplication()
     : ErrorReport(ShowErrorBox)
     , m_Title(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()))
-    , m_Icon(QStringLiteral(":/MainIcon.ico"))
+    , m_Icon(ReadIcon(QStringLiteral(":/MainIcon.ico")))
 {
     Application = this;
     QApplication::setWindowIcon(m_Icon);

@@ -59,6 +59,9 @@ extern TApplication* Application;
 // full stop, every character after the first in lower case.
 QString ApplicationTitleFromPath(const QString& ProgramPath);
 
+// Text in lower case by the rules of the system's locale.
+QString LowerCase(const QString& Text);
+
 // The message as the error box shows it: a full stop added when its last byte sorts after ".".
 std::string WithFullStop(std::string Message);
 

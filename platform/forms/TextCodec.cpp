@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include "CodePageTables.h"
+
 #include <QStringDecoder>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +87,16 @@ const char* AnsiCodePageName() { return CodePageOfLanguage(LocaleLanguage()); }
 
 QString DecodeText(const std::string& Text, TFontCharset Charset)
 {
-    QStringDecoder decoder(CodePageOfCharset(Charset));
+    const char* codePage = CodePageOfCharset(Charset);
+    // A single-byte page is read from its table, without starting a converter.
+    if (const SingleByteCodePage* page = FindSingleByteCodePage(codePage)) {
+        QString text(qsizetype(Text.size()), Qt::Uninitialized);
+        QChar* out = text.data();
+        for (const char byte : Text)
+            *out++ = QChar(page->Characters[static_cast<unsigned char>(byte)]);
+        return text;
+    }
+    QStringDecoder decoder(codePage);
     if (!decoder.isValid())
         return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
     return decoder.decode(QByteArrayView(Text.data(), qsizetype(Text.size())));
