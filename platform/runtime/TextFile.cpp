@@ -2,7 +2,6 @@
 
 #include "EInOutError.h"
 #include "InOutErrorCodes.h"
-#include "SystemCalls.h"
 
 #include <algorithm>
 
@@ -22,14 +21,14 @@ bool EndsText(char Byte)
 TextFile::~TextFile()
 {
     if (IsOpen())
-        SystemCalls().Close(m_Fd);
+        NativeFile::Close(m_File);
 }
 
 void TextFile::Reset(const std::string& FileName)
 {
     if (IsOpen()) {
-        SystemCalls().Close(m_Fd);
-        m_Fd = -1;
+        NativeFile::Close(m_File);
+        m_File = NativeFile::NoHandle;
     }
     m_Pos = m_End = 0;
     m_ReachedEnd = false;
@@ -37,28 +36,12 @@ void TextFile::Reset(const std::string& FileName)
         RecordFailure(InOutErrorCodes::InvalidFileName);
         CheckInOut();
     }
-    const SystemCallTable& calls = SystemCalls();
-    const int fd = calls.Open(FileName.c_str(), OpenForReading);
-    if (fd < 0) {
-        RecordFailure(calls.LastError());
-        CheckInOut();
-    }
-    FileStatus status;
-    int failure = 0;
-    if (!calls.Status(fd, status))
-        failure = calls.LastError();
-    else if (status.IsFolder) // Linux opens a folder for reading; we refuse it.
-        failure = InOutErrorCodes::AccessDenied;
-    else if (calls.ShareForReading(fd) == ReadShare::WriterHoldsIt)
-        failure = InOutErrorCodes::SharingViolation;
-    else
-        calls.SetBlocking(fd);
-    if (failure != 0) {
-        SystemCalls().Close(fd);
+    NativeFile::Handle opened = NativeFile::NoHandle;
+    if (const int failure = NativeFile::OpenForReading(FileName, opened); failure != 0) {
         RecordFailure(failure);
         CheckInOut();
     }
-    m_Fd = fd;
+    m_File = opened;
     m_Buffer.resize(BlockSize);
 }
 
@@ -84,12 +67,12 @@ void TextFile::Close()
         RecordFailure(InOutErrorCodes::FileNotOpen);
         CheckInOut();
     }
-    const int fd = m_Fd;
-    m_Fd = -1;
+    const NativeFile::Handle file = m_File;
+    m_File = NativeFile::NoHandle;
     m_Buffer.clear();
     m_Buffer.shrink_to_fit();
-    if (SystemCalls().Close(fd) != 0)
-        RecordFailure(SystemCalls().LastError());
+    if (const int failure = NativeFile::Close(file); failure != 0)
+        RecordFailure(failure);
     CheckInOut();
 }
 
@@ -100,13 +83,9 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
     if (m_Pos == m_End) {
         if (m_ReachedEnd || m_InOutRes != 0)
             return Peek::End;
-        ssize_t count;
-        int failure = 0;
-        do {
-            count = SystemCalls().Read(m_Fd, m_Buffer.data(), m_Buffer.size());
-            failure = count < 0 ? SystemCalls().LastError() : 0;
-        } while (failure == Interrupted);
-        if (count < 0) {
+        size_t count = 0;
+        if (const int failure = NativeFile::Read(m_File, m_Buffer.data(), m_Buffer.size(), count);
+            failure != 0) {
             RecordFailure(failure);
             return Peek::End;
         }
@@ -115,7 +94,7 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
             return Peek::End;
         }
         m_Pos = 0;
-        m_End = static_cast<size_t>(count);
+        m_End = count;
     }
     Byte = static_cast<unsigned char>(m_Buffer[m_Pos]);
     return Peek::Byte;
@@ -157,14 +136,10 @@ void TextFile::TakeLineText(std::string& Text)
 // the string from doubling past the line's size, so a huge line costs its size in memory, once.
 void TextFile::ReserveForLongLine(std::string& Text) const
 {
-    FileStatus status;
-    if (!SystemCalls().Status(m_Fd, status) || !status.IsRegularFile)
+    const std::optional<std::uint64_t> left = NativeFile::BytesLeft(m_File);
+    if (!left)
         return;
-    const int64_t position = SystemCalls().Position(m_Fd);
-    if (position < 0 || status.Size < position)
-        return;
-    const auto unread = static_cast<size_t>(status.Size - position) + (m_End - m_Pos);
-    Text.reserve(Text.size() + unread);
+    Text.reserve(Text.size() + static_cast<size_t>(*left) + (m_End - m_Pos));
 }
 
 // Passes over the rest of the line up to and including its LF, or its CR LF, or a CR that is the

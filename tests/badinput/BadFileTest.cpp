@@ -43,11 +43,11 @@ public:
 
     explicit FolderAtOpen(Shape Shaping)
         : m_Shaping(Shaping)
-        , m_Scope({ .Open = [this](const char* Path, int Flags) {
+        , m_Scope(PosixCallsWithOpen([this](const char* Path, int Flags) {
             if (m_Shaping != nullptr)
                 std::exchange(m_Shaping, nullptr)(*this);
             return PosixSystemCalls().Open(Path, Flags);
-        } })
+        }))
     {
     }
 

@@ -23,8 +23,8 @@ class ReadFailsAt {
 public:
     explicit ReadFailsAt(size_t Offset)
         : m_Offset(Offset)
-        , m_Scope({ .Read
-              = [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); } })
+        , m_Scope(PosixCallsWithRead(
+              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); }))
     {
     }
 

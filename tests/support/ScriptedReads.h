@@ -24,8 +24,8 @@ class ScriptedReads {
 public:
     explicit ScriptedReads(std::vector<ReadStep> Steps = {})
         : m_Steps(std::move(Steps))
-        , m_Scope({ .Read
-              = [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); } })
+        , m_Scope(PosixCallsWithRead(
+              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); }))
     {
     }
 

@@ -43,10 +43,10 @@ protected:
     void SetUp() override
     {
         if (GetParam().NeedsPermissions && ::geteuid() == 0)
-            Refused.emplace(SystemCallTable { .Open = [](const char*, int) {
+            Refused.emplace(PosixCallsWithOpen([](const char*, int) {
                 errno = EACCES;
                 return -1;
-            } });
+            }));
         Window = QuizWindow::InPreparedFolder(GetParam().Prepare);
     }
 
