@@ -12,7 +12,10 @@ int RunProgram(int argc, char* argv[], const std::function<int()>& Body)
 {
     // Window and strips keep their pixel sizes on any screen; fonts in points follow its dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication qtApplication(argc, argv);
+    // The program takes no arguments: Qt gets only the program's name, so that options such as
+    // -reverse or -qwindowgeometry cannot change the window.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication qtApplication(qtArgc, argv);
     UseClassicLook();
     FirstFrameProbe::InstallIfRequested();
     TApplication application;
