@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,6 +37,23 @@ bool TakeSharedLock(int Fd)
         return false;
     // Any other locking failure (a file system without locks) leaves the file readable.
     return true;
+}
+
+// A writer that holds the file open without any lock is seen by a read lease, which Linux
+// refuses with EAGAIN while any process has the file open for writing. The lease is given back
+// at once: held on, it would make a later writer's open wait for it. Where no lease can be had
+// (not the file's owner and no CAP_LEASE, a file system or file kind without leases), such a
+// writer goes unseen and the file is read.
+bool OpenForWritingElsewhere(int Fd)
+{
+    // A writer opening the file in the instant the lease is held breaks it, and the kernel tells
+    // the holder by a signal: SIGURG, ignored by default, not SIGIO, which would end the program.
+    if (::fcntl(Fd, F_SETSIG, SIGURG) != 0)
+        return false;
+    if (::fcntl(Fd, F_SETLEASE, F_RDLCK) != 0)
+        return errno == EAGAIN;
+    ::fcntl(Fd, F_SETLEASE, F_UNLCK);
+    return false;
 }
 }
 
@@ -70,7 +88,7 @@ void TextFile::Reset(const std::string& FileName)
         failure = InOutErrorCodes::FromErrno(errno);
     else if (S_ISDIR(status.st_mode)) // Linux opens a folder for reading; we refuse it.
         failure = InOutErrorCodes::AccessDenied;
-    else if (!TakeSharedLock(fd))
+    else if (!TakeSharedLock(fd) || OpenForWritingElsewhere(fd))
         failure = InOutErrorCodes::SharingViolation;
     else
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
