@@ -368,7 +368,7 @@ private:
 
     // A press on a strip or the surface (now and then on Label1 or the button), moves elsewhere,
     // and a release back on the strip or anywhere; one drag in four with the right or middle
-    // button, which captures nothing.
+    // button, which captures nothing, now and then with a left drag inside it.
     void Drag()
     {
         const Qt::MouseButton button = Chance(0.75) ? Qt::LeftButton
@@ -385,6 +385,13 @@ private:
         Press(start, button);
         for (int moves = Uniform(1, 3); moves > 0; --moves)
             Move(Anywhere());
+        // Now and then a left drag inside the other button's, which captures as ever.
+        if (button != Qt::LeftButton && Chance(0.4)) {
+            const QPoint from = Chance(0.3) ? OnButton() : Anywhere();
+            Press(from, Qt::LeftButton);
+            Move(Anywhere());
+            Release(Chance(0.5) ? from : Anywhere(), Qt::LeftButton);
+        }
         const int end = Uniform(0, 19);
         Release(strip != 0 && end < 7 ? OnStrip(strip) : end < 9 ? OnButton() : Anywhere(), button);
     }

@@ -278,6 +278,27 @@ INSTANTIATE_TEST_SUITE_P(Sequences, StripTransitions,
             { Move(P::Strip1), Move(P::HiddenPicture), See("SSSS", 0, false) } }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A press on the enabled button focuses it, whether or not another button is held meanwhile;
+// pressed off and released off, it is not clicked.
+TEST(ButtonFocus, ALeftPressOnTheEnabledButtonFocusesItAlsoWithTheRightButtonHeld)
+{
+    for (const bool rightHeld : { false, true }) {
+        SCOPED_TRACE(rightHeld ? "right button held" : "no other button");
+        QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+        Perform(window, Click(Place::Strip1));
+        ASSERT_FALSE(window.Form().BitBtn1->hasFocus());
+        if (rightHeld)
+            Perform(window, RightPress(Place::Surface));
+        for (const Step& step :
+            { Press(Place::Button), Move(Place::Surface), Release(Place::Surface) })
+            Perform(window, step);
+        if (rightHeld)
+            Perform(window, RightRelease(Place::Surface));
+        EXPECT_TRUE(window.Form().BitBtn1->hasFocus());
+        EXPECT_EQ(window.Form().State().QuestionNumber(), 1);
+    }
+}
+
 // How often a strip's click handler runs for one gesture: what a person sees cannot tell one
 // click from two on the same strip, so the handler of strip 3 is counted.
 struct ClickCase {
