@@ -11,7 +11,8 @@
 #include <QToolTip>
 
 namespace {
-// Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once.
+// Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once, by
+// hiding Qt's tooltip window (its class QTipLabel) itself.
 void HideHintWindowNow()
 {
     QToolTip::hideText();
