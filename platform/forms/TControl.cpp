@@ -2,6 +2,7 @@
 
 #include "EventDispatch.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 TControl::TControl(QWidget& Widget)
@@ -48,7 +49,8 @@ TShiftState TControl::ShiftOf(const QMouseEvent& Event)
         shift |= ssAlt;
     if (modifiers & Qt::ControlModifier)
         shift |= ssCtrl;
-    const Qt::MouseButtons buttons = Event.buttons();
+    // The window's own routing may hand on a movement without the buttons that do not capture.
+    const Qt::MouseButtons buttons = Event.buttons() | QGuiApplication::mouseButtons();
     if (buttons & Qt::LeftButton)
         shift |= ssLeft;
     if (buttons & Qt::RightButton)

@@ -3,6 +3,7 @@
 #include "EventDispatch.h"
 #include "Exception.h"
 #include "Graphics.h"
+#include "LeftButtonCapture.h"
 #include "TImage.h"
 
 #include <QFile>
@@ -61,6 +62,7 @@ TForm::TForm()
 {
     // Movement over the surface must be reported with no button held, to end a hover.
     setMouseTracking(true);
+    new LeftButtonCapture(*this);
     setAutoFillBackground(true);
     SetColor(m_Color);
 }

@@ -3,11 +3,25 @@
 #include "Graphics.h"
 #include "TextCodec.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+namespace {
+// Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once, by
+// hiding Qt's tooltip window (its class QTipLabel) itself.
+void HideHintWindowNow()
+{
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            window->hide();
+    }
+}
+}
 
 TImage::TImage(QWidget* Parent)
     : QWidget(Parent)
@@ -120,5 +134,5 @@ void TImage::EndHint()
 {
     m_HintTimer.stop();
     if (m_HintShown)
-        QToolTip::hideText();
+        HideHintWindowNow();
 }

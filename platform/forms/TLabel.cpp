@@ -160,7 +160,9 @@ void TLabel::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), ColorToQColor(m_Color));
     painter.setFont(m_Font.ToQFont());
     painter.setPen(ColorToQColor(m_Font.Color()));
-    painter.drawText(rect(), TextFlags(m_Rules) | AlignmentFlags(), m_Text);
+    // Every line is laid out and placed, the box clips: a text taller than the box stays centred
+    // and shows its middle lines, not its first ones.
+    painter.drawText(rect(), TextFlags(m_Rules) | AlignmentFlags() | Qt::TextDontClip, m_Text);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* Event)

@@ -17,7 +17,8 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 // a click is a left press and a left release inside the box, and a double-click clicks once.
 class TLabel : public QWidget, public TControl {
 public:
-    // How much of a caption is laid out and drawn; the rest lies beyond any box's edges.
+    // How much of a caption is laid out and drawn: far more than any box shows, so a longer one
+    // is centred on its first MaxShownBytes.
     static constexpr size_t MaxShownBytes = 64 * 1024;
 
     explicit TLabel(QWidget* Parent);

@@ -41,6 +41,9 @@ TEST_F(StartupLayout, WindowHasAFixedClientAreaAtItsPlaceWithCloseButtonOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Тест"));
+    // The taskbar's text is the application title, not the caption.
+    EXPECT_EQ(Form.windowIconText(), Application->Title());
+    EXPECT_FALSE(Application->Title().isEmpty());
     EXPECT_TRUE(Window.Reports().empty());
 }
 
