@@ -51,10 +51,10 @@ public:
     {
     }
 
-    // Keeps a writer holding "test" locked until the test ends.
-    void HoldLocked()
+    // Keeps another process holding "test" open, as Kind says, until the test ends.
+    void Hold(WriteLock Kind)
     {
-        m_Writer = std::make_unique<LockedByWriter>("test", WriteLock::Flock);
+        m_Writer = std::make_unique<LockedByWriter>("test", Kind);
         EXPECT_TRUE(m_Writer->Locked());
     }
 
@@ -120,7 +120,13 @@ const UnopenableCase UnopenableCases[] = {
     { "LockedByAWriter",
         [](FolderAtOpen& Folder) {
             std::ofstream("test", std::ios::binary) << ScrambledQuizFile(PlainQuiz());
-            Folder.HoldLocked();
+            Folder.Hold(WriteLock::Flock);
+        },
+        "I/O error 32." },
+    { "OpenForWritingByAnotherProgram",
+        [](FolderAtOpen& Folder) {
+            std::ofstream("test", std::ios::binary) << ScrambledQuizFile(PlainQuiz());
+            Folder.Hold(WriteLock::NoLock);
         },
         "I/O error 32." },
 };
@@ -272,6 +278,9 @@ const OddFileCase OddFileCases[] = {
     { "CrOnlyLineEnds",
         [] { return std::optional<std::string>(ScrambledQuizFile(PlainQuiz(), "\r")); },
         [] { return std::vector<std::string> { Joined(PlainQuiz()) }; } },
+    // Another program reading the file is no obstacle.
+    { "OpenForReadingByAnotherProgram", [] { return Stored(PlainQuiz()); }, PlainQuiz,
+        [](FolderAtOpen& Folder) { Folder.Hold(WriteLock::ReadOnly); } },
     // A FIFO with no writer opens without waiting and reads as an empty file.
     { "TestIsAFifo", [] { return std::optional<std::string>(); },
         [] { return std::vector<std::string>(); },

@@ -41,6 +41,9 @@ TEST_F(StartupLayout, WindowHasAFixedClientAreaAtItsPlaceWithCloseButtonOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(Window.Window().windowTitle(), QString::fromUtf8("Тест"));
+    // The taskbar's text is the application title, not the caption.
+    EXPECT_EQ(Window.Window().windowIconText(), QString::fromStdString(Application->Title()));
+    EXPECT_FALSE(Application->Title().empty());
     EXPECT_TRUE(Window.Reports().empty());
 }
 
