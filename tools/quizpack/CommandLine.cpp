@@ -1,62 +1,104 @@
 #include "CommandLine.h"
 
+#include "Translate.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#ifndef QUIZ_VERSION
+#error "QUIZ_VERSION must be defined by the build"
+#endif
+
 namespace {
-const std::string SeeHelp = "; see quizpack --help";
+// A command's name, and the options it takes besides --help.
+struct CommandSpec {
+    std::string_view Name;
+    ToolCommand Command;
+    std::vector<std::string_view> Options;
+};
 
-std::string TakeValue(
-    const std::vector<std::string>& Arguments, size_t& Index, const std::string& Option)
+const std::vector<CommandSpec>& Commands()
 {
-    if (Index + 1 >= Arguments.size())
-        throw UsageError("option " + Option + " needs a value" + SeeHelp);
-    return Arguments[++Index];
+    static const std::vector<CommandSpec> commands = {
+        { "pack", ToolCommand::Pack, { "-o", "--output", "--from", "--encoding", "--force" } },
+        { "unpack", ToolCommand::Unpack, { "-o", "--output" } },
+        { "check", ToolCommand::Check, { "--from", "--plain", "--packed", "--encoding" } },
+        { "launcher", ToolCommand::Launcher, { "-o", "--output" } },
+    };
+    return commands;
+}
+
+[[noreturn]] void Refuse(const std::string& What)
+{
+    throw UsageError(Tr("{1}; see quizpack --help", What));
+}
+
+void SetKind(CommandLine& Line, QuizFileKind Kind)
+{
+    if (Line.Kind && *Line.Kind != Kind)
+        Refuse(Tr("--from, --plain and --packed must agree on what the file is"));
+    Line.Kind = Kind;
 }
 }
 
-const char* UsageText()
+std::string UsageText()
 {
-    return "Usage:\n"
-           "  quizpack pack [--from plain|aiken] SOURCE [-o OUT]\n"
-           "  quizpack unpack QUIZFILE [-o OUT]\n"
-           "  quizpack check [--plain|--packed] FILE\n"
-           "  quizpack --help\n"
-           "\n"
-           "pack     Turns the plain quiz SOURCE (UTF-8, 8 blocks of a question line and four\n"
-           "         answer lines; an answer line starts with \"+\" for the right answer, \"-\" "
-           "for a\n"
-           "         wrong one) into the scrambled Windows-1251 file the program reads, written "
-           "to\n"
-           "         OUT, by default \"test\" in SOURCE's folder. With --from aiken, SOURCE is a\n"
-           "         Moodle Aiken file of exactly eight questions of four options (A. to D.).\n"
-           "unpack   Turns a packed quiz file back into the plain UTF-8 form, written to OUT or "
-           "to\n"
-           "         standard output.\n"
-           "check    Reports, line by line, what the program would do with FILE that a teacher\n"
-           "         would not expect: unmarked or doubly marked questions, missing or extra\n"
-           "         lines, empty answers, \"&\" signs, and texts too big for the window. FILE "
-           "may\n"
-           "         be plain or packed; --plain or --packed says which when it cannot be told.\n"
-           "\n"
-           "An existing OUT is replaced only by a complete new file, never left half written.\n"
-           "Exit status: 0 done (check: no problems), 1 the input has problems or a file cannot\n"
-           "be read or written, 2 the command line is wrong.\n";
+    return Tr(
+        "Usage:\n"
+        "  quizpack pack [--from plain|aiken] [--encoding ENC] [--force] SOURCE [-o OUT]\n"
+        "  quizpack unpack QUIZFILE [-o OUT]\n"
+        "  quizpack check [--from plain|aiken | --plain | --packed] [--encoding ENC] FILE\n"
+        "  quizpack launcher FOLDER [-o FILE]\n"
+        "  quizpack --help | --version\n"
+        "\n"
+        "pack      Turns the plain quiz SOURCE into the scrambled Windows-1251 file the program\n"
+        "          reads, written to OUT, by default \"test\" in SOURCE's folder. SOURCE has 8\n"
+        "          blocks of a question line and four answer lines; an answer line starts with\n"
+        "          \"+\" for the right answer and \"-\" for a wrong one; blank lines may stand\n"
+        "          between the blocks. With --from aiken (or when the file plainly is one),\n"
+        "          SOURCE is a Moodle Aiken file of eight questions of four options, A. to D.\n"
+        "          pack checks the quiz as check does: a problem that changes the scores or\n"
+        "          breaks the file (a question without \"+\" or with two, an empty answer, a\n"
+        "          missing or extra line, a character Windows-1251 cannot hold) stops it, unless\n"
+        "          --force is given; a problem of looks is shown as a warning. It says what it\n"
+        "          wrote, and when it replaced a file.\n"
+        "unpack    Turns a packed quiz file back into the plain UTF-8 form, written to OUT or\n"
+        "          to standard output.\n"
+        "check     Reports, line by line, what the program would do with FILE that a teacher\n"
+        "          would not expect: everything pack checks, and texts too big for the window.\n"
+        "          FILE may be a plain quiz, an Aiken file or a packed quiz; --from, --plain or\n"
+        "          --packed says which when it cannot be told.\n"
+        "launcher  Writes a desktop entry that starts the quiz in FOLDER, where its \"test\"\n"
+        "          is, to FILE or to standard output: for the pupils' desktops.\n"
+        "\n"
+        "A source may be saved as UTF-8, as UTF-16 with a byte-order mark, or as\n"
+        "Windows-1251; --encoding utf-8, utf-16 or windows-1251 says which when the guess\n"
+        "is wrong. An existing OUT is replaced only by a complete new file, never left half\n"
+        "written.\n"
+        "Exit status: 0 done (check: no problems), 1 the input has problems or a file cannot\n"
+        "be read or written, 2 the command line is wrong.\n");
 }
+
+std::string VersionText() { return std::string("quizpack ") + QUIZ_VERSION + "\n"; }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
 {
     CommandLine line;
     if (Arguments.empty())
-        throw UsageError("no command given" + SeeHelp);
+        Refuse(Tr("no command given"));
     const std::string& command = Arguments[0];
     if (command == "--help" || command == "-h" || command == "help")
         return line;
-    if (command == "pack")
-        line.Command = ToolCommand::Pack;
-    else if (command == "unpack")
-        line.Command = ToolCommand::Unpack;
-    else if (command == "check")
-        line.Command = ToolCommand::Check;
-    else
-        throw UsageError("unknown command \"" + command + "\"" + SeeHelp);
+    if (command == "--version") {
+        line.Command = ToolCommand::Version;
+        return line;
+    }
+    const auto spec = std::find_if(Commands().begin(), Commands().end(),
+        [&](const CommandSpec& Spec) { return Spec.Name == command; });
+    if (spec == Commands().end())
+        Refuse(Tr("unknown command \"{1}\"", command));
+    line.Command = spec->Command;
 
     std::vector<std::string> files;
     bool optionsEnded = false;
@@ -68,45 +110,51 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         }
         const size_t equals = argument.find('=');
         const bool longOption = argument.starts_with("--");
-        const std::string option
-            = longOption && equals != std::string::npos ? argument.substr(0, equals) : argument;
+        const bool joined = longOption && equals != std::string::npos;
+        const std::string option = joined ? argument.substr(0, equals) : argument;
         const auto value = [&] {
-            return longOption && equals != std::string::npos ? argument.substr(equals + 1)
-                                                             : TakeValue(Arguments, i, option);
+            if (joined)
+                return argument.substr(equals + 1);
+            if (i + 1 >= Arguments.size())
+                Refuse(Tr("option {1} needs a value", option));
+            return Arguments[++i];
         };
         if (option == "--") {
             optionsEnded = true;
-        } else if (option == "--help" || option == "-h") {
+            continue;
+        }
+        if (option == "--help" || option == "-h")
             return CommandLine {};
-        } else if ((option == "-o" || option == "--output") && line.Command != ToolCommand::Check) {
+        if (std::find(spec->Options.begin(), spec->Options.end(), option) == spec->Options.end())
+            Refuse(Tr("\"{1}\" takes no option \"{2}\"", command, option));
+        if (option == "-o" || option == "--output") {
             line.Output = value();
             if (line.Output->empty())
-                throw UsageError("option " + option + " needs a file name" + SeeHelp);
-        } else if (option == "--from" && line.Command == ToolCommand::Pack) {
+                Refuse(Tr("option {1} needs a file name", option));
+        } else if (option == "--from") {
             const std::string format = value();
             if (format == "aiken")
-                line.From = SourceFormat::Aiken;
+                SetKind(line, QuizFileKind::Aiken);
             else if (format == "plain")
-                line.From = SourceFormat::Plain;
+                SetKind(line, QuizFileKind::Plain);
             else
-                throw UsageError(
-                    "unknown source format \"" + format + "\" (plain or aiken)" + SeeHelp);
-        } else if ((option == "--plain" || option == "--packed")
-            && line.Command == ToolCommand::Check) {
-            const QuizFileKind kind
-                = option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed;
-            if (line.Kind && *line.Kind != kind)
-                throw UsageError("--plain and --packed exclude each other" + SeeHelp);
-            line.Kind = kind;
-        } else {
-            throw UsageError("\"" + command + "\" takes no option \"" + option + "\"" + SeeHelp);
+                Refuse(Tr("unknown source format \"{1}\" (plain or aiken)", format));
+        } else if (option == "--plain" || option == "--packed") {
+            SetKind(line, option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed);
+        } else if (option == "--encoding") {
+            const std::string name = value();
+            line.Encoding = EncodingNamed(name);
+            if (!line.Encoding)
+                Refuse(Tr("unknown encoding \"{1}\" (utf-8, utf-16 or windows-1251)", name));
+        } else if (option == "--force") {
+            line.Force = true;
         }
     }
     if (files.empty())
-        throw UsageError("\"" + command + "\" needs a file" + SeeHelp);
+        Refuse(line.Command == ToolCommand::Launcher ? Tr("\"{1}\" needs a folder", command)
+                                                     : Tr("\"{1}\" needs a file", command));
     if (files.size() > 1)
-        throw UsageError(
-            "\"" + command + "\" takes one file, not " + std::to_string(files.size()) + SeeHelp);
+        Refuse(Tr("\"{1}\" takes one file, not {2}", command, files.size()));
     line.Input = files[0];
     return line;
 }
