@@ -89,7 +89,7 @@ std::string DesktopEntry(const std::string& Folder, const std::string& Program)
     const std::string name = fs::path(Folder).filename().string();
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Version=1.5\n"
+           "Version=1.4\n"
            "Name="
         + EscapeDesktopValue("Тест — " + (name.empty() ? Folder : name))
         + "\n"

@@ -22,24 +22,35 @@ std::string ListOf(const std::vector<int>& Numbers)
 }
 
 // A lone "&" is a prefix: not shown, and the next character comes underlined; "&&" shows one.
-void CheckAmpersands(std::vector<QuizProblem>& Problems, int Line, const std::string& Text,
-    size_t From, const std::string& Where)
+// Answer is 0 for the question line itself.
+void CheckAmpersands(
+    std::vector<QuizProblem>& Problems, int Line, const std::string& Text, int Question, int Answer)
 {
-    for (size_t i = From; i < Text.size(); ++i) {
+    for (size_t i = Answer == 0 ? 0 : 1; i < Text.size(); ++i) {
         if (Text[i] != '&')
             continue;
         const int column = static_cast<int>(i) + 1;
         if (i + 1 == Text.size()) {
             Problems.push_back({ Line, column,
-                Tr("the \"&\" at the end of {1} is not shown; write \"&&\" to show \"&\"", Where),
+                Answer == 0
+                    ? Tr("the \"&\" at the end of question {1} is not shown; write \"&&\" to show "
+                         "\"&\"",
+                        Question)
+                    : Tr("the \"&\" at the end of answer {1} of question {2} is not shown; write "
+                         "\"&&\" to show \"&\"",
+                        Answer, Question),
                 ProblemKind::Looks });
         } else if (Text[i + 1] == '&') {
             ++i;
         } else {
+            const std::string next = Quoted(ShownText(Text.substr(i + 1, 1)));
             Problems.push_back({ Line, column,
-                Tr("the \"&\" in {1} is not shown and underlines the {2} after it; write \"&&\" "
-                   "to show \"&\"",
-                    Where, Quoted(ShownText(Text.substr(i + 1, 1)))),
+                Answer == 0 ? Tr("the \"&\" in question {1} is not shown and underlines the {2} "
+                                 "after it; write \"&&\" to show \"&\"",
+                    Question, next)
+                            : Tr("the \"&\" in answer {1} of question {2} is not shown and "
+                                 "underlines the {3} after it; write \"&&\" to show \"&\"",
+                                Answer, Question, next),
                 ProblemKind::Looks });
         }
     }
@@ -87,11 +98,10 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines, b
         };
         if (!present(questionLine) && !CountLines)
             break;
-        const std::string question = Tr("question {1}", q);
         if (present(questionLine)) {
             if (text(questionLine).find_first_not_of(' ') == std::string::npos)
                 problems.push_back({ questionLine, 0, Tr("question {1} has no text", q) });
-            CheckAmpersands(problems, questionLine, text(questionLine), 0, question);
+            CheckAmpersands(problems, questionLine, text(questionLine), q, 0);
         }
 
         std::vector<int> marks;
@@ -102,7 +112,6 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines, b
                 marks.push_back(a);
             if (!present(line))
                 continue;
-            const std::string answer = Tr("answer {1} of question {2}", a, q);
             const bool marked
                 = !answerLine.empty() && (answerLine[0] == '+' || answerLine[0] == '-');
             if (!answerLine.empty() && !marked)
@@ -119,7 +128,7 @@ std::vector<QuizProblem> CheckQuizLines(const std::vector<std::string>& Lines, b
                        "shows the answer indented; write the answer right after the mark",
                         a, q, Quoted(answerLine.substr(0, 1))),
                     ProblemKind::Looks });
-            CheckAmpersands(problems, line, answerLine, 1, answer);
+            CheckAmpersands(problems, line, answerLine, q, a);
         }
 
         if (marks.empty()) {
