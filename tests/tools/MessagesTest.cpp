@@ -1,8 +1,10 @@
 // quizpack speaks the user's language: the usual mistakes of a teacher, each with its exact
 // English and Russian message, from the same run of check under C.UTF-8 and ru_RU.UTF-8 (made by
-// the build into a private LOCPATH); pack's own lines and --help likewise; and every translation
-// keeps the places of its English text.
+// the build into a private LOCPATH); pack's own lines and --help likewise; every translation
+// keeps the places of its English text; and the catalogue read without gettext, as a build
+// that carries it inside gives it, says what the .po file says.
 
+#include "MoCatalogue.h"
 #include "QuizpackRun.h"
 #include "TemporaryFolder.h"
 
@@ -262,6 +264,37 @@ TEST(Catalogue, EveryRussianTextKeepsThePlacesOfItsEnglishOne)
             EXPECT_EQ(entry.Translations.size(), 3u) << "Russian has three forms: " << entry.Id;
         }
     }
+}
+
+// The compiled catalogue read by MoCatalogue: every entry of po/ru.po, each plural form where
+// Russian takes it.
+TEST(Catalogue, ReadWithoutGettextGivesEveryTranslationOfThePoFile)
+{
+    EXPECT_EQ(RussianPluralForm(1), 0);
+    EXPECT_EQ(RussianPluralForm(21), 0);
+    EXPECT_EQ(RussianPluralForm(3), 1);
+    EXPECT_EQ(RussianPluralForm(24), 1);
+    for (const unsigned long count : { 0ul, 5ul, 11ul, 12ul, 14ul, 20ul, 111ul })
+        EXPECT_EQ(RussianPluralForm(count), 2) << count;
+
+    const MoCatalogue catalogue(
+        ReadWholeFile(CATALOGUE_DIR "/ru/LC_MESSAGES/quizpack.mo"), RussianPluralForm);
+    ASSERT_FALSE(catalogue.Empty());
+    for (const PoEntry& entry : ReadPo(ReadWholeFile(SOURCE_DIR "/po/ru.po"))) {
+        if (entry.Id.empty())
+            continue;
+        if (entry.IdPlural.empty()) {
+            EXPECT_EQ(std::string(catalogue.Find(entry.Id.c_str())), entry.Translations.at(0));
+            continue;
+        }
+        for (const unsigned long count : { 1ul, 2ul, 5ul, 21ul, 22ul, 25ul })
+            EXPECT_EQ(
+                std::string(catalogue.FindPlural(entry.Id.c_str(), entry.IdPlural.c_str(), count)),
+                entry.Translations.at(size_t(RussianPluralForm(count))))
+                << entry.Id << " for " << count;
+    }
+    EXPECT_STREQ(catalogue.Find("not a message"), "not a message");
+    EXPECT_TRUE(MoCatalogue("not a catalogue", RussianPluralForm).Empty());
 }
 
 }

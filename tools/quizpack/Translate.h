@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-// Where translations come from: the C library's gettext on Linux, a catalogue built into the
-// program where there is none. Both answer from the same .po sources.
+// Where translations come from: the C library's gettext on Linux (GettextCatalogue), and
+// MoCatalogue over the same compiled catalogue built into the program where there is no gettext
+// (Windows). Both answer from the same .po sources.
 class MessageCatalogue {
 public:
     virtual ~MessageCatalogue() = default;
