@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <ostream>
-#include <regex>
 #include <set>
 
 namespace {
@@ -197,10 +196,9 @@ TEST(PackMessages, HelpAndCommandLineErrorsInRussian)
 std::multiset<std::string> Places(const std::string& Text)
 {
     std::multiset<std::string> places;
-    const std::regex place("\\{[1-9]\\}");
-    for (auto it = std::sregex_iterator(Text.begin(), Text.end(), place);
-         it != std::sregex_iterator(); ++it)
-        places.insert(it->str());
+    for (size_t i = 0; i + 2 < Text.size(); ++i)
+        if (Text[i] == '{' && Text[i + 1] >= '1' && Text[i + 1] <= '9' && Text[i + 2] == '}')
+            places.insert(Text.substr(i, 3));
     return places;
 }
 
