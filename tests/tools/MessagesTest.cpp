@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <set>
@@ -184,7 +185,16 @@ TEST(PackMessages, HelpAndCommandLineErrorsInRussian)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.starts_with("Запуск:\n  quizpack pack [--from plain|aiken]")) << help.Out;
     EXPECT_NE(help.Out.find("Код завершения: 0"), std::string::npos);
-    EXPECT_TRUE(RunIn(Language::English, { "--help" }).Out.starts_with("Usage:\n"));
+    const QuizpackResult english = RunIn(Language::English, { "--help" });
+    EXPECT_TRUE(english.Out.starts_with("Usage:\n"));
+    // Both fit a terminal of 80 columns: characters, not bytes, counted.
+    for (const std::string* text : { &help.Out, &english.Out })
+        for (const std::string& line : SplitLines(*text))
+            EXPECT_LE(
+                std::count_if(line.begin(), line.end(),
+                    [](char Byte) { return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80; }),
+                79)
+                << line;
 
     const QuizpackResult unknown = RunIn(Language::Russian, { "zip", "quiz.txt" });
     EXPECT_EQ(unknown.ExitCode, 2);
