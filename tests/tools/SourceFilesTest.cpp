@@ -94,6 +94,28 @@ INSTANTIATE_TEST_SUITE_P(Encodings, UtfEightTwin,
             "Windows1251WithBlankLines", [] { return Cp1251(SampleWithBlankLines()); }, {}, true }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Between blank lines, a question that begins with "-" is a question; an empty question line
+// before four answers is that question's, empty.
+TEST(BlankLines, AQuestionBeginningWithAMarkAndAnEmptyQuestion)
+{
+    std::vector<std::string> lines = SplitLines(SampleSource());
+    lines[5] = "-5 · 2 = ?";
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i % 5 == 4 ? "\n\n" : "\n");
+    TemporaryFolder folder;
+    folder.WriteFile("quiz.txt", text);
+    const QuizpackResult check = RunQuizpack({ "check", "quiz.txt" });
+    EXPECT_EQ(check.Out, "quiz.txt: no problems found (plain quiz)\n");
+
+    lines[5] = "";
+    text.clear();
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i % 5 == 4 ? "\n\n" : "\n");
+    folder.WriteFile("quiz.txt", text);
+    EXPECT_EQ(RunQuizpack({ "check", "quiz.txt" }).Out, "quiz.txt:7: question 2 has no text\n");
+}
+
 // A Windows-1251 file read as UTF-8 on purpose: one message for each line it spoils, not two.
 TEST(SourceEncoding, AFileReadInTheWrongEncodingHasOneMessagePerLine)
 {

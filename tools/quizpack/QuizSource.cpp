@@ -28,6 +28,11 @@ std::string ControlCannotBeStored(char32_t Character)
     return Tr("the control character {1} cannot be stored in a quiz file", CodePoint(Character));
 }
 
+bool StartsWithMarker(const std::string& Text)
+{
+    return !Text.empty() && (Text[0] == '+' || Text[0] == '-');
+}
+
 bool IsBlank(const std::string& Text) { return Text.find_first_not_of(" \t") == std::string::npos; }
 }
 
@@ -87,8 +92,16 @@ PlainQuiz ReadPlainSource(const std::vector<SourceLine>& Lines)
     PlainQuiz quiz;
     size_t next = 0;
     for (int q = 1; q <= QuestionsPerQuiz; ++q) {
+        const size_t blankFrom = next;
         while (next < Lines.size() && IsBlank(Lines[next].Text))
             ++next;
+        // Blank lines before just four answer lines: the last is the question's own, empty. A
+        // question that itself begins with "-" makes five such lines.
+        size_t markedRun = 0;
+        while (next + markedRun < Lines.size() && StartsWithMarker(Lines[next + markedRun].Text))
+            ++markedRun;
+        if (next > blankFrom && markedRun == size_t(AnswersPerQuestion))
+            --next;
         for (int k = 0; k < BlockLines; ++k) {
             if (next == Lines.size()) {
                 const int after = Lines.empty() ? 0 : Lines.back().Line;

@@ -34,8 +34,9 @@ std::vector<SourceLine> SplitSourceLines(std::string_view Text);
 EncodedLine EncodeSourceLine(const SourceLine& Line);
 
 // A plain source read into the lines of the quiz file. Blank lines (empty or blanks only) before
-// a question are passed over; one inside a question is taken as its line, as the program would,
-// and reported. Problems also name a source that ends before eight questions are complete, and
+// a question are passed over, but for the last when just four answer lines follow: that is the
+// question's own, empty; one inside a question is taken as its line, as the program would, and
+// reported. Problems also name a source that ends before eight questions are complete, and
 // text after the eighth. Lines holds the lines of the questions there are (at most 40).
 struct PlainQuiz {
     std::vector<SourceLine> Lines;
