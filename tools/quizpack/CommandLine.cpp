@@ -12,15 +12,15 @@
 
 namespace {
 // A command's name, and the options it takes besides --help.
-struct CommandSpec {
+struct CommandEntry {
     std::string_view Name;
     ToolCommand Command;
     std::vector<std::string_view> Options;
 };
 
-const std::vector<CommandSpec>& Commands()
+const std::vector<CommandEntry>& Commands()
 {
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandEntry> commands = {
         { "pack", ToolCommand::Pack, { "-o", "--output", "--from", "--encoding", "--force" } },
         { "unpack", ToolCommand::Unpack, { "-o", "--output" } },
         { "check", ToolCommand::Check, { "--from", "--plain", "--packed", "--encoding" } },
@@ -95,11 +95,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         line.Command = ToolCommand::Version;
         return line;
     }
-    const auto spec = std::find_if(Commands().begin(), Commands().end(),
-        [&](const CommandSpec& Spec) { return Spec.Name == command; });
-    if (spec == Commands().end())
+    const auto entry = std::find_if(Commands().begin(), Commands().end(),
+        [&](const CommandEntry& Entry) { return Entry.Name == command; });
+    if (entry == Commands().end())
         Refuse(Tr("unknown command \"{1}\"", command));
-    line.Command = spec->Command;
+    line.Command = entry->Command;
 
     std::vector<std::string> files;
     bool optionsEnded = false;
@@ -126,7 +126,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         }
         if (option == "--help" || option == "-h")
             return CommandLine {};
-        if (std::find(spec->Options.begin(), spec->Options.end(), option) == spec->Options.end())
+        if (std::find(entry->Options.begin(), entry->Options.end(), option) == entry->Options.end())
             Refuse(Tr("\"{1}\" takes no option \"{2}\"", command, option));
         if (option == "-o" || option == "--output") {
             line.Output = value();
