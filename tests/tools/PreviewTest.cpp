@@ -374,8 +374,8 @@ TEST(PreviewOutput, GoesBesideTheQuizAndNamesWhatCheckFinds)
     const QuizpackResult run = RunQuizpack({ "preview", "lesson/quiz.txt" });
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "wrote lesson/quiz-preview.pdf: 11 pages\n");
-    EXPECT_NE(
-        run.Err.find("lesson/quiz.txt:2:4: the \"&\" in answer 1 of question 1"), std::string::npos)
+    EXPECT_NE(run.Err.find("lesson/quiz.txt:2:4: warning: the \"&\" in answer 1 of question 1"),
+        std::string::npos)
         << run.Err;
     EXPECT_EQ(NamesIn("lesson"), (std::set<std::string> { "quiz-preview.pdf", "quiz.txt" }));
 }

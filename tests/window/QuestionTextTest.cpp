@@ -21,7 +21,7 @@ const QRect QuestionBox(24, 24, 633, 113);
 std::vector<std::string> FirstQuestion(
     const std::string& Question, const std::vector<std::string>& Answers)
 {
-    std::vector<std::string> lines = QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 });
+    std::vector<std::string> lines = MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 });
     lines[0] = Cp1251(Question);
     for (size_t a = 0; a < Answers.size(); ++a)
         lines[a + 1] = std::string(a == 0 ? "+" : "-").append(Cp1251(Answers[a]));
@@ -270,7 +270,7 @@ struct Regions {
 Regions ShownUnder(const char* Locale)
 {
     LocaleAll locale(Locale);
-    QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     const QImage shown = window.Grab();
     return { shown.copy(QuestionBox), shown.copy(window.Form().AnswerLabel(1)->geometry()) };
 }

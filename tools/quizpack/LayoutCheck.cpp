@@ -5,13 +5,14 @@
 #include "QuizConstants.h"
 #include "TFont.h"
 #include "TextLayout.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <variant>
 
 namespace {
-constexpr int BlockLines = 1 + AnswersPerQuestion;
 // The strips' font is given in points; the window is laid out for this resolution.
 constexpr int DesignPixelsPerInch = 96;
 
@@ -80,29 +81,36 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
         const int questionLine = (q - 1) * BlockLines + 1;
         if (questionLine > lineCount)
             break;
-        const std::string question = "question " + std::to_string(q);
         const QSize size = MeasureCaption(
             questionFont, Lines[size_t(questionLine - 1)], questionRules, label.Bounds.Width);
         if (size.height() > label.Bounds.Height) {
+            const int needs = questionLines.LinesOf(size.height());
             problems.push_back({ questionLine, 0,
-                "the text of " + question + " takes "
-                    + std::to_string(questionLines.LinesOf(size.height())) + " lines ("
-                    + std::to_string(size.height()) + " px) in its "
-                    + std::to_string(label.Bounds.Width) + " x "
-                    + std::to_string(label.Bounds.Height) + " px box, which shows "
-                    + std::to_string(questionLines.LinesIn(label.Bounds.Height))
-                    + ": it is cut off at the top and the bottom" });
+                TrN("question {1} needs {2} line, and its box shows {3}: the text is cut off at "
+                    "the top and the bottom",
+                    "question {1} needs {2} lines, and its box shows {3}: the text is cut off at "
+                    "the top and the bottom",
+                    needs, q, needs, questionLines.LinesIn(label.Bounds.Height)),
+                ProblemKind::Looks });
         }
         for (int a = 1; a <= AnswersPerQuestion && questionLine + a <= lineCount; ++a) {
             const std::string& line = Lines[size_t(questionLine + a - 1)];
             const std::string caption
                 = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
             const int width = MeasureCaption(answerFont, caption, answerRules, 0).width();
-            if (width > AnswerLabelWidth)
+            if (width > AnswerLabelWidth) {
+                // In characters of this answer's own average width, rounded up: what to cut.
+                const auto characters = static_cast<long long>(caption.size());
+                const long long over
+                    = std::max(1LL, ((width - AnswerLabelWidth) * characters + width - 1) / width);
                 problems.push_back({ questionLine + a, 0,
-                    "answer " + std::to_string(a) + " of " + question + " is "
-                        + std::to_string(width) + " px wide, and its strip "
-                        + std::to_string(AnswerLabelWidth) + " px: the end is cut off" });
+                    TrN("answer {1} of question {2} is about {3} character too long for its "
+                        "strip: the end is cut off",
+                        "answer {1} of question {2} is about {3} characters too long for its "
+                        "strip: the end is cut off",
+                        over, a, q, over),
+                    ProblemKind::Looks });
+            }
         }
     }
     return problems;
