@@ -13,14 +13,19 @@ FuzzedReads::FuzzedReads(uint8_t Control, std::string Folder)
     : m_Folder(std::move(Folder))
     , m_Cap(Caps[Control & 0x0F])
     , m_FailingCall(Control >> 4)
-    , m_Scope({ [this](const char* Path, int Flags) {
-                   const std::string path
-                       = Path[0] == '/' ? std::string(Path) : m_Folder + "/" + Path;
-                   return PosixSystemCalls().Open(path.c_str(), Flags);
-               },
-          [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); },
-          PosixSystemCalls().Close })
+    , m_Scope(Calls())
 {
+}
+
+SystemCallTable FuzzedReads::Calls()
+{
+    SystemCallTable calls = PosixCallsWithRead(
+        [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); });
+    calls.Open = [this](const char* Path, int Flags) {
+        const std::string path = Path[0] == '/' ? std::string(Path) : m_Folder + "/" + Path;
+        return PosixSystemCalls().Open(path.c_str(), Flags);
+    };
+    return calls;
 }
 
 ssize_t FuzzedReads::Read(int Fd, void* Buffer, size_t Count)

@@ -21,6 +21,7 @@ public:
     std::optional<size_t> FailedAt() const { return m_FailedAt; }
 
 private:
+    SystemCallTable Calls();
     ssize_t Read(int Fd, void* Buffer, size_t Count);
 
     std::string m_Folder;

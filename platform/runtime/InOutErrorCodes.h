@@ -11,7 +11,4 @@ constexpr int GeneralFailure = 31;
 constexpr int SharingViolation = 32;
 constexpr int FileNotOpen = 103;
 constexpr int FileNotOpenForInput = 104;
-
-// Maps a POSIX errno from opening, reading or closing a file onto the codes above.
-int FromErrno(int Errno);
 }

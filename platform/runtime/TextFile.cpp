@@ -2,14 +2,8 @@
 
 #include "EInOutError.h"
 #include "InOutErrorCodes.h"
-#include "SystemCalls.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr size_t BlockSize = 64 * 1024;
@@ -22,34 +16,19 @@ bool EndsText(char Byte)
     const auto b = static_cast<unsigned char>(Byte);
     return b == LF || b == CR || b == CtrlZ;
 }
-
-// A writer that holds the file locked (with flock or with a POSIX record lock) keeps us out;
-// taking a shared lock ourselves keeps such writers out while we read.
-bool TakeSharedLock(int Fd)
-{
-    if (::flock(Fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
-    struct flock readLock { };
-    readLock.l_type = F_RDLCK;
-    readLock.l_whence = SEEK_SET;
-    if (::fcntl(Fd, F_OFD_SETLK, &readLock) != 0 && (errno == EAGAIN || errno == EACCES))
-        return false;
-    // Any other locking failure (a file system without locks) leaves the file readable.
-    return true;
-}
 }
 
 TextFile::~TextFile()
 {
     if (IsOpen())
-        SystemCalls().Close(m_Fd);
+        NativeFile::Close(m_File);
 }
 
 void TextFile::Reset(const std::string& FileName)
 {
     if (IsOpen()) {
-        SystemCalls().Close(m_Fd);
-        m_Fd = -1;
+        NativeFile::Close(m_File);
+        m_File = NativeFile::NoHandle;
     }
     m_Pos = m_End = 0;
     m_ReachedEnd = false;
@@ -57,29 +36,12 @@ void TextFile::Reset(const std::string& FileName)
         RecordFailure(InOutErrorCodes::InvalidFileName);
         CheckInOut();
     }
-    // O_NONBLOCK keeps a FIFO named like the quiz file from hanging the open; it is cleared below.
-    const int fd
-        = SystemCalls().Open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        RecordFailure(InOutErrorCodes::FromErrno(errno));
-        CheckInOut();
-    }
-    struct stat status { };
-    int failure = 0;
-    if (::fstat(fd, &status) != 0)
-        failure = InOutErrorCodes::FromErrno(errno);
-    else if (S_ISDIR(status.st_mode)) // Linux opens a folder for reading; we refuse it.
-        failure = InOutErrorCodes::AccessDenied;
-    else if (!TakeSharedLock(fd))
-        failure = InOutErrorCodes::SharingViolation;
-    else
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (failure != 0) {
-        SystemCalls().Close(fd);
+    NativeFile::Handle opened = NativeFile::NoHandle;
+    if (const int failure = NativeFile::OpenForReading(FileName, opened); failure != 0) {
         RecordFailure(failure);
         CheckInOut();
     }
-    m_Fd = fd;
+    m_File = opened;
     m_Buffer.resize(BlockSize);
 }
 
@@ -105,12 +67,12 @@ void TextFile::Close()
         RecordFailure(InOutErrorCodes::FileNotOpen);
         CheckInOut();
     }
-    const int fd = m_Fd;
-    m_Fd = -1;
+    const NativeFile::Handle file = m_File;
+    m_File = NativeFile::NoHandle;
     m_Buffer.clear();
     m_Buffer.shrink_to_fit();
-    if (SystemCalls().Close(fd) != 0)
-        RecordFailure(InOutErrorCodes::FromErrno(errno));
+    if (const int failure = NativeFile::Close(file); failure != 0)
+        RecordFailure(failure);
     CheckInOut();
 }
 
@@ -121,12 +83,10 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
     if (m_Pos == m_End) {
         if (m_ReachedEnd || m_InOutRes != 0)
             return Peek::End;
-        ssize_t count;
-        do
-            count = SystemCalls().Read(m_Fd, m_Buffer.data(), m_Buffer.size());
-        while (count < 0 && errno == EINTR);
-        if (count < 0) {
-            RecordFailure(InOutErrorCodes::FromErrno(errno));
+        size_t count = 0;
+        if (const int failure = NativeFile::Read(m_File, m_Buffer.data(), m_Buffer.size(), count);
+            failure != 0) {
+            RecordFailure(failure);
             return Peek::End;
         }
         if (count == 0) {
@@ -134,7 +94,7 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
             return Peek::End;
         }
         m_Pos = 0;
-        m_End = static_cast<size_t>(count);
+        m_End = count;
     }
     Byte = static_cast<unsigned char>(m_Buffer[m_Pos]);
     return Peek::Byte;
@@ -176,14 +136,10 @@ void TextFile::TakeLineText(std::string& Text)
 // the string from doubling past the line's size, so a huge line costs its size in memory, once.
 void TextFile::ReserveForLongLine(std::string& Text) const
 {
-    struct stat status { };
-    if (::fstat(m_Fd, &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<std::uint64_t> left = NativeFile::BytesLeft(m_File);
+    if (!left)
         return;
-    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
-    if (position < 0 || status.st_size < position)
-        return;
-    const auto unread = static_cast<size_t>(status.st_size - position) + (m_End - m_Pos);
-    Text.reserve(Text.size() + unread);
+    Text.reserve(Text.size() + static_cast<size_t>(*left) + (m_End - m_Pos));
 }
 
 // Passes over the rest of the line up to and including its LF, or its CR LF, or a CR that is the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NativeFile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,9 +18,10 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // Opens an existing file for reading at its start. While it is open, other processes may
-    // read it, and one holding a write lock makes the open fail with code 32. Linux cannot stop
-    // another process from deleting or rewriting the file: the open descriptor keeps reading the
-    // bytes the file had. Raises EInOutError and stays closed on failure.
+    // read it, and one writing it makes the open fail with code 32 where the system can tell (on
+    // Linux: a writer holding a lock). Linux cannot stop another process from deleting or
+    // rewriting the file: the open descriptor keeps reading the bytes the file had. Raises
+    // EInOutError and stays closed on failure.
     void Reset(const std::string& FileName);
 
     // The next line's text, its line end passed over. At the end of the file the text is empty,
@@ -30,7 +33,7 @@ public:
     // EInOutError (103 when the file is not open).
     void Close();
 
-    bool IsOpen() const { return m_Fd >= 0; }
+    bool IsOpen() const { return m_File != NativeFile::NoHandle; }
 
 private:
     enum class Peek { Byte, End };
@@ -42,7 +45,7 @@ private:
     void RecordFailure(int Code);
     void CheckInOut();
 
-    int m_Fd = -1;
+    NativeFile::Handle m_File = NativeFile::NoHandle;
     std::vector<char> m_Buffer;
     size_t m_Pos = 0;
     size_t m_End = 0;

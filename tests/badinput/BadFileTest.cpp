@@ -42,12 +42,11 @@ public:
 
     explicit FolderAtOpen(Shape Shaping)
         : m_Shaping(Shaping)
-        , m_Scope({ [this](const char* Path, int Flags) {
-                       if (m_Shaping != nullptr)
-                           std::exchange(m_Shaping, nullptr)(*this);
-                       return PosixSystemCalls().Open(Path, Flags);
-                   },
-              PosixSystemCalls().Read, PosixSystemCalls().Close })
+        , m_Scope(PosixCallsWithOpen([this](const char* Path, int Flags) {
+            if (m_Shaping != nullptr)
+                std::exchange(m_Shaping, nullptr)(*this);
+            return PosixSystemCalls().Open(Path, Flags);
+        }))
     {
     }
 

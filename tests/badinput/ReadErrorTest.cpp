@@ -23,9 +23,8 @@ class ReadFailsAt {
 public:
     explicit ReadFailsAt(size_t Offset)
         : m_Offset(Offset)
-        , m_Scope({ PosixSystemCalls().Open,
-              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); },
-              PosixSystemCalls().Close })
+        , m_Scope(PosixCallsWithRead(
+              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); }))
     {
     }
 

@@ -2,6 +2,7 @@
 
 #include "InOutErrorCodes.h"
 #include "EInOutError.h"
+#include "ErrnoCodes.h"
 
 #include <gtest/gtest.h>
 

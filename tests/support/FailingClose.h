@@ -8,12 +8,11 @@
 class FailingClose {
 public:
     explicit FailingClose(int Errno = EIO)
-        : m_Scope({ PosixSystemCalls().Open, PosixSystemCalls().Read,
-            [this](int Fd) {
-                m_RealCloses += PosixSystemCalls().Close(Fd) == 0;
-                errno = m_Errno;
-                return -1;
-            } })
+        : m_Scope(PosixCallsWithClose([this](int Fd) {
+            m_RealCloses += PosixSystemCalls().Close(Fd) == 0;
+            errno = m_Errno;
+            return -1;
+        }))
         , m_Errno(Errno)
     {
     }

@@ -24,9 +24,8 @@ class ScriptedReads {
 public:
     explicit ScriptedReads(std::vector<ReadStep> Steps = {})
         : m_Steps(std::move(Steps))
-        , m_Scope({ PosixSystemCalls().Open,
-              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); },
-              PosixSystemCalls().Close })
+        , m_Scope(PosixCallsWithRead(
+              [this](int Fd, void* Buffer, size_t Count) { return Read(Fd, Buffer, Count); }))
     {
     }
 

@@ -7,7 +7,11 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 // A fresh folder under the system's temporary folder that is the current folder for the
 // lifetime of this object: the quiz file "test" is looked up there. The previous current folder
@@ -16,12 +20,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
         : m_Previous(std::filesystem::current_path())
+        , m_Path(MakeFolder())
     {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), "mkdtemp");
-        m_Path = pattern;
         std::filesystem::current_path(m_Path);
     }
 
@@ -51,6 +51,27 @@ public:
     }
 
 private:
+    static std::filesystem::path MakeFolder()
+    {
+#ifdef _WIN32
+        // No mkdtemp on Windows: a random name, taken only when no one has it yet.
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto path
+                = std::filesystem::temp_directory_path() / ("quiz-test-" + std::to_string(seed()));
+            if (std::filesystem::create_directory(path))
+                return path;
+        }
+        throw std::runtime_error("cannot make a temporary folder");
+#else
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        return pattern;
+#endif
+    }
+
     std::filesystem::path m_Previous;
     std::filesystem::path m_Path;
 };

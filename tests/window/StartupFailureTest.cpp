@@ -42,11 +42,10 @@ protected:
     void SetUp() override
     {
         if (GetParam().NeedsPermissions && ::geteuid() == 0)
-            Refused.emplace(SystemCallTable { [](const char*, int) {
-                                                 errno = EACCES;
-                                                 return -1;
-                                             },
-                PosixSystemCalls().Read, PosixSystemCalls().Close });
+            Refused.emplace(PosixCallsWithOpen([](const char*, int) {
+                errno = EACCES;
+                return -1;
+            }));
         Window = QuizWindow::InPreparedFolder(GetParam().Prepare);
     }
 

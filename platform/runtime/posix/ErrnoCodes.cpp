@@ -1,3 +1,4 @@
+#include "ErrnoCodes.h"
 #include "InOutErrorCodes.h"
 
 #include <cerrno>

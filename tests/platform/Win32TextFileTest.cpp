@@ -1,0 +1,119 @@
+// The Windows reader: the same line rules as everywhere, and the open failures Windows gives for
+// real files, each with its own code.
+
+#include "ByteText.h"
+#include "InOutErrorExpectations.h"
+#include "LineRuleCases.h"
+#include "TemporaryFolder.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace LineRules;
+
+class Win32TextFileLineRules : public ::testing::TestWithParam<Case> { };
+
+TEST_P(Win32TextFileLineRules, ReadsTheLinesThenEmptyLinesPastTheEnd)
+{
+    const Case& row = GetParam();
+    TemporaryFolder folder;
+    folder.WriteFile("test", row.Bytes);
+    TextFile file;
+    file.Reset("test");
+    for (size_t i = 0; i < row.Lines.size(); ++i) {
+        const std::string line = file.ReadLn();
+        EXPECT_EQ(line, row.Lines[i]) << "line " << i + 1 << " is " << DescribeBytes(line)
+                                      << ", expected " << DescribeBytes(row.Lines[i]);
+    }
+    for (int extra = 1; extra <= 3; ++extra)
+        EXPECT_EQ(file.ReadLn(), "") << "read " << extra << " past the end of the file";
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Win32TextFileLineRules, ::testing::ValuesIn(Cases()),
+    [](const ::testing::TestParamInfo<Case>& Info) { return std::string(Info.param.Name); });
+
+// A handle of our own that holds a file open for writing, as another program would.
+class OpenForWriting {
+public:
+    explicit OpenForWriting(const wchar_t* Name)
+        : m_Handle(::CreateFileW(Name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~OpenForWriting()
+    {
+        if (m_Handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_Handle);
+    }
+    OpenForWriting(const OpenForWriting&) = delete;
+    OpenForWriting& operator=(const OpenForWriting&) = delete;
+    bool IsOpen() const { return m_Handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_Handle;
+};
+
+TEST(Win32TextFileOpen, AMissingFileGivesCode2)
+{
+    TemporaryFolder folder;
+    TextFile file;
+    EXPECT_IN_OUT_ERROR(file.Reset("test"), 2, "File not found");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(Win32TextFileOpen, AMissingFolderInThePathGivesCode3)
+{
+    TemporaryFolder folder;
+    TextFile file;
+    EXPECT_IN_OUT_ERROR(file.Reset("nowhere\\test"), 3, "Invalid filename");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(Win32TextFileOpen, AFolderGivesCode5)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory("test");
+    TextFile file;
+    EXPECT_IN_OUT_ERROR(file.Reset("test"), 5, "File access denied");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(Win32TextFileOpen, AFileOpenForWritingGivesCode32UntilTheWriterCloses)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    TextFile file;
+    {
+        OpenForWriting writer(L"test");
+        ASSERT_TRUE(writer.IsOpen());
+        EXPECT_IN_OUT_ERROR(file.Reset("test"), 32, "I/O error 32");
+        EXPECT_FALSE(file.IsOpen());
+    }
+    file.Reset("test");
+    EXPECT_EQ(file.ReadLn(), "line");
+}
+
+TEST(Win32TextFileOpen, AnOpenFileKeepsWritersOutAndLetsReadersIn)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    TextFile file;
+    file.Reset("test");
+    EXPECT_FALSE(OpenForWriting(L"test").IsOpen());
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    TextFile reader;
+    reader.Reset("test");
+    EXPECT_EQ(reader.ReadLn(), "line");
+    EXPECT_EQ(file.ReadLn(), "line");
+}
+
+}
