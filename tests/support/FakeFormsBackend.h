@@ -1,0 +1,180 @@
+#pragma once
+
+#include "FormsBackend.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A backend with no window system, installed for its lifetime: peers that only count what they
+// are told, a clock the test moves, timers that fire when the clock passes them, text measured as
+// CharWidth pixels per byte, and error boxes recorded.
+class FakeFormsBackend final : public IFormsBackend {
+public:
+    static constexpr int CharWidth = 10;
+    static constexpr int LineHeightPixels = 20;
+    static constexpr int LineSpacingPixels = 24;
+
+    FakeFormsBackend() { InstallFormsBackend(this); }
+    ~FakeFormsBackend() override { InstallFormsBackend(nullptr); }
+    FakeFormsBackend(const FakeFormsBackend&) = delete;
+    FakeFormsBackend& operator=(const FakeFormsBackend&) = delete;
+
+    class Peer : public IFormPeer {
+    public:
+        void Invalidate() override { ++Invalidated; }
+        void BoundsChanged(const TRect&) override { ++Invalidated; }
+        void VisibleChanged() override { ++Invalidated; }
+        void EnabledChanged() override { ++Invalidated; }
+        void CaptionChanged() override { }
+        void ColorChanged() override { }
+        void BorderChanged() override { }
+        void Show() override { Shown = true; }
+        bool Showing() const override { return Shown; }
+        bool PointerPosition(int& X, int& Y) const override
+        {
+            X = PointerX;
+            Y = PointerY;
+            return PointerInside;
+        }
+        void ShowHint(const std::string& Text, const TRect&, int, int) override { Hint = Text; }
+        void HideHint() override { Hint.clear(); }
+
+        int Invalidated = 0;
+        bool Shown = false;
+        bool PointerInside = false;
+        int PointerX = 0;
+        int PointerY = 0;
+        // The hint on screen; empty when none shows.
+        std::string Hint;
+    };
+
+    class Bitmap final : public IBitmap {
+    public:
+        Bitmap(int Width, int Height)
+            : m_Width(Width)
+            , m_Height(Height)
+        {
+        }
+        int Width() const override { return m_Width; }
+        int Height() const override { return m_Height; }
+
+    private:
+        int m_Width;
+        int m_Height;
+    };
+
+    class Measurer final : public ITextMeasurer {
+    public:
+        int TextWidth(const TFont&, const std::string& Text) override
+        {
+            return CharWidth * static_cast<int>(Text.size());
+        }
+        int LineHeight(const TFont&) override { return LineHeightPixels * SubPixels; }
+        int LineSpacing(const TFont&) override { return LineSpacingPixels * SubPixels; }
+    };
+
+    std::unique_ptr<IFormPeer> CreateFormPeer(TForm&) override { return Made<Peer>(); }
+    std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel&) override { return Made<Peer>(); }
+    std::unique_ptr<IControlPeer> CreateImagePeer(TImage&) override { return Made<Peer>(); }
+    std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn&) override { return Made<Peer>(); }
+
+    std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override
+    {
+        auto timer = std::make_unique<Timer>(*this, std::move(OnTimeout));
+        m_Timers.insert(timer.get());
+        return timer;
+    }
+    int64_t NowMilliseconds() override { return m_Now; }
+    ITextMeasurer& TextMeasurer() override { return m_Measurer; }
+    int ScreenPixelsPerInch() override { return 96; }
+    bool HasResource(const std::string& Name) override { return Pictures.count(Name) != 0; }
+    std::shared_ptr<const IBitmap> LoadBitmap(const std::string& Name) override
+    {
+        const auto found = Pictures.find(Name);
+        if (found == Pictures.end())
+            return nullptr;
+        return std::make_shared<Bitmap>(found->second.first, found->second.second);
+    }
+    void SetApplicationIcon(const std::string& Name) override { Icon = Name; }
+    std::string ProgramFilePath() override { return ProgramPath; }
+    std::string LowerCase(const std::string& Text) override
+    {
+        std::string lower = Text;
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return lower;
+    }
+    void ShowErrorBox(const std::string& Title, const std::string& Message) override
+    {
+        ErrorBoxes.emplace_back(Title, Message);
+    }
+    int RunEventLoop() override { return 0; }
+
+    // Moves the clock on, firing every timer whose time has come, in order.
+    void Advance(int64_t Milliseconds)
+    {
+        const int64_t until = m_Now + Milliseconds;
+        for (;;) {
+            Timer* next = nullptr;
+            for (Timer* timer : m_Timers) {
+                if (timer->Running && timer->Due <= until && (!next || timer->Due < next->Due))
+                    next = timer;
+            }
+            if (next == nullptr)
+                break;
+            m_Now = std::max(m_Now, next->Due);
+            next->Running = false;
+            next->OnTimeout();
+        }
+        m_Now = until;
+    }
+
+    // Every peer made so far, the form's first once a form is made.
+    std::vector<Peer*> Peers;
+    // Picture names with their width and height.
+    std::map<std::string, std::pair<int, int>> Pictures;
+    std::string ProgramPath = "/usr/bin/quiz";
+    std::string Icon;
+    std::vector<std::pair<std::string, std::string>> ErrorBoxes;
+
+private:
+    class Timer final : public ITimer {
+    public:
+        Timer(FakeFormsBackend& Backend, std::function<void()> Callback)
+            : OnTimeout(std::move(Callback))
+            , m_Backend(Backend)
+        {
+        }
+        ~Timer() override { m_Backend.m_Timers.erase(this); }
+        void Start(int64_t Milliseconds) override
+        {
+            Running = true;
+            Due = m_Backend.m_Now + Milliseconds;
+        }
+        void Stop() override { Running = false; }
+
+        std::function<void()> OnTimeout;
+        bool Running = false;
+        int64_t Due = 0;
+
+    private:
+        FakeFormsBackend& m_Backend;
+    };
+
+    template <typename Kind> std::unique_ptr<Kind> Made()
+    {
+        auto peer = std::make_unique<Kind>();
+        Peers.push_back(peer.get());
+        return peer;
+    }
+
+    int64_t m_Now = 0;
+    Measurer m_Measurer;
+    std::set<Timer*> m_Timers;
+};

@@ -1,0 +1,103 @@
+// The application object's own rules, on a backend with no window system: the title made from the
+// program file's name, the full stop of the error report, and the one dispatch point.
+#include "EInOutError.h"
+#include "EventDispatch.h"
+#include "FakeFormsBackend.h"
+#include "RowName.h"
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace {
+// Lower case for ASCII and the few Cyrillic capitals the rows use, in UTF-8.
+std::string LowerCase(const std::string& Text)
+{
+    static const std::map<std::string, std::string> cyrillic
+        = { { "Е", "е" }, { "С", "с" }, { "Т", "т" }, { "Ж", "ж" }, { "И", "и" }, { "К", "к" } };
+    std::string lower;
+    for (size_t i = 0; i < Text.size();) {
+        const auto byte = static_cast<unsigned char>(Text[i]);
+        if (byte < 0x80) {
+            lower += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            ++i;
+            continue;
+        }
+        const std::string letter = Text.substr(i, 2);
+        const auto found = cyrillic.find(letter);
+        lower += found == cyrillic.end() ? letter : found->second;
+        i += 2;
+    }
+    return lower;
+}
+
+struct TitleCase {
+    const char* Name;
+    const char* ProgramPath;
+    const char* Title;
+};
+
+void PrintTo(const TitleCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class TitleRule : public ::testing::TestWithParam<TitleCase> { };
+
+TEST_P(TitleRule, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstCharacter)
+{
+    EXPECT_EQ(ApplicationTitleFromPath(GetParam().ProgramPath, LowerCase), GetParam().Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TitleRule,
+    ::testing::Values(TitleCase { "UpperCaseExe", "QUIZ.EXE", "Quiz" },
+        TitleCase { "FirstFullStopCuts", "MATH.TEST.EXE", "Math" },
+        TitleCase { "UnixPath", "/usr/bin/quiz", "quiz" },
+        TitleCase { "WindowsPath", "C:\\Prog\\QUIZ.EXE", "Quiz" },
+        TitleCase { "BackslashAfterSlash", "/home/pupil/C:\\Tests\\EXAM.EXE", "Exam" },
+        TitleCase { "FullStopInFolderOnly", "/opt/quiz.d/QUIZ", "Quiz" },
+        TitleCase { "FirstCharacterKept", "qUIZ", "quiz" },
+        TitleCase { "OneCharacter", "Q.EXE", "Q" },
+        TitleCase { "LeadingFullStop", "/usr/bin/.QUIZ", "" },
+        TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
+        TitleCase { "CyrillicFirstLetterWhole", "/srv/ТЕСТ.EXE", "Тест" },
+        TitleCase { "OneCyrillicLetter", "Ж", "Ж" }),
+    RowName());
+
+struct FullStopCase {
+    const char* Name;
+    std::string Message;
+    std::string Shown;
+};
+
+void PrintTo(const FullStopCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class FullStopRule : public ::testing::TestWithParam<FullStopCase> { };
+
+TEST_P(FullStopRule, IsAddedOnlyAfterACharacterAboveTheFullStop)
+{
+    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule,
+    ::testing::Values(FullStopCase { "Letter", "File not found", "File not found." },
+        FullStopCase { "Digit", "I/O error 104", "I/O error 104." },
+        FullStopCase { "FullStop", "Done.", "Done." },
+        FullStopCase { "Space", "Trailing ", "Trailing " },
+        FullStopCase { "Hyphen", "half-", "half-" }, FullStopCase { "Empty", "", "" },
+        FullStopCase { "SlashJustAbove", "path/", "path/." },
+        FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." }),
+    RowName());
+
+TEST(ApplicationObject, TakesItsTitleFromTheProgramFileAndReportsUnderIt)
+{
+    FakeFormsBackend backend;
+    backend.ProgramPath = "/opt/school/MATH.TEST";
+    TApplication application;
+    EXPECT_EQ(application.Title(), "Math");
+    EXPECT_EQ(backend.Icon, "MAINICON");
+    DispatchEvent([] { throw EInOutError(2); });
+    ASSERT_EQ(backend.ErrorBoxes.size(), 1u);
+    EXPECT_EQ(backend.ErrorBoxes[0].first, "Math");
+    EXPECT_EQ(backend.ErrorBoxes[0].second, "File not found.");
+}
+}
