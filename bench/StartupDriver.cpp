@@ -1,7 +1,7 @@
-// Runs quiz and minimal_window in turn, each started fresh with the first-frame probe asked to
-// report and quit, and prints the medians of start-up to first frame and of peak memory, with the
-// median of the paired ratios. Always exits 0: the figures are for reading, not for failing a
-// build.
+// Runs quiz and its yardsticks in turn, each started fresh with the first-frame probe asked to
+// report and quit, and prints the medians of start-up to first frame and of peak memory, with
+// the median and quartiles of the ratios of each round's quiz run to each yardstick's run.
+// Always exits 0: the figures are for reading, not for failing a build.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -16,11 +16,11 @@
 #include <signal.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
-constexpr double Limit = 1.15;
-constexpr int WarmUpRuns = 2;
+constexpr int WarmUpRounds = 2;
 constexpr long long RunDeadlineNs = 10'000'000'000LL;
 
 struct RunResult {
@@ -104,90 +104,140 @@ RunResult RunOnce(const std::string& Program, const std::string& Folder)
     return result;
 }
 
-double Median(std::vector<double> Values)
+double Quantile(std::vector<double> Values, double Fraction)
 {
     if (Values.empty())
         return 0;
     std::sort(Values.begin(), Values.end());
-    const size_t mid = Values.size() / 2;
-    return Values.size() % 2 ? Values[mid] : (Values[mid - 1] + Values[mid]) / 2;
+    const double at = Fraction * static_cast<double>(Values.size() - 1);
+    const auto below = static_cast<size_t>(at);
+    const size_t above = std::min(below + 1, Values.size() - 1);
+    const double part = at - static_cast<double>(below);
+    return Values[below] * (1 - part) + Values[above] * part;
 }
 
-void Fail(const char* Name, const RunResult& Result)
+double Median(const std::vector<double>& Values) { return Quantile(Values, 0.5); }
+
+void Fail(const std::string& Name, const RunResult& Result)
 {
-    std::printf("  %s gave no first frame; its stderr:\n%s\n", Name, Result.Output.c_str());
+    std::printf("  %s gave no first frame; its stderr:\n%s\n", Name.c_str(), Result.Output.c_str());
+}
+
+struct Program {
+    std::string Name;
+    std::string Path;
+    std::vector<double> Ms, KiB;
+};
+
+// The child changes folder before it starts the program, so every path is made absolute first.
+std::string Absolute(const std::string& Path)
+{
+    char* resolved = realpath(Path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return Path;
+    std::string absolute(resolved);
+    std::free(resolved);
+    return absolute;
+}
+
+// Round Index runs the programs rotated by Index and, every other full turn, in reverse, so
+// that each takes every place in the order equally often.
+std::vector<size_t> RoundOrder(size_t Count, int Index)
+{
+    std::vector<size_t> order;
+    const auto turn = static_cast<size_t>(Index);
+    for (size_t i = 0; i < Count; ++i)
+        order.push_back((i + turn) % Count);
+    if ((turn / Count) % 2 == 1)
+        std::reverse(order.begin(), order.end());
+    return order;
 }
 }
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
+    if (argc < 6) {
         std::fprintf(stderr,
-            "usage: %s <environment name> <runs> <folder holding test> <quiz> <minimal_window>\n",
+            "usage: %s <environment name> <rounds> <folder holding test> <name>=<program> "
+            "<name>=<yardstick>...\n  the first program is measured against each of the others\n",
             argv[0]);
         return 0;
     }
     const std::string environment = argv[1];
-    const int runs = std::max(1, std::atoi(argv[2]));
-    const std::string folder = argv[3];
-    const std::string quiz = argv[4];
-    const std::string minimal = argv[5];
+    const int rounds = std::max(1, std::atoi(argv[2]));
+    const std::string folder = Absolute(argv[3]);
+    std::vector<Program> programs;
+    for (int i = 4; i < argc; ++i) {
+        const std::string entry = argv[i];
+        const size_t equals = entry.find('=');
+        if (equals == std::string::npos)
+            programs.push_back({ entry, Absolute(entry), {}, {} });
+        else
+            programs.push_back(
+                { entry.substr(0, equals), Absolute(entry.substr(equals + 1)), {}, {} });
+    }
 
-    for (int i = 0; i < WarmUpRuns; ++i) {
-        const RunResult quizRun = RunOnce(quiz, folder);
-        const RunResult minimalRun = RunOnce(minimal, folder);
-        // A program that shows no frame now (an error box, no display) would only time out again.
-        if (!quizRun.Ok || !minimalRun.Ok) {
-            std::printf("== %s: not measured\n", environment.c_str());
-            if (!quizRun.Ok)
-                Fail("quiz", quizRun);
-            if (!minimalRun.Ok)
-                Fail("minimal_window", minimalRun);
-            return 0;
+    for (int i = 0; i < WarmUpRounds; ++i) {
+        for (const Program& program : programs) {
+            const RunResult run = RunOnce(program.Path, folder);
+            // A program that shows no frame now (an error box, no display) would only time out
+            // again.
+            if (!run.Ok) {
+                std::printf("== %s: not measured\n", environment.c_str());
+                Fail(program.Name, run);
+                return 0;
+            }
         }
     }
-    std::vector<double> quizMs, minimalMs, quizKiB, minimalKiB, timeRatios, memoryRatios;
+    std::vector<std::vector<double>> timeRatios(programs.size()), memoryRatios(programs.size());
     int failed = 0;
-    for (int i = 0; i < runs; ++i) {
-        // Alternating which goes first keeps either from always finding the caches the other left.
-        RunResult quizRun, minimalRun;
-        if (i % 2 == 0) {
-            quizRun = RunOnce(quiz, folder);
-            minimalRun = RunOnce(minimal, folder);
-        } else {
-            minimalRun = RunOnce(minimal, folder);
-            quizRun = RunOnce(quiz, folder);
-        }
-        if (!quizRun.Ok || !minimalRun.Ok) {
-            if (failed++ == 0) {
-                if (!quizRun.Ok)
-                    Fail("quiz", quizRun);
-                if (!minimalRun.Ok)
-                    Fail("minimal_window", minimalRun);
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<RunResult> results(programs.size());
+        for (const size_t which : RoundOrder(programs.size(), i))
+            results[which] = RunOnce(programs[which].Path, folder);
+        bool allOk = true;
+        for (size_t p = 0; p < programs.size(); ++p) {
+            if (!results[p].Ok) {
+                if (failed == 0)
+                    Fail(programs[p].Name, results[p]);
+                allOk = false;
             }
+        }
+        if (!allOk) {
+            ++failed;
             continue;
         }
-        quizMs.push_back(quizRun.StartupMs);
-        minimalMs.push_back(minimalRun.StartupMs);
-        quizKiB.push_back(static_cast<double>(quizRun.PeakKiB));
-        minimalKiB.push_back(static_cast<double>(minimalRun.PeakKiB));
-        timeRatios.push_back(quizRun.StartupMs / minimalRun.StartupMs);
-        memoryRatios.push_back(
-            static_cast<double>(quizRun.PeakKiB) / static_cast<double>(minimalRun.PeakKiB));
+        for (size_t p = 0; p < programs.size(); ++p) {
+            programs[p].Ms.push_back(results[p].StartupMs);
+            programs[p].KiB.push_back(static_cast<double>(results[p].PeakKiB));
+            timeRatios[p].push_back(results[0].StartupMs / results[p].StartupMs);
+            memoryRatios[p].push_back(
+                static_cast<double>(results[0].PeakKiB) / static_cast<double>(results[p].PeakKiB));
+        }
     }
 
-    std::printf(
-        "== %s: %zu pairs measured, %d failed (alternating order, after %d warm-up runs each)\n",
-        environment.c_str(), quizMs.size(), failed, WarmUpRuns);
-    if (quizMs.empty())
+    std::printf("== %s: %zu rounds measured, %d failed (order rotated each round, after %d "
+                "warm-up rounds)\n",
+        environment.c_str(), programs[0].Ms.size(), failed, WarmUpRounds);
+    if (programs[0].Ms.empty())
         return 0;
-    const double timeRatio = Median(timeRatios);
-    const double memoryRatio = Median(memoryRatios);
-    std::printf("  %-34s %10s %16s %8s\n", "median", "quiz", "minimal_window", "ratio");
-    std::printf("  %-34s %10.1f %16.1f %8.3f  %s\n", "start-up to first frame (ms)", Median(quizMs),
-        Median(minimalMs), timeRatio, timeRatio <= Limit ? "within 1.15" : "OVER 1.15");
-    std::printf("  %-34s %10.0f %16.0f %8.3f  %s\n", "peak memory, max RSS (KiB)", Median(quizKiB),
-        Median(minimalKiB), memoryRatio, memoryRatio <= Limit ? "within 1.15" : "OVER 1.15");
-    std::printf("  (ratio: median over the pairs of quiz / minimal_window)\n");
+    std::printf("  %-30s", "median");
+    for (const Program& program : programs)
+        std::printf(" %18s", program.Name.c_str());
+    std::printf("\n  %-30s", "start-up to first frame (ms)");
+    for (const Program& program : programs)
+        std::printf(" %18.1f", Median(program.Ms));
+    std::printf("\n  %-30s", "peak memory, max RSS (KiB)");
+    for (const Program& program : programs)
+        std::printf(" %18.0f", Median(program.KiB));
+    std::printf("\n");
+    for (size_t p = 1; p < programs.size(); ++p) {
+        const std::string pair = programs[0].Name + " / " + programs[p].Name;
+        std::printf("  %-36s time %.3f (quartiles %.3f-%.3f)   memory %.3f (quartiles %.3f-%.3f)\n",
+            pair.c_str(), Median(timeRatios[p]), Quantile(timeRatios[p], 0.25),
+            Quantile(timeRatios[p], 0.75), Median(memoryRatios[p]), Quantile(memoryRatios[p], 0.25),
+            Quantile(memoryRatios[p], 0.75));
+    }
+    std::printf("  (ratio: median over the rounds of that round's two runs)\n");
     return 0;
 }

@@ -37,6 +37,8 @@ public:
     virtual void ColorChanged() = 0;
     // The frame and the caption bar's buttons.
     virtual void BorderChanged() = 0;
+    // The text a taskbar or window list shows for the window (UTF-8); the caption stays its own.
+    virtual void SetIconText(const std::string& Text) = 0;
     // Shows the window on the screen and makes it the active one.
     virtual void Show() = 0;
     virtual bool Showing() const = 0;

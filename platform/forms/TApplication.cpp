@@ -71,8 +71,11 @@ void TApplication::Initialize() { }
 void TApplication::AddForm(TForm& Form)
 {
     m_Forms.emplace_back(&Form);
-    if (m_MainForm == nullptr)
+    if (m_MainForm == nullptr) {
         m_MainForm = &Form;
+        // The text a taskbar or window list shows for the program; the caption stays the form's.
+        Form.FormPeer().SetIconText(m_Title);
+    }
     DispatchEvent([&Form] { Form.LoadDescription(Form.StoredDescription()); });
     Form.DoCreate();
 }

@@ -62,7 +62,6 @@ protected:
 
 private:
     friend void SetParent(TControl& Control, TForm& Parent);
-    friend class TForm;
 
     TForm* m_Owner;
     TForm* m_Parent = nullptr;

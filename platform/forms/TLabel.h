@@ -14,7 +14,8 @@
 // double-click clicks once. Its peer draws the lines that TextLines() gives.
 class TLabel : public TControl {
 public:
-    // How much of a caption is laid out and drawn; the rest lies beyond any box's edges.
+    // How much of a caption is laid out and drawn: far more than any box shows, so a longer one
+    // is centred on its first MaxShownBytes.
     static constexpr size_t MaxShownBytes = 64 * 1024;
 
     explicit TLabel(TForm* Owner);

@@ -1,6 +1,7 @@
 #include "TextLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 TextLine ResolveAccelChars(const std::string& Text)
 {
@@ -34,8 +35,57 @@ TextLine Slice(const TextLine& Line, size_t Begin, size_t End)
 
 bool IsSpace(char Byte) { return Byte == ' '; }
 
-// Breaks Shown between words: a line takes words while it fits in Width; the spaces where a
-// line breaks belong to no line. A line end always breaks.
+bool IsDigit(char Byte) { return Byte >= '0' && Byte <= '9'; }
+
+// The dashes of the Windows code pages, between which words may break as after a hyphen.
+constexpr char EnDash = '\x96';
+constexpr char EmDash = '\x97';
+
+// A place where a line may end: the line keeps Text up to End, the next starts at Next.
+struct BreakOpportunity {
+    size_t End;
+    size_t Next;
+};
+
+// Where the paragraph from Begin to End may be broken, in order, its end last: at a run of
+// spaces (which belongs to neither line), after a hyphen inside a word that no digit follows,
+// after a dash, and before an em dash that follows a word.
+std::vector<BreakOpportunity> BreakOpportunities(const std::string& Text, size_t Begin, size_t End)
+{
+    std::vector<BreakOpportunity> breaks;
+    size_t i = Begin;
+    // Spaces that open the paragraph are part of its first line.
+    while (i < End && IsSpace(Text[i]))
+        ++i;
+    for (; i < End; ++i) {
+        const char c = Text[i];
+        const bool afterWord = i > Begin && !IsSpace(Text[i - 1]);
+        const bool beforeWord = i + 1 < End && !IsSpace(Text[i + 1]);
+        if (IsSpace(c)) {
+            size_t next = i;
+            while (next < End && IsSpace(Text[next]))
+                ++next;
+            if (next < End)
+                breaks.push_back({ i, next });
+            i = next - 1;
+        } else if (c == '-' && afterWord && beforeWord && !IsDigit(Text[i + 1])) {
+            breaks.push_back({ i + 1, i + 1 });
+        } else if ((c == EnDash || c == EmDash) && beforeWord) {
+            if (c == EmDash && afterWord)
+                breaks.push_back({ i, i });
+            breaks.push_back({ i + 1, i + 1 });
+        }
+    }
+    // Spaces that close the paragraph belong to no line.
+    size_t last = End;
+    while (last > Begin && IsSpace(Text[last - 1]))
+        --last;
+    breaks.push_back({ last, End });
+    return breaks;
+}
+
+// Breaks Shown into lines: a line takes what fits in Width up to its last break opportunity; a
+// piece that fits nowhere stands alone and is cut off. A line end always breaks.
 std::vector<std::pair<size_t, size_t>> BreakLines(
     const std::string& Shown, const TFont& Font, int Width, ITextMeasurer& Measurer)
 {
@@ -46,27 +96,18 @@ std::vector<std::pair<size_t, size_t>> BreakLines(
         if (paragraphEnd == std::string::npos)
             paragraphEnd = Shown.size();
         size_t lineBegin = paragraph;
-        size_t lineEnd = paragraph; // end of the last word that fitted
-        size_t at = paragraph;
-        while (at < paragraphEnd) {
-            const size_t wordBegin = std::find_if_not(Shown.begin() + static_cast<long>(at),
-                                         Shown.begin() + static_cast<long>(paragraphEnd), IsSpace)
-                - Shown.begin();
-            if (wordBegin == paragraphEnd)
-                break;
-            const size_t wordEnd = std::find_if(Shown.begin() + static_cast<long>(wordBegin),
-                                       Shown.begin() + static_cast<long>(paragraphEnd), IsSpace)
-                - Shown.begin();
-            const bool first = lineEnd == lineBegin;
-            if (!first
-                && Measurer.TextWidth(Font, Shown.substr(lineBegin, wordEnd - lineBegin)) > Width) {
-                lines.emplace_back(lineBegin, lineEnd);
-                lineBegin = wordBegin;
+        std::optional<BreakOpportunity> fitted;
+        const std::vector<BreakOpportunity> breaks
+            = BreakOpportunities(Shown, paragraph, paragraphEnd);
+        for (const BreakOpportunity& at : breaks) {
+            if (fitted && at.End > lineBegin
+                && Measurer.TextWidth(Font, Shown.substr(lineBegin, at.End - lineBegin)) > Width) {
+                lines.emplace_back(lineBegin, fitted->End);
+                lineBegin = fitted->Next;
             }
-            lineEnd = wordEnd;
-            at = wordEnd;
+            fitted = at;
         }
-        lines.emplace_back(lineBegin, lineEnd);
+        lines.emplace_back(lineBegin, std::max(lineBegin, breaks.back().End));
         paragraph = paragraphEnd + 1;
     }
     return lines;

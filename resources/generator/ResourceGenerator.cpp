@@ -1,5 +1,6 @@
 // Draws the quiz's pictures, the button glyph and the application icon, and writes them as the
-// Windows files that the program embeds. Run by hand when a picture changes; the output is kept
+// Windows files that the program embeds, and the icon again for the desktop's icon theme (PNG at
+// each theme size and SVG, under icons/). Run by hand when a picture changes; the output is kept
 // in the source tree beside this program.
 
 #include "ArrowGlyph.h"
@@ -7,6 +8,7 @@
 #include "BmpEncoder.h"
 #include "FacePicture.h"
 #include "IcoEncoder.h"
+#include "ThemeIcons.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -74,9 +76,24 @@ int main(int argc, char** argv)
         Outputs.push_back({ Name, EncodeBmp24(Face) });
     }
     Outputs.push_back({ QStringLiteral("Arrow.bmp"), EncodeBmp24(DrawArrowGlyph()) });
-    Outputs.push_back({ QStringLiteral("MainIcon.ico"), EncodeIco16(DrawAxesIcon()) });
+    const IndexedIcon Icon = DrawAxesIcon();
+    Outputs.push_back({ QStringLiteral("MainIcon.ico"), EncodeIco16(Icon) });
+    for (const int Size : ThemeIconSizes) {
+        const QByteArray Png = EncodePng(DrawIconAt(Icon, Size));
+        if (Png.isEmpty()) {
+            Fail(QStringLiteral("%1: the PNG encoder failed").arg(ThemeIconName(Size)));
+            return 1;
+        }
+        Outputs.push_back({ ThemeIconName(Size), Png });
+    }
+    Outputs.push_back({ ScalableIconName(), EncodeIconSvg(Icon) });
 
     const QDir Target(Folder);
+    if (!Target.mkpath(QStringLiteral("icons"))) {
+        Fail(QStringLiteral("cannot make the folder %1")
+                 .arg(Target.filePath(QStringLiteral("icons"))));
+        return 1;
+    }
     for (const Output& File : Outputs) {
         if (!WriteWhole(Target.filePath(File.Name), File.Bytes))
             return 1;

@@ -3,6 +3,7 @@
 
 #include "LineScrambler.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "ShownScreen.h"
 #include "SystemCalls.h"
@@ -50,10 +51,10 @@ public:
     {
     }
 
-    // Keeps a writer holding "test" locked until the test ends.
-    void HoldLocked()
+    // Keeps another process holding "test" open, as Kind says, until the test ends.
+    void Hold(WriteLock Kind)
     {
-        m_Writer = std::make_unique<LockedByWriter>("test", WriteLock::Flock);
+        m_Writer = std::make_unique<LockedByWriter>("test", Kind);
         EXPECT_TRUE(m_Writer->Locked());
     }
 
@@ -119,7 +120,13 @@ const UnopenableCase UnopenableCases[] = {
     { "LockedByAWriter",
         [](FolderAtOpen& Folder) {
             std::ofstream("test", std::ios::binary) << ScrambledQuizFile(PlainQuiz());
-            Folder.HoldLocked();
+            Folder.Hold(WriteLock::Flock);
+        },
+        "I/O error 32." },
+    { "OpenForWritingByAnotherProgram",
+        [](FolderAtOpen& Folder) {
+            std::ofstream("test", std::ios::binary) << ScrambledQuizFile(PlainQuiz());
+            Folder.Hold(WriteLock::NoLock);
         },
         "I/O error 32." },
 };
@@ -148,10 +155,8 @@ TEST_P(UnopenableQuizFile, TellsWhyAndTheWindowStillWorks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, UnopenableQuizFile, ::testing::ValuesIn(UnopenableCases),
-    [](const ::testing::TestParamInfo<UnopenableCase>& Info) {
-        return std::string(Info.param.Name);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, UnopenableQuizFile, ::testing::ValuesIn(UnopenableCases), RowName());
 
 // --- Files that open, with odd bytes in them ----------------------------------------------------
 
@@ -273,6 +278,9 @@ const OddFileCase OddFileCases[] = {
     { "CrOnlyLineEnds",
         [] { return std::optional<std::string>(ScrambledQuizFile(PlainQuiz(), "\r")); },
         [] { return std::vector<std::string> { Joined(PlainQuiz()) }; } },
+    // Another program reading the file is no obstacle.
+    { "OpenForReadingByAnotherProgram", [] { return Stored(PlainQuiz()); }, PlainQuiz,
+        [](FolderAtOpen& Folder) { Folder.Hold(WriteLock::ReadOnly); } },
     // A FIFO with no writer opens without waiting and reads as an empty file.
     { "TestIsAFifo", [] { return std::optional<std::string>(); },
         [] { return std::vector<std::string>(); },
@@ -330,7 +338,6 @@ TEST_P(OddQuizFile, ShowsWhatItsLinesSayThroughAWholePass)
         int(IsShown(*form.Image1)) + int(IsShown(*form.Image2)) + int(IsShown(*form.Image3)), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, OddQuizFile, ::testing::ValuesIn(OddFileCases),
-    [](const ::testing::TestParamInfo<OddFileCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(BadInput, OddQuizFile, ::testing::ValuesIn(OddFileCases), RowName());
 
 }

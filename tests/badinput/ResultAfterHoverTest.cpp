@@ -3,6 +3,7 @@
 // address sanitizer, this shows that no freed strip is touched.
 
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "ShownScreen.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,6 @@ TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
     EXPECT_TRUE(IsShown(*form.Image1));
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, ResultAfterHover, ::testing::ValuesIn(FinishCases),
-    [](const ::testing::TestParamInfo<FinishCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(BadInput, ResultAfterHover, ::testing::ValuesIn(FinishCases), RowName());
 
 }

@@ -7,9 +7,11 @@
 #include "HostForm.h"
 #include "QtText.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TLabel.h"
 
+#include <QLocale>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -50,7 +52,33 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
         TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
         TitleCase { "CyrillicUpperCase", "/srv/ТЕСТ.EXE", "Тест" },
         TitleCase { "CyrillicYo", "ЁЖИК", "Ёжик" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
+
+class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> { };
+
+// The title lowers plain ASCII without the locale's rules: no locale may lower it differently.
+TEST_P(PlainAsciiLowerCase, IsTheLocalesLowerCaseForEveryCharacterButI)
+{
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    QString ascii;
+    for (char16_t character = 1; character < 0x80; ++character) {
+        if (character != u'I')
+            ascii += QChar(character);
+    }
+    EXPECT_EQ(LowerCase(ascii), locale.toLower(ascii));
+    EXPECT_EQ(LowerCase(QStringLiteral("QUIZ")), QLocale::system().toLower(QStringLiteral("QUIZ")));
+}
+
+// Why "I" is left to the locale, and a sign that the locales above lower by their own rules.
+TEST(PlainAsciiLowerCaseRule, TurkishLowersCapitalIToDotlessI)
+{
+    EXPECT_EQ(
+        QLocale(QStringLiteral("tr_TR")).toLower(QStringLiteral("I")), QString(QChar(0x0131)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PlainAsciiLowerCase,
+    ::testing::Values("C", "en_US", "ru_RU", "tr_TR", "az_AZ", "lt_LT", "nl_NL", "el_GR", "de_DE",
+        "fr_FR", "pl_PL", "uk_UA", "ja_JP", "zh_CN", "ar_EG", "he_IL", "th_TH", "vi_VN"));
 
 struct FullStopCase {
     const char* Name;
@@ -79,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop,
         FullStopCase { "Empty", "", "" }, FullStopCase { "SlashJustAbove", "path/", "path/." },
         FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." },
         FullStopCase { "HighestByte", "\xFF", "\xFF." }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // An application object whose error box records instead of blocking.
 class RecordingApplication : public ::testing::Test {
@@ -132,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
         ThrowCase { "OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory." },
         ThrowCase { "StandardException", [] { throw std::runtime_error("vector too long"); },
             "vector too long." }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {

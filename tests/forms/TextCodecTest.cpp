@@ -2,7 +2,11 @@
 // ANSI code page of the user's locale as LC_ALL, LC_CTYPE and LANG name it.
 #include "TextCodec.h"
 #include "QtText.h"
+#include "RowName.h"
 
+#include "CodePageTables.h"
+
+#include <QStringDecoder>
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, DecodeByCharset,
         DecodeCase { "LangAlone", nullptr, nullptr, "en_GB", DEFAULT_CHARSET, "Òåñò" },
         DecodeCase {
             "AllBeforeLang", "en_US.UTF-8", nullptr, "ru_RU.UTF-8", DEFAULT_CHARSET, "Òåñò" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(DecodeWindows1251, EveryUpperByteIsOneCharacterOfItsOwn)
 {
@@ -99,4 +103,114 @@ TEST(DecodeWindows1251, EveryUpperByteIsOneCharacterOfItsOwn)
     EXPECT_EQ(text.at(0xFF - 0x80), QChar(0x044F)); // я
     EXPECT_EQ(text.at(0xA8 - 0x80), QChar(0x0401)); // Ё
 }
+
+// Every byte value once, in order.
+std::string AllBytes()
+{
+    std::string bytes;
+    for (int byte = 0; byte <= 0xFF; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+QString QtDecodes(const char* CodePage, const std::string& Bytes)
+{
+    QStringDecoder decoder(CodePage);
+    EXPECT_TRUE(decoder.isValid()) << CodePage;
+    return decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
+}
+
+class CodePageTable : public ::testing::TestWithParam<SingleByteCodePage> { };
+
+TEST_P(CodePageTable, EveryByteIsWhatQtsConverterReads)
+{
+    const SingleByteCodePage& page = GetParam();
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        const QString qt = QtDecodes(page.Name, std::string(1, static_cast<char>(byte)));
+        ASSERT_EQ(qt.size(), 1) << page.Name << " byte " << byte;
+        EXPECT_EQ(page.Characters[static_cast<size_t>(byte)], qt.at(0).unicode())
+            << page.Name << " byte " << byte;
+    }
+    // Read as one text, no byte changes how its neighbours are read.
+    const QString whole = QtDecodes(page.Name, AllBytes());
+    ASSERT_EQ(whole.size(), 256);
+    for (int byte = 0; byte <= 0xFF; ++byte)
+        EXPECT_EQ(page.Characters[static_cast<size_t>(byte)], whole.at(byte).unicode())
+            << page.Name << " byte " << byte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CodePageTable, ::testing::ValuesIn(SingleByteCodePages()), [](const auto& Info) {
+        std::string name = Info.param.Name;
+        name.erase(name.find('-'), 1);
+        return name;
+    });
+
+struct PageCase {
+    const char* Name;
+    const char* Locale;
+    TFontCharset Charset;
+    bool SingleByte;
+};
+
+void PrintTo(const PageCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class DecodeEveryPage : public ::testing::TestWithParam<PageCase> { };
+
+// Whichever page the font or the locale names, every byte reads as Qt's converter reads it.
+TEST_P(DecodeEveryPage, ReadsEveryByteAsQtsConverter)
+{
+    const PageCase& c = GetParam();
+    LocaleVariables locale(c.Locale, nullptr, nullptr);
+    const char* codePage = nullptr;
+    switch (c.Charset) {
+    case DEFAULT_CHARSET:
+        codePage = AnsiCodePageName();
+        break;
+    case RUSSIAN_CHARSET:
+        codePage = "windows-1251";
+        break;
+    case EASTEUROPE_CHARSET:
+        codePage = "windows-1250";
+        break;
+    case GREEK_CHARSET:
+        codePage = "windows-1253";
+        break;
+    case TURKISH_CHARSET:
+        codePage = "windows-1254";
+        break;
+    case BALTIC_CHARSET:
+        codePage = "windows-1257";
+        break;
+    default:
+        codePage = "windows-1252";
+        break;
+    }
+    EXPECT_EQ(FindSingleByteCodePage(codePage) != nullptr, c.SingleByte) << codePage;
+    EXPECT_EQ(DecodeText(AllBytes(), c.Charset), QtDecodes(codePage, AllBytes())) << codePage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DecodeEveryPage,
+    ::testing::Values(PageCase { "AnsiCharset", "C", ANSI_CHARSET, true },
+        PageCase { "RussianCharset", "C", RUSSIAN_CHARSET, true },
+        PageCase { "EastEuropeCharset", "C", EASTEUROPE_CHARSET, true },
+        PageCase { "GreekCharset", "C", GREEK_CHARSET, true },
+        PageCase { "TurkishCharset", "C", TURKISH_CHARSET, true },
+        PageCase { "BalticCharset", "C", BALTIC_CHARSET, true },
+        PageCase { "OtherCharset", "C", 2, true },
+        PageCase { "CLocale", "C", DEFAULT_CHARSET, true },
+        PageCase { "Russian", "ru_RU.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Polish", "pl_PL.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "English", "en_US.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Greek", "el_GR.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Turkish", "tr_TR.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Hebrew", "he_IL.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Arabic", "ar_EG.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Estonian", "et_EE.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Vietnamese", "vi_VN.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Thai", "th_TH.UTF-8", DEFAULT_CHARSET, true },
+        PageCase { "Japanese", "ja_JP.UTF-8", DEFAULT_CHARSET, false },
+        PageCase { "Korean", "ko_KR.UTF-8", DEFAULT_CHARSET, false },
+        PageCase { "Chinese", "zh_CN.UTF-8", DEFAULT_CHARSET, false }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 }

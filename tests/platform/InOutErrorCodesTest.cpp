@@ -3,6 +3,7 @@
 #include "InOutErrorCodes.h"
 #include "EInOutError.h"
 #include "ErrnoCodes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Errno, ErrnoMapping,
         ErrnoCase { "ENOMEM", ENOMEM, 31 }, ErrnoCase { "EOVERFLOW", EOVERFLOW, 31 },
         ErrnoCase { "Zero", 0, 31 }, ErrnoCase { "Negative", -1, 31 },
         ErrnoCase { "Unknown", 99999, 31 }),
-    [](const ::testing::TestParamInfo<ErrnoCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct MessageCase {
     const char* Name;
@@ -74,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Codes, InOutErrorMessage,
         MessageCase { "FileNotOpenForInput", 104, "I/O error 104" },
         MessageCase { "One", 1, "I/O error 1" }, MessageCase { "Six", 6, "I/O error 6" },
         MessageCase { "Large", 1000, "I/O error 1000" }),
-    [](const ::testing::TestParamInfo<MessageCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 }

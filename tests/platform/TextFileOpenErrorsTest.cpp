@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "InOutErrorExpectations.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "TextFile.h"
 #include "WriterLock.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
@@ -113,8 +116,8 @@ TEST_P(TextFileOpenErrors, RaiseTheirCodeAndLeaveTheFileClosed)
     EXPECT_IN_OUT_ERROR(file.ReadLn(), 104, "I/O error 104");
 }
 
-INSTANTIATE_TEST_SUITE_P(FileSystem, TextFileOpenErrors, ::testing::ValuesIn(OpenCases()),
-    [](const ::testing::TestParamInfo<OpenCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    FileSystem, TextFileOpenErrors, ::testing::ValuesIn(OpenCases()), RowName());
 
 struct LockCase {
     const char* Name;
@@ -165,7 +168,93 @@ INSTANTIATE_TEST_SUITE_P(Locks, TextFileSharing,
     ::testing::Values(LockCase { "Flock", WriteLock::Flock },
         LockCase { "PosixRecordLock", WriteLock::PosixRecordLock },
         LockCase { "OpenFileDescriptionLock", WriteLock::OpenFileDescriptionLock }),
-    [](const ::testing::TestParamInfo<LockCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
+
+// Whether this process may take a read lease on a file of its own here: not where leases are
+// switched off or the file system has none.
+bool LeasesWorkHere()
+{
+    TemporaryFolder folder;
+    folder.WriteFile("probe", "x\n");
+    const int fd = ::open("probe", O_RDONLY);
+    const bool leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return leased;
+}
+
+// A writer with no lock at all is seen by a read lease, and only a writer: readers may share.
+TEST(TextFileWriters, AFileHeldOpenForWritingWithoutALockFailsWithCode32UntilClosed)
+{
+    if (!LeasesWorkHere())
+        GTEST_SKIP() << "no read leases on this machine: a writer without a lock goes unseen";
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    LockedByWriter writer("test", WriteLock::NoLock);
+    ASSERT_TRUE(writer.Locked());
+    TextFile file;
+    EXPECT_IN_OUT_ERROR(file.Reset("test"), 32, "I/O error 32");
+    EXPECT_FALSE(file.IsOpen());
+
+    writer.Release();
+    file.Reset("test");
+    EXPECT_EQ(file.ReadLn(), "line");
+}
+
+TEST(TextFileWriters, AFileHeldOpenForReadingByAnotherProcessIsRead)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    LockedByWriter reader("test", WriteLock::ReadOnly);
+    ASSERT_TRUE(reader.Locked());
+    TextFile file;
+    file.Reset("test");
+    EXPECT_EQ(file.ReadLn(), "line");
+}
+
+// The lease is given back inside the open: a writer that will not wait (O_NONBLOCK gives
+// EWOULDBLOCK at once while a lease is held) gets in while we read.
+TEST(TextFileWriters, TheLeaseIsGivenBackAtOnceSoAWriterIsNotKeptWaiting)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    TextFile file;
+    file.Reset("test");
+    const std::string outcome = RunInChild([] {
+        const int fd = ::open("test", O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            return std::string("open failed: ") + std::strerror(errno);
+        ::close(fd);
+        return std::string("opened");
+    });
+    EXPECT_EQ(outcome, "opened");
+    EXPECT_EQ(file.ReadLn(), "line");
+}
+
+// Where no lease can be had (here: neither the file's owner nor holding CAP_LEASE), a writer
+// without a lock goes unseen, as it would with no lease at all: the file is read.
+TEST(TextFileWriters, WhereNoLeaseCanBeHadAWriterWithoutALockGoesUnseen)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to read as another user a file this process owns";
+    TemporaryFolder folder;
+    fs::permissions(folder.Path(),
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
+    folder.WriteFile("test", "line\n");
+    fs::permissions("test", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    LockedByWriter writer("test", WriteLock::NoLock);
+    ASSERT_TRUE(writer.Locked());
+    const std::string outcome = RunInChild([] {
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            return std::string("cannot drop privileges");
+        return OutcomeOfReset("test");
+    });
+    if (outcome == "cannot drop privileges")
+        GTEST_SKIP() << outcome;
+    EXPECT_EQ(outcome, "opened");
+}
 
 TEST(TextFileLimits, TooManyOpenFilesInTheProcessGivesCode4)
 {

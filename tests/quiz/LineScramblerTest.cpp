@@ -2,6 +2,7 @@
 
 #include "LineScrambler.h"
 #include "ByteText.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(StoredBytes, DecodeOneByte,
         ByteCase { "OneBelowKey4", 4, 36, 255 }, ByteCase { "EqualToKey5", 5, 113, 32 },
         ByteCase { "OneBelowKey5", 5, 112, 255 }, ByteCase { "AboveKey5", 5, 200, 119 },
         ByteCase { "LowByteOnKey2", 2, 0, 134 }),
-    [](const ::testing::TestParamInfo<ByteCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(DecodeLine, AnEmptyLineLeavesTheKeyPosition)
 {

@@ -6,6 +6,7 @@
 #include "FailingClose.h"
 #include "InOutErrorExpectations.h"
 #include "LineScrambler.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "ScriptedReads.h"
 #include "TemporaryFolder.h"
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, QuizReaderRoundTrip,
     ::testing::Values(LineEndCase { "Lf", "\n", true }, LineEndCase { "CrLf", "\r\n", true },
         LineEndCase { "LfWithoutTheLastOne", "\n", false },
         LineEndCase { "CrLfWithoutTheLastOne", "\r\n", false }),
-    [](const ::testing::TestParamInfo<LineEndCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // Line 1 of 3 text bytes takes key bytes 1 to 3, so line 2 starts on key byte 4.
 TEST(QuizReader, TheKeyRunsOnFromTheQuestionLineIntoTheAnswerLine)
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, QuizReaderMarkers,
             { "a", "b", "c", "d" }, 0 },
         MarkerCase {
             "EmptyQuestionLine", "", { "-a", "+b", "-c", "-d" }, "", { "a", "b", "c", "d" }, 2 }),
-    [](const ::testing::TestParamInfo<MarkerCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(QuizReader, AFileOf12LinesGivesTwoQuestionsAPartialThirdAndFiveEmptyOnes)
 {

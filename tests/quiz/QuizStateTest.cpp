@@ -4,6 +4,7 @@
 #include "QuizState.h"
 #include "FailingClose.h"
 #include "InOutErrorExpectations.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "ScriptedReads.h"
 #include "TemporaryFolder.h"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, QuizStateWholePass,
         GradeCase { "SixRightIsGood", 0b01111110, ResultGrade::Good },
         GradeCase { "SevenRightIsExcellent", 0b11101111, ResultGrade::Excellent },
         GradeCase { "EightRightIsExcellent", 0b11111111, ResultGrade::Excellent }),
-    [](const ::testing::TestParamInfo<GradeCase>& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(QuizState, TheLastQuestionIsTheEighthAndTheFileClosesAsSoonAsItIsLoaded)
 {
@@ -164,9 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, QuizStateUnmarkedQuestion,
     ::testing::Values(CarriedMarkCase { "Answer1IsWrong", 1, 0 },
         CarriedMarkCase { "Answer2IsRight", 2, 1 }, CarriedMarkCase { "Answer3IsWrong", 3, 0 },
         CarriedMarkCase { "Answer4IsWrong", 4, 0 }),
-    [](const ::testing::TestParamInfo<CarriedMarkCase>& Info) {
-        return std::string(Info.param.Name);
-    });
+    RowName());
 
 TEST(QuizState, AnUnmarkedFirstQuestionCannotBeAnsweredRight)
 {
@@ -363,9 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, QuizStateConfirmAfterFailedRead,
         ReconfirmCase { "RightChangedToWrong", 1, 2, 3, 0 },
         ReconfirmCase { "WrongChangedToRight", 1, 4, 2, 1 },
         ReconfirmCase { "WrongConfirmedAgain", 1, 4, 0, 0 }),
-    [](const ::testing::TestParamInfo<ReconfirmCase>& Info) {
-        return std::string(Info.param.Name);
-    });
+    RowName());
 
 // Question 8 has been read when the close fails: it is the last question, the file counts as
 // closed, and the selection of question 7 still stands and is what the next confirm scores.

@@ -1,4 +1,5 @@
 #include "QtResourcePaths.h"
+#include "RowName.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -72,6 +73,16 @@ constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Olive = 0xCDCD00;
 constexpr QRgb Magenta = 0xFF00FF;
 
+constexpr int ThemeSizes[] = { 16, 32, 48, 64, 128, 256 };
+
+QStringList ThemeIconFiles()
+{
+    QStringList Names;
+    for (const int Size : ThemeSizes)
+        Names << QStringLiteral("quiz-%1.png").arg(Size);
+    return Names << QStringLiteral("quiz.svg");
+}
+
 struct GeneratorRun {
     int ExitCode = -1;
     QString Errors;
@@ -99,6 +110,22 @@ TEST(ResourceGeneratorTest, DrawsExactlyTheEmbeddedFiles)
         ASSERT_FALSE(Embedded.isEmpty()) << Path << " is not embedded";
         const QByteArray Drawn = ReadAll(Folder.filePath(QString::fromLatin1(Path + 2)));
         EXPECT_TRUE(Drawn == Embedded) << Path << " differs from a fresh drawing";
+    }
+
+    // The theme's icons are compared as pictures: a PNG encoder may pack the same pixels
+    // differently from one zlib to the next.
+    const QDir Committed(QStringLiteral(THEME_ICONS_FOLDER));
+    for (const QString& Name : ThemeIconFiles()) {
+        const QString Drawn = Folder.filePath(QStringLiteral("icons/") + Name);
+        if (Name.endsWith(QLatin1String(".svg"))) {
+            EXPECT_TRUE(ReadAll(Drawn) == ReadAll(Committed.filePath(Name)))
+                << Name.toStdString() << " differs from a fresh drawing";
+            continue;
+        }
+        const QImage Fresh = QImage(Drawn).convertToFormat(QImage::Format_ARGB32);
+        const QImage Kept = QImage(Committed.filePath(Name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(Kept.isNull()) << Name.toStdString() << " is not committed";
+        EXPECT_TRUE(Fresh == Kept) << Name.toStdString() << " differs from a fresh drawing";
     }
 }
 
@@ -139,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, ResourceGeneratorBadCallTest,
         BadCall { "TwoFolders", { "@", "@" }, 2, "usage:" },
         BadCall { "MissingFolder", { "@/missing" }, 1, "is not an existing folder" },
         BadCall { "FileInsteadOfFolder", { "@/plain.txt" }, 1, "is not an existing folder" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct BitmapCase {
     const char* Name;
@@ -179,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BitmapFormatTest,
     ::testing::Values(BitmapCase { "Image1", Image1Path, 475, 433 },
         BitmapCase { "Image2", Image2Path, 469, 431 },
         BitmapCase { "Image3", Image3Path, 474, 429 }, BitmapCase { "Arrow", ArrowPath, 34, 25 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(ArrowGlyphTest, GreenArrowWithBlackShadowOnGreyInThreeColours)
 {
@@ -377,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FacePictureTest,
         FaceCase { "SmilingOnGrey", Image1Path, 475, 433, Grey, MouthShape::Sags, 311, 345 },
         FaceCase { "StraightOnWhite", Image2Path, 469, 431, White, MouthShape::Level, 325, 325 },
         FaceCase { "SadOnWhite", Image3Path, 474, 429, White, MouthShape::Bulges, 338, 304 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(MainIconTest, FileHoldsOne32PixelImageIn16StandardColoursWithMask)
 {
@@ -473,5 +500,92 @@ TEST(MainIconTest, QtShowsMagentaAxesWithOpenArrowheadsOnTransparentGround)
     EXPECT_EQ(qAlpha(Shown.pixel(0, 0)), 0);
     EXPECT_EQ(Shown.pixel(15, 15), 0xFF000000u | Magenta);
 }
+
+struct ThemeIconCase {
+    const char* Name;
+    int Size;
+};
+
+void PrintTo(const ThemeIconCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+// The desktop's icons are the program's own icon at each size: whole pixels become blocks, and
+// where a block's edge falls inside a pixel that pixel is partly covered, never another colour.
+class ThemeIconTest : public ::testing::TestWithParam<ThemeIconCase> {
+protected:
+    void SetUp() override
+    {
+        m_Own = QImage(QString::fromLatin1(MainIconPath)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(m_Own.size(), QSize(32, 32));
+        m_Icon = QImage(QDir(QStringLiteral(THEME_ICONS_FOLDER))
+                            .filePath(QStringLiteral("quiz-%1.png").arg(GetParam().Size)))
+                     .convertToFormat(QImage::Format_ARGB32);
+    }
+
+    QImage m_Own;
+    QImage m_Icon;
+};
+
+TEST_P(ThemeIconTest, IsTheProgramsIconAtItsSize)
+{
+    const int Size = GetParam().Size;
+    ASSERT_EQ(m_Icon.size(), QSize(Size, Size));
+
+    int OwnOpaque = 0;
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 0; X < 32; ++X)
+            OwnOpaque += qAlpha(m_Own.pixel(X, Y)) != 0 ? 1 : 0;
+    }
+    double Coverage = 0;
+    for (int Y = 0; Y < Size; ++Y) {
+        for (int X = 0; X < Size; ++X) {
+            const QRgb Pixel = m_Icon.pixel(X, Y);
+            Coverage += qAlpha(Pixel) / 255.0;
+            if (Size % 32 == 0) {
+                const QRgb Own = m_Own.pixel(X * 32 / Size, Y * 32 / Size);
+                ASSERT_EQ(qAlpha(Pixel), qAlpha(Own)) << X << "," << Y;
+                if (qAlpha(Own) != 0) {
+                    ASSERT_EQ(Pixel & 0xFFFFFFu, Magenta) << X << "," << Y;
+                }
+            } else if (qAlpha(Pixel) != 0) {
+                // A faint edge pixel keeps its colour only to the precision of its alpha.
+                const int Slack = 255 / qAlpha(Pixel) + 1;
+                ASSERT_NEAR(qRed(Pixel), 255, Slack) << X << "," << Y;
+                ASSERT_NEAR(qGreen(Pixel), 0, Slack) << X << "," << Y;
+                ASSERT_NEAR(qBlue(Pixel), 255, Slack) << X << "," << Y;
+            }
+        }
+    }
+    const double Scale = Size / 32.0;
+    EXPECT_NEAR(Coverage, OwnOpaque * Scale * Scale, OwnOpaque * Scale * Scale * 0.01)
+        << "the drawing covers as much of the icon as the program's own does";
+    for (const QPoint Corner : { QPoint(0, 0), QPoint(Size - 1, 0), QPoint(Size - 1, Size - 1) })
+        EXPECT_EQ(qAlpha(m_Icon.pixel(Corner)), 0) << Corner.x() << "," << Corner.y();
+    // The middle of the axes' crossing is solid at every size.
+    EXPECT_EQ(m_Icon.pixel(Size * 15 / 32, Size * 15 / 32), 0xFF000000u | Magenta);
+}
+
+// The scalable icon, drawn by Qt's own SVG renderer, is the same picture as the PNG of each size.
+TEST_P(ThemeIconTest, ScalableIconDrawsTheSamePicture)
+{
+    QImageReader Reader(
+        QDir(QStringLiteral(THEME_ICONS_FOLDER)).filePath(QStringLiteral("quiz.svg")));
+    ASSERT_TRUE(Reader.canRead()) << "the SVG image plugin (libqt6svg6) is missing";
+    Reader.setScaledSize(QSize(GetParam().Size, GetParam().Size));
+    const QImage Scalable = Reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(Scalable.size(), m_Icon.size());
+    int Worst = 0;
+    for (int Y = 0; Y < Scalable.height(); ++Y) {
+        for (int X = 0; X < Scalable.width(); ++X)
+            Worst = std::max(
+                Worst, std::abs(qAlpha(Scalable.pixel(X, Y)) - qAlpha(m_Icon.pixel(X, Y))));
+    }
+    EXPECT_LE(Worst, 2) << "largest difference of coverage, in 255ths";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest,
+    ::testing::Values(ThemeIconCase { "Px16", 16 }, ThemeIconCase { "Px32", 32 },
+        ThemeIconCase { "Px48", 48 }, ThemeIconCase { "Px64", 64 }, ThemeIconCase { "Px128", 128 },
+        ThemeIconCase { "Px256", 256 }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <sstream>
@@ -268,74 +270,209 @@ std::vector<std::string> PlainQuiz()
     return lines;
 }
 
-TEST(XvfbSmoke, WindowMapsAtItsPlaceWithItsClientSizeAndSkyBlueStrips)
-{
-    const std::optional<std::string> xvfb = FindProgram("Xvfb");
-    const std::optional<std::string> xwininfo = FindProgram("xwininfo");
-    if (!xvfb || !xwininfo)
-        GTEST_SKIP() << "needs Xvfb and xwininfo (packages xvfb and x11-utils)";
-    TemporaryFolder folder;
-    folder.WriteFile("test", ScrambledQuizFile(PlainQuiz()));
-    const std::string logs = folder.Path().string();
-
-    int displayPipe[2];
-    ASSERT_EQ(::pipe(displayPipe), 0);
-    Child server(Spawn({ *xvfb, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
-                           "1280x1024x24", "-nolisten", "tcp", "-noreset" },
-        Environment({}), -1, logs + "/xvfb.log", displayPipe[1]));
-    ::close(displayPipe[1]);
-    const std::optional<std::string> display = ReadDisplay(displayPipe[0], 15000ms);
-    ::close(displayPipe[0]);
-    ASSERT_TRUE(display) << "Xvfb gave no display: " << FileText(logs + "/xvfb.log");
-
-    const std::vector<std::string> env
-        = Environment({ "DISPLAY=" + *display, "QT_QPA_PLATFORM=xcb" });
-    Child program(Spawn({ QUIZ_PROGRAM }, env, -1, logs + "/quiz.log"));
-
-    // Bounded wait for the window to be mapped.
-    std::string report;
-    const auto until = Clock::now() + 20s;
-    while (Clock::now() < until) {
-        const Output info = RunToEnd(
-            { *xwininfo, "-display", *display, "-name", "Тест" }, env, logs + "/xwininfo.log");
-        if (info.Finished && info.ExitCode == 0
-            && info.Text.find("IsViewable") != std::string::npos) {
-            report = info.Text;
-            break;
-        }
-        ASSERT_TRUE(program.Running()) << "quiz ended early: " << FileText(logs + "/quiz.log");
-        std::this_thread::sleep_for(100ms);
+// A private Xvfb for each test, and the real program started on it in a fresh folder holding a
+// quiz, looked at from outside with xwininfo, xprop and import.
+class XvfbSmoke : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Xvfb = FindProgram("Xvfb");
+        m_Xwininfo = FindProgram("xwininfo");
+        if (!m_Xvfb || !m_Xwininfo)
+            GTEST_SKIP() << "needs Xvfb and xwininfo (packages xvfb and x11-utils)";
+        m_Folder.WriteFile("test", ScrambledQuizFile(PlainQuiz()));
+        int displayPipe[2];
+        ASSERT_EQ(::pipe(displayPipe), 0);
+        m_Server = std::make_unique<Child>(
+            Spawn({ *m_Xvfb, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
+                      "1280x1024x24", "-nolisten", "tcp", "-noreset" },
+                Environment({}), -1, Logs() + "/xvfb.log", displayPipe[1]));
+        ::close(displayPipe[1]);
+        const std::optional<std::string> display = ReadDisplay(displayPipe[0], 15000ms);
+        ::close(displayPipe[0]);
+        ASSERT_TRUE(display) << "Xvfb gave no display: " << FileText(Logs() + "/xvfb.log");
+        m_Display = *display;
+        m_Env = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb" });
     }
+
+    void TearDown() override
+    {
+        if (m_Program)
+            m_Program->Stop();
+        if (m_Server)
+            m_Server->Stop();
+    }
+
+    std::string Logs() const { return m_Folder.Path().string(); }
+
+    // Starts Program (the built quiz unless given) with Arguments, in the folder holding the quiz.
+    void StartQuiz(
+        const std::vector<std::string>& Arguments = {}, const std::string& Program = QUIZ_PROGRAM)
+    {
+        if (m_Program)
+            m_Program->Stop();
+        std::vector<std::string> argv { Program };
+        argv.insert(argv.end(), Arguments.begin(), Arguments.end());
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(m_Folder.Path());
+        m_Program = std::make_unique<Child>(Spawn(argv, m_Env, -1, Logs() + "/quiz.log"));
+        std::filesystem::current_path(before);
+    }
+
+    // Waits, bounded, until the window "Тест" is mapped; xwininfo's report of it, or "".
+    std::string MappedWindow()
+    {
+        const auto until = Clock::now() + 20s;
+        while (Clock::now() < until) {
+            const Output info = RunToEnd({ *m_Xwininfo, "-display", m_Display, "-name", "Тест" },
+                m_Env, Logs() + "/xwininfo.log");
+            if (info.Finished && info.ExitCode == 0
+                && info.Text.find("IsViewable") != std::string::npos)
+                return info.Text;
+            if (!m_Program->Running())
+                return "";
+            std::this_thread::sleep_for(100ms);
+        }
+        return "";
+    }
+
+    // The whole screen, once Painted holds for it or after a bounded wait.
+    std::optional<Screenshot> ScreenOnce(const std::function<bool(const Screenshot&)>& Painted)
+    {
+        const std::optional<std::string> import = FindProgram("import");
+        if (!import)
+            return std::nullopt;
+        std::optional<Screenshot> screen;
+        const auto paintedBy = Clock::now() + 10s;
+        for (;;) {
+            const Output shot = RunToEnd(
+                { *import, "-display", m_Display, "-window", "root", "-depth", "8", "ppm:-" },
+                m_Env, Logs() + "/import.log");
+            screen = shot.Finished ? ReadPpm(shot.Text) : std::nullopt;
+            if ((screen && Painted(*screen)) || Clock::now() >= paintedBy)
+                return screen;
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+
+    TemporaryFolder m_Folder;
+    std::optional<std::string> m_Xvfb;
+    std::optional<std::string> m_Xwininfo;
+    std::string m_Display;
+    std::vector<std::string> m_Env;
+    std::unique_ptr<Child> m_Server;
+    std::unique_ptr<Child> m_Program;
+};
+
+// The colours of the four strips near their right ends, where no caption is drawn.
+std::vector<std::string> StripColours(const Screenshot& Screen)
+{
+    std::vector<std::string> strips;
+    for (int i = 1; i <= 4; ++i)
+        strips.push_back(Screen.At(444 + 50 + 575, 208 + 50 * i + 130 + 3));
+    return strips;
+}
+
+bool StripsPainted(const Screenshot& Screen)
+{
+    return StripColours(Screen) == std::vector<std::string>(4, "166,202,240");
+}
+
+// The window's client area, 688 x 446 at 444, 208, as rows of "r,g,b".
+std::vector<std::string> ClientArea(const Screenshot& Screen)
+{
+    std::vector<std::string> pixels;
+    for (int y = 208; y < 208 + 446; ++y) {
+        for (int x = 444; x < 444 + 688; ++x)
+            pixels.push_back(Screen.At(x, y));
+    }
+    return pixels;
+}
+
+TEST_F(XvfbSmoke, WindowMapsAtItsPlaceWithItsClientSizeAndSkyBlueStrips)
+{
+    StartQuiz();
+    const std::string report = MappedWindow();
     ASSERT_FALSE(report.empty()) << "no window \"Тест\" was mapped: "
-                                 << FileText(logs + "/quiz.log");
+                                 << FileText(Logs() + "/quiz.log");
     EXPECT_EQ(Field(report, "Absolute upper-left X:"), 444) << report;
     EXPECT_EQ(Field(report, "Absolute upper-left Y:"), 208) << report;
     EXPECT_EQ(Field(report, "Width:"), 688) << report;
     EXPECT_EQ(Field(report, "Height:"), 446) << report;
 
-    const std::optional<std::string> import = FindProgram("import");
-    if (!import)
-        GTEST_SKIP() << "the strips' colours need ImageMagick's import";
     // The first paint may come a moment after the mapping: look again until it is there.
-    std::vector<std::string> strips;
-    const auto paintedBy = Clock::now() + 10s;
-    for (;;) {
-        const Output shot
-            = RunToEnd({ *import, "-display", *display, "-window", "root", "-depth", "8", "ppm:-" },
-                env, logs + "/import.log");
-        const std::optional<Screenshot> screen = shot.Finished ? ReadPpm(shot.Text) : std::nullopt;
-        strips.clear();
-        for (int i = 1; i <= 4 && screen; ++i)
-            strips.push_back(screen->At(444 + 50 + 575, 208 + 50 * i + 130 + 3));
-        if (strips == std::vector<std::string>(4, "166,202,240") || Clock::now() >= paintedBy)
-            break;
-        std::this_thread::sleep_for(200ms);
-    }
-    EXPECT_EQ(strips, std::vector<std::string>(4, "166,202,240"))
-        << "import: " << FileText(logs + "/import.log");
-    program.Stop();
-    server.Stop();
-    EXPECT_FALSE(program.Running());
-    EXPECT_FALSE(server.Running());
+    const std::optional<Screenshot> screen = ScreenOnce(StripsPainted);
+    if (!screen)
+        GTEST_SKIP() << "the strips' colours need ImageMagick's import";
+    EXPECT_EQ(StripColours(*screen), std::vector<std::string>(4, "166,202,240"))
+        << "import: " << FileText(Logs() + "/import.log");
+    m_Program->Stop();
+    m_Server->Stop();
+    EXPECT_FALSE(m_Program->Running());
+    EXPECT_FALSE(m_Server->Running());
+}
+
+// The program takes no arguments: options the toolkit would take for itself move, mirror or
+// restyle nothing, and the window shows the same pixels as without them.
+TEST_F(XvfbSmoke, ToolkitOptionsOnTheCommandLineChangeNothing)
+{
+    StartQuiz();
+    ASSERT_FALSE(MappedWindow().empty()) << FileText(Logs() + "/quiz.log");
+    const std::optional<Screenshot> plain = ScreenOnce(StripsPainted);
+    if (!plain)
+        GTEST_SKIP() << "comparing the window needs ImageMagick's import";
+
+    StartQuiz({ "-qwindowgeometry", "+10+10", "-reverse", "-style", "fusion", "-geometry",
+        "300x200+5+5", "-platform", "offscreen", "-qwindowtitle", "Другое" });
+    const std::string report = MappedWindow();
+    ASSERT_FALSE(report.empty()) << "no window \"Тест\" was mapped: "
+                                 << FileText(Logs() + "/quiz.log");
+    EXPECT_EQ(Field(report, "Absolute upper-left X:"), 444) << report;
+    EXPECT_EQ(Field(report, "Absolute upper-left Y:"), 208) << report;
+    EXPECT_EQ(Field(report, "Width:"), 688) << report;
+    EXPECT_EQ(Field(report, "Height:"), 446) << report;
+    const std::optional<Screenshot> optioned = ScreenOnce(StripsPainted);
+    ASSERT_TRUE(optioned);
+    EXPECT_TRUE(ClientArea(*optioned) == ClientArea(*plain))
+        << "the options changed what the window shows";
+}
+
+// What xprop reports for one property of window Id: its first line, or "".
+std::string Property(const std::string& Xprop, const std::string& Display,
+    const std::vector<std::string>& Env, const std::string& Logs, const std::string& Id,
+    const std::string& Name)
+{
+    const Output out
+        = RunToEnd({ Xprop, "-display", Display, "-id", Id, Name }, Env, Logs + "/xprop.log");
+    return out.Finished && out.ExitCode == 0 ? out.Text.substr(0, out.Text.find('\n')) : "";
+}
+
+// The window id in xwininfo's report ("xwininfo: Window id: 0x... "Тест""), or "".
+std::string WindowId(const std::string& Report)
+{
+    const std::string label = "Window id: ";
+    const size_t at = Report.find(label);
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + label.size();
+    return Report.substr(from, Report.find(' ', from) - from);
+}
+
+// The taskbar shows the application title, made from the program file's name; the caption bar
+// still shows "Тест".
+TEST_F(XvfbSmoke, IconNameIsTheApplicationTitleAndTheCaptionStaysTest)
+{
+    const std::optional<std::string> xprop = FindProgram("xprop");
+    if (!xprop)
+        GTEST_SKIP() << "needs xprop (package x11-utils)";
+    const std::filesystem::path program = m_Folder.Path() / "MATH.TEST.EXE";
+    std::filesystem::copy_file(QUIZ_PROGRAM, program);
+    StartQuiz({}, program.string());
+    const std::string id = WindowId(MappedWindow());
+    ASSERT_FALSE(id.empty()) << FileText(Logs() + "/quiz.log");
+    EXPECT_EQ(Property(*xprop, m_Display, m_Env, Logs(), id, "_NET_WM_ICON_NAME"),
+        "_NET_WM_ICON_NAME(UTF8_STRING) = \"Math\"");
+    EXPECT_EQ(Property(*xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"),
+        "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
 }
 }

@@ -32,6 +32,7 @@ public:
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
+        void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
         bool Showing() const override { return Shown; }
         bool PointerPosition(int& X, int& Y) const override
@@ -48,6 +49,7 @@ public:
         bool PointerInside = false;
         int PointerX = 0;
         int PointerY = 0;
+        std::string IconText;
         // The hint on screen; empty when none shows.
         std::string Hint;
     };

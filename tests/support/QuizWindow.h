@@ -3,6 +3,7 @@
 #include "QtBitBtnPeer.h"
 #include "QtFormPeer.h"
 #include "QtGraphics.h"
+#include "QtText.h"
 #include "ScreenColours.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"

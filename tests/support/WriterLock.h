@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// How another process holds the file for writing.
-enum class WriteLock { Flock, PosixRecordLock, OpenFileDescriptionLock };
+// How another process holds the file: open for writing under a lock of one of three kinds, open
+// for writing with no lock at all, or open for reading only, with no lock.
+enum class WriteLock { Flock, PosixRecordLock, OpenFileDescriptionLock, NoLock, ReadOnly };
 
-// A child process that opens a file for writing and holds it locked until this object goes.
+// A child process that opens a file (for writing unless ReadOnly) and holds it so, locked as
+// asked, until this object goes. Locked() says whether the open and the lock succeeded.
 class LockedByWriter {
 public:
     LockedByWriter(const LockedByWriter&) = delete;
@@ -57,9 +59,14 @@ public:
 private:
     static bool TakeWriteLock(const std::string& FileName, WriteLock Kind)
     {
-        const int fd = ::open(FileName.c_str(), O_RDWR);
+        const int flags = Kind == WriteLock::ReadOnly ? O_RDONLY
+            : Kind == WriteLock::NoLock               ? O_WRONLY
+                                                      : O_RDWR;
+        const int fd = ::open(FileName.c_str(), flags);
         if (fd < 0)
             return false;
+        if (Kind == WriteLock::NoLock || Kind == WriteLock::ReadOnly)
+            return true;
         if (Kind == WriteLock::Flock)
             return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         struct flock lock { };

@@ -95,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Captions, LabelLayout,
             { "aaa", "bbb" }, 0 },
         LayoutCase { "LeadingSpacesStay", "  aa", true, tlTop, 50, 100, { "  aa" }, 0 },
         LayoutCase { "LineEndBreaks", "aa\n\nbb", true, tlTop, 50, 100, { "aa", "", "bb" }, 0 },
+        LayoutCase { "TrailingSpacesBelongToNoLine", "aa   ", true, tlTop, 50, 100, { "aa" }, 0 },
+        LayoutCase { "BreaksAfterAHyphenInAWord", "aaa-bbb-cc", true, tlTop, 80, 100,
+            { "aaa-bbb-", "cc" }, 0 },
+        LayoutCase { "NoBreakAfterAHyphenBeforeADigit", "aaaa-1234", true, tlTop, 50, 100,
+            { "aaaa-1234" }, 0 },
+        // An em dash may end a line and may open one.
+        LayoutCase { "BreaksBeforeAnEmDash", std::string("aaaaa\x97") + "bbbb", true, tlTop, 50,
+            100, { "aaaaa", std::string("\x97") + "bbbb" }, 0 },
+        LayoutCase { "BreaksAfterAnEmDash", std::string("aaaa\x97") + "bbbbb", true, tlTop, 50, 100,
+            { std::string("aaaa\x97"), "bbbbb" }, 0 },
+        LayoutCase { "BreaksAfterAnEnDash",
+            "aaaa\x96"
+            "bbbb",
+            true, tlTop, 50, 100, { "aaaa\x96", "bbbb" }, 0 },
         LayoutCase {
             "TwoLinesCentred", "aaaa bbbb", true, tlCenter, 50, 100, { "aaaa", "bbbb" }, 28 },
         // Five lines of 20 + 4 x 24 = 116 pixels in a 44-pixel box: the middle shows, the first

@@ -3,6 +3,7 @@
 
 #include "QuizReader.h"
 #include "QuizpackRun.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, AikenRefusal,
             "question 1 goes on past its first line" },
         RefusalCase { "TabInAnOption", [](auto& Bank) { Bank[0].Options[2] = "C. tab\there"; }, 4,
             "a tab cannot be stored" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // The column of a character the code page cannot hold counts in the Aiken line, not in the quiz.
 TEST(AikenPack, AnUnstorableCharacterIsNamedAtItsColumnInTheAikenLine)

@@ -3,6 +3,7 @@
 // line's own errors.
 
 #include "QuizpackRun.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "TemporaryFolder.h"
 #include "Windows1251Text.h"
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CheckFixture,
         CheckCase { "DamagedPackedFile", Keep, Form::Packed, 1, "2:2",
             "the byte 0x01 is in no packed quiz file",
             [](std::string& Bytes) { Bytes[39] = '\x01'; } }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // Every problem of a file is reported, in the order of its lines.
 TEST(Check, ReportsEveryProblemInLineOrder)
@@ -234,6 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUse,
             "/test is a packed quiz already; unpack it to change it" },
         UsageCase { "PackOverItsOwnSource", { "pack", "quiz.txt", "-o", "quiz.txt" }, 1,
             "quiz.txt is the input file itself" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 }

@@ -2,6 +2,7 @@
 // or temporary file behind, and is reported in one clear line.
 
 #include "QuizpackRun.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnwritableOutput,
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             },
             "File too large" }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // A folder where the file should go cannot be replaced by it.
 TEST(UnwritableOutput, AFolderInTheWayIsNotReplaced)

@@ -5,6 +5,7 @@
 #include "ByteText.h"
 #include "QuizReader.h"
 #include "QuizpackRun.h"
+#include "RowName.h"
 #include "ScrambledQuizFile.h"
 #include "TemporaryFolder.h"
 #include "Windows1251Text.h"
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, PackUnpackRoundTrip,
         RoundTripCase { "EveryCharacterLf", EveryCharacterLines, "", "\n", true },
         RoundTripCase {
             "EveryCharacterCrLfNoFinalLineEnd", EveryCharacterLines, "", "\r\n", false }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(Sample, TheCommittedQuizFileIsItsSourcePacked)
 {

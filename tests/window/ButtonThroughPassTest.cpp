@@ -4,6 +4,7 @@
 #include "AnswerLabels.h"
 #include "HostForm.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <QApplication>
 #include <QTest>
@@ -120,7 +121,7 @@ TEST_P(ButtonKeyboard, TabGivesTheEnabledButtonTheFocusAndTheKeyPressesIt)
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyboard,
     ::testing::Values(KeyCase { "Space", Qt::Key_Space }, KeyCase { "Return", Qt::Key_Return },
         KeyCase { "Enter", Qt::Key_Enter }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(ButtonKeyboardUnderPointer, NextQuestionShowsNoHoverUntilTheNextMoveOnTheStrip)
 {

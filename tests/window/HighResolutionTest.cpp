@@ -18,7 +18,7 @@ TEST(HighResolution, StripsKeepTheirPixelsWhileTheirFontGrows)
         EXPECT_EQ(strip.Font().Size(), 18);
         // 18 points at 144 pixels per inch: 36 pixels, half as many again as at 96.
         EXPECT_EQ(strip.Font().Height(), -36);
-        EXPECT_EQ(window.StripColor(i), QColor(166, 202, 240));
+        EXPECT_EQ(window.StripColor(i), ScreenColours::SkyBlue);
         // "Ответ 1.i" stands about 16 pixels tall at 96 pixels per inch; here it takes more, and
         // still fits the strip on one line.
         const QRect text = InkBounds(shown, BoxOf(strip).adjusted(0, -10, 0, 10), IsDarkInk);

@@ -367,9 +367,13 @@ private:
     }
 
     // A press on a strip or the surface (now and then on Label1 or the button), moves elsewhere,
-    // and a release back on the strip or anywhere.
+    // and a release back on the strip or anywhere; one drag in four with the right or middle
+    // button, which captures nothing, now and then with a left drag inside it.
     void Drag()
     {
+        const Qt::MouseButton button = Chance(0.75) ? Qt::LeftButton
+            : Chance(0.5)                           ? Qt::RightButton
+                                                    : Qt::MiddleButton;
         const int pick = Uniform(0, 19);
         const int32_t strip = pick < 11 ? PickStrip() : 0;
         const QPoint start = strip != 0 ? OnStrip(strip)
@@ -378,14 +382,18 @@ private:
                                         : OnButton();
         if (Chance(0.5))
             Move(start);
-        Press(start, Qt::LeftButton);
+        Press(start, button);
         for (int moves = Uniform(1, 3); moves > 0; --moves)
             Move(Anywhere());
+        // Now and then a left drag inside the other button's, which captures as ever.
+        if (button != Qt::LeftButton && Chance(0.4)) {
+            const QPoint from = Chance(0.3) ? OnButton() : Anywhere();
+            Press(from, Qt::LeftButton);
+            Move(Anywhere());
+            Release(Chance(0.5) ? from : Anywhere(), Qt::LeftButton);
+        }
         const int end = Uniform(0, 19);
-        Release(strip != 0 && end < 7 ? OnStrip(strip)
-                : end < 9             ? OnButton()
-                                      : Anywhere(),
-            Qt::LeftButton);
+        Release(strip != 0 && end < 7 ? OnStrip(strip) : end < 9 ? OnButton() : Anywhere(), button);
     }
 
     // Tab then Space, Return or Enter once the button can take them, or a lone key at any time.

@@ -3,9 +3,14 @@
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -90,6 +95,117 @@ TEST(QuestionText, QuestionTooLongForItsBoxIsWrappedAndCutAtTopAndBottom)
             << x;
     }
 }
+
+// Question lines that each hold one numbered word: W01, W02, ... Each word is wider than half the
+// box, so no two share a line, and one "I" wider than the word before it, so that the width of a
+// line of ink tells which word it is. Capital letters only: no ink below the baseline.
+std::string NumberedWord(int Number)
+{
+    std::string word = Number < 10 ? "W0" : "W";
+    word += std::to_string(Number) + "ШШШШШШШШШШШШ" + std::string(size_t(Number), 'I');
+    return word;
+}
+
+std::string NumberedLines(int Count)
+{
+    std::string text;
+    for (int n = 1; n <= Count; ++n)
+        text += (n == 1 ? "" : " ") + NumberedWord(n);
+    return text;
+}
+
+bool IsLightInk(const QColor& Pixel) { return Pixel.red() > 96; }
+
+// Where word Number's ink lies when it is the whole question, in the question box's pixels.
+QRect InkOfTheWordAlone(int Number)
+{
+    static std::map<int, QRect> known;
+    if (!known.count(Number)) {
+        const QImage shown = QuestionShown(NumberedWord(Number));
+        known[Number] = InkBounds(shown, shown.rect(), IsLightInk);
+    }
+    return known[Number];
+}
+
+// The runs of rows of the question box that hold ink, top to bottom.
+std::vector<QRect> InkBands(const QImage& Box)
+{
+    std::vector<QRect> bands;
+    for (int y = 0; y < Box.height(); ++y) {
+        const QRect row = InkBounds(Box, QRect(0, y, Box.width(), 1), IsLightInk);
+        if (row.isEmpty())
+            continue;
+        if (!bands.empty() && bands.back().bottom() == y - 1)
+            bands.back() |= row;
+        else
+            bands.push_back(row);
+    }
+    return bands;
+}
+
+struct LinesCase {
+    const char* Name;
+    int Lines;
+};
+
+void PrintTo(const LinesCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class QuestionLines : public ::testing::TestWithParam<LinesCase> { };
+
+// The whole text is laid out and centred on the box's middle; the box clips it. So line n lands
+// where the single-line question lands, moved by (n - (Lines + 1) / 2) line spacings, and every
+// line of which some row falls inside the box shows there, the middle ones among them.
+TEST_P(QuestionLines, AreCentredUpAndDownAndCutAtTheBoxEdges)
+{
+    const int count = GetParam().Lines;
+    QuizWindow window(FirstQuestion(NumberedLines(count), { "a", "b", "c", "d" }));
+    const QImage box = window.Grab().copy(QuestionBox);
+    const double spacing = QFontMetricsF(ToQFont(window.Form().Label1->Font())).lineSpacing();
+    const std::vector<QRect> bands = InkBands(box);
+    std::vector<int> shown;
+    for (int n = 1; n <= count; ++n) {
+        const QRect alone = InkOfTheWordAlone(n);
+        ASSERT_FALSE(alone.isEmpty()) << n;
+        const int shift = int(std::lround((n - (count + 1) / 2.0) * spacing));
+        const QRect expected = alone.translated(0, shift);
+        const QRect visible = expected & box.rect();
+        if (visible.height() < 3)
+            continue;
+        shown.push_back(n);
+        // One band of ink where line n lands, as wide as word n alone when it shows whole.
+        const auto band = std::find_if(bands.begin(), bands.end(),
+            [&](const QRect& b) { return std::abs(b.center().y() - visible.center().y()) <= 3; });
+        ASSERT_NE(band, bands.end())
+            << "line " << n << " is not at rows " << visible.top() << " to " << visible.bottom();
+        EXPECT_LE(std::abs(band->top() - visible.top()), 2) << "line " << n;
+        EXPECT_LE(std::abs(band->bottom() - visible.bottom()), 2) << "line " << n;
+        if (visible == expected) {
+            EXPECT_LE(std::abs(band->left() - alone.left()), 2) << "line " << n;
+            EXPECT_LE(std::abs(band->right() - alone.right()), 2) << "line " << n;
+        } else {
+            EXPECT_TRUE(alone.adjusted(-2, -200, 2, 200).contains(*band)) << "line " << n;
+        }
+    }
+    // No ink anywhere else: every band is one of the lines above.
+    EXPECT_LE(bands.size(), shown.size() + 2) << "stray ink in the question box";
+    for (const QRect& band : bands) {
+        bool placed = false;
+        for (int n = 1; n <= count; ++n) {
+            const int shift = int(std::lround((n - (count + 1) / 2.0) * spacing));
+            const QRect expected = InkOfTheWordAlone(n).translated(0, shift).adjusted(-3, -3, 3, 3);
+            placed = placed || expected.contains(band);
+        }
+        EXPECT_TRUE(placed) << "ink at rows " << band.top() << " to " << band.bottom();
+    }
+    // The middle line (or the two middle lines) always shows.
+    EXPECT_NE(std::find(shown.begin(), shown.end(), (count + 1) / 2), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), count / 2 + 1), shown.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, QuestionLines,
+    ::testing::Values(LinesCase { "ThreeLinesFit", 3 }, LinesCase { "FourLines", 4 },
+        LinesCase { "FiveLines", 5 }, LinesCase { "TwelveLines", 12 }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(AnswerText, EmptyAnswerGivesAStripWithOneSpaceThatHoversAndSelects)
 {

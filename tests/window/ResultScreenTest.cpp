@@ -2,7 +2,9 @@
 // the face's hint, and nothing else reacting, even with a hover in effect as the button went.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -98,6 +100,33 @@ TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
     QToolTip::hideText();
 }
 
+// The hint stays while the pointer moves over the picture and goes at the first movement off it,
+// before the event loop turns again.
+TEST_P(ResultScreen, HintGoesAtOnceWhenThePointerLeavesThePicture)
+{
+    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    PlayToTheEnd(window);
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QRect box = BoxOf(*(window.Form().*GetParam().Shown));
+    window.MoveTo(box.center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    window.MoveTo(box.center() + QPoint(30, 20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    window.MoveTo({ box.left() - 5, box.center().y() });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+    // Back on the picture, the hint comes again after the same rest.
+    window.MoveTo(box.center());
+    EXPECT_FALSE(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(GetParam().Hint));
+    window.MoveTo({ box.center().x(), box.bottom() + 3 });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
 TEST_P(ResultScreen, NothingReactsAnyMoreToPointerOrKeys)
 {
     QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
@@ -131,5 +160,5 @@ INSTANTIATE_TEST_SUITE_P(Grades, ResultScreen,
         GradeCase { "Straight", 5, &TForm1::Image2, "Хорошо", { 469, 431 }, QColor(255, 255, 255) },
         GradeCase {
             "Sad", 4, &TForm1::Image3, "Печально...", { 474, 429 }, QColor(255, 255, 255) }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }

@@ -3,6 +3,7 @@
 // reports that the file is not open.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 #include "SystemCalls.h"
 
 #include <QPainter>
@@ -130,5 +131,5 @@ INSTANTIATE_TEST_SUITE_P(Files, StartupFailure,
                 ::chmod((Folder.Path() / "test").c_str(), 0);
             },
             "File access denied.", true }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }

@@ -41,6 +41,9 @@ TEST_F(StartupLayout, WindowHasAFixedClientAreaAtItsPlaceWithCloseButtonOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(Window.Window().windowTitle(), QString::fromUtf8("Тест"));
+    // The taskbar's text is the application title, not the caption.
+    EXPECT_EQ(Window.Window().windowIconText(), QString::fromStdString(Application->Title()));
+    EXPECT_FALSE(Application->Title().empty());
     EXPECT_TRUE(Window.Reports().empty());
 }
 
@@ -152,9 +155,7 @@ TEST_F(StartupLayout, PicturesAreHiddenAtTheirBounds)
         EXPECT_EQ(p.Image->Hint(), Cp1251(p.Hint));
     }
     // Nothing of them shows: no yellow of a face anywhere.
-    EXPECT_EQ(
-        CountPixels(Shown, Shown.rect(), [](const QColor& c) { return c == QColor(255, 255, 0); }),
-        0);
+    EXPECT_EQ(CountPixels(Shown, Shown.rect(), [](const QColor& c) { return c == Yellow; }), 0);
 }
 
 TEST_F(StartupLayout, CreditLineSitsBottomLeftInABoxFittedToItsBoldCalibriText)

@@ -3,6 +3,7 @@
 // the way. S is sky blue, G money green, Y yellow, strip 1 first.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -71,11 +72,17 @@ struct Step {
     Place Where = Place::Surface;
     // For See: the four strips' colours, then optionally "sel=N" and "btn=on|off".
     std::string Seen = {};
+    // For Press and Release.
+    Qt::MouseButton Button = Qt::LeftButton;
 };
 
 Step Move(Place Where) { return { Act::Move, Where }; }
 Step Press(Place Where) { return { Act::Press, Where }; }
 Step Release(Place Where) { return { Act::Release, Where }; }
+Step RightPress(Place Where) { return { Act::Press, Where, {}, Qt::RightButton }; }
+Step RightRelease(Place Where) { return { Act::Release, Where, {}, Qt::RightButton }; }
+Step MiddlePress(Place Where) { return { Act::Press, Where, {}, Qt::MiddleButton }; }
+Step MiddleRelease(Place Where) { return { Act::Release, Where, {}, Qt::MiddleButton }; }
 Step Click(Place Where) { return { Act::Click, Where }; }
 Step RightClick(Place Where) { return { Act::RightClick, Where }; }
 Step MiddleClick(Place Where) { return { Act::MiddleClick, Where }; }
@@ -97,11 +104,11 @@ void PrintTo(const Case& Row, std::ostream* Out) { *Out << Row.Name; }
 
 char ColourLetter(const QColor& Colour)
 {
-    if (Colour == QColor(166, 202, 240))
+    if (Colour == ScreenColours::SkyBlue)
         return 'S';
-    if (Colour == QColor(192, 220, 192))
+    if (Colour == ScreenColours::MoneyGreen)
         return 'G';
-    if (Colour == QColor(255, 255, 0))
+    if (Colour == ScreenColours::Yellow)
         return 'Y';
     return '?';
 }
@@ -125,10 +132,10 @@ void Perform(QuizWindow& Window, const Step& Action)
         Window.MoveTo(at);
         break;
     case Act::Press:
-        Window.Press(at);
+        Window.Press(at, Action.Button);
         break;
     case Act::Release:
-        Window.Release(at);
+        Window.Release(at, Action.Button);
         break;
     case Act::Click:
         Window.Click(at);
@@ -223,6 +230,36 @@ INSTANTIATE_TEST_SUITE_P(Sequences, StripTransitions,
             { RightClick(P::Strip2), See("SGSS", 0, false), MiddleClick(P::Strip2),
                 See("SGSS", 0, false), Move(P::Gap2), RightClick(P::Strip3), MiddleClick(P::Strip3),
                 See("SSGS", 0, false) } },
+        // Only the left button captures the pointer: with another one held, movements go where
+        // the pointer is.
+        Case { "RightDragFromAGreenStripOntoTheSurfaceEndsTheHover",
+            { Move(P::Strip2), See("SGSS", 0, false), RightPress(P::Strip2), Move(P::Gap2),
+                See("SSSS", 0, false), Move(P::Strip3), See("SSGS", 0, false),
+                RightRelease(P::Strip3), See("SSGS", 0, false) } },
+        Case { "MiddleDragFromAGreenStripOntoTheSurfaceEndsTheHover",
+            { Move(P::Strip2), MiddlePress(P::Strip2), Move(P::Surface), See("SSSS", 0, false),
+                MiddleRelease(P::Surface), Move(P::Strip4), See("SSSG", 0, false) } },
+        Case { "RightPressOnTheSurfaceLeavesHoveringFree",
+            { RightPress(P::Surface), Move(P::Strip1), See("GSSS", 0, false), Move(P::Gap1),
+                See("SSSS", 0, false), Move(P::Strip2), See("SGSS", 0, false),
+                RightRelease(P::Strip2), Move(P::Strip2Left), See("SGSS", 0, false) } },
+        Case { "RightDragOntoAStripAndReleaseThereSelectsNothing",
+            { Click(P::Strip1), Move(P::Gap1), RightPress(P::Gap1), Move(P::Strip3),
+                RightRelease(P::Strip3), See("YSGS", 1, true), Move(P::Gap3),
+                See("YSSS", 1, true) } },
+        Case { "LeftPressWhileTheRightButtonIsHeldStillCaptures",
+            { RightPress(P::Surface), Press(P::Strip2), See("SGSS", 0, false), Move(P::Surface),
+                See("SGSS", 0, false), RightRelease(P::Gap2), Move(P::Strip3),
+                See("SGSS", 0, false), Release(P::Strip2), See("SYSS", 2, true), Move(P::Gap2),
+                See("SYSS", 2, true), Move(P::Strip3), See("SYGS", 2, true) } },
+        Case { "RightPressDuringALeftDragKeepsTheCapture",
+            { Press(P::Strip2), RightPress(P::Gap2), Move(P::Surface), See("SGSS", 0, false),
+                RightRelease(P::Surface), Move(P::Gap2), See("SGSS", 0, false),
+                Release(P::Strip2Left), See("SYSS", 2, true) } },
+        Case { "RightButtonStillHeldAfterALeftDragLeavesHoveringFree",
+            { RightPress(P::Surface), Press(P::Strip2), Move(P::Strip3), Release(P::Strip3),
+                See("SGSS", 0, false), Move(P::Gap2), See("SSSS", 0, false), Move(P::Strip3),
+                See("SSGS", 0, false), RightRelease(P::Strip3) } },
         Case { "RightClickKeepsTheSelection",
             { Click(P::Strip1), Move(P::Gap1), RightClick(P::Strip2), See("YGSS", 1, true) } },
         Case { "QuestionAndCreditNeitherStartNorEndAHover",
@@ -240,7 +277,28 @@ INSTANTIATE_TEST_SUITE_P(Sequences, StripTransitions,
                 Move(P::Button), See("YSSG", 1, true), Move(P::Surface), See("YSSS", 1, true) } },
         Case { "HiddenPicturesAreSurface",
             { Move(P::Strip1), Move(P::HiddenPicture), See("SSSS", 0, false) } }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
+
+// A press on the enabled button focuses it, whether or not another button is held meanwhile;
+// pressed off and released off, it is not clicked.
+TEST(ButtonFocus, ALeftPressOnTheEnabledButtonFocusesItAlsoWithTheRightButtonHeld)
+{
+    for (const bool rightHeld : { false, true }) {
+        SCOPED_TRACE(rightHeld ? "right button held" : "no other button");
+        QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+        Perform(window, Click(Place::Strip1));
+        ASSERT_FALSE(QtButtonOf(*window.Form().BitBtn1).hasFocus());
+        if (rightHeld)
+            Perform(window, RightPress(Place::Surface));
+        for (const Step& step :
+            { Press(Place::Button), Move(Place::Surface), Release(Place::Surface) })
+            Perform(window, step);
+        if (rightHeld)
+            Perform(window, RightRelease(Place::Surface));
+        EXPECT_TRUE(QtButtonOf(*window.Form().BitBtn1).hasFocus());
+        EXPECT_EQ(window.Form().State().QuestionNumber(), 1);
+    }
+}
 
 // How often a strip's click handler runs for one gesture: what a person sees cannot tell one
 // click from two on the same strip, so the handler of strip 3 is counted.
@@ -284,5 +342,5 @@ INSTANTIATE_TEST_SUITE_P(Gestures, StripClickCount,
             "PressThereReleaseHere", { Press(P::Strip3), Move(P::Strip2), Release(P::Strip2) }, 0 },
         ClickCase { "OutAndBackIn",
             { Press(P::Strip3), Move(P::Gap3), Move(P::Strip3Left), Release(P::Strip3Left) }, 1 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }

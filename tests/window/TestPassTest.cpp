@@ -1,4 +1,5 @@
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Grades, TestPassGrade,
         GradeCase { "Four", 4, &TForm1::Image3 }, GradeCase { "Five", 5, &TForm1::Image2 },
         GradeCase { "Six", 6, &TForm1::Image2 }, GradeCase { "Seven", 7, &TForm1::Image1 },
         GradeCase { "All", 8, &TForm1::Image1 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(TestPassTest, FirstQuestionShowsSkyBlueStripsAndHoverTurnsGreen)
 {

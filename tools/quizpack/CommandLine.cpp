@@ -18,6 +18,7 @@ const char* UsageText()
            "  quizpack pack [--from plain|aiken] SOURCE [-o OUT]\n"
            "  quizpack unpack QUIZFILE [-o OUT]\n"
            "  quizpack check [--plain|--packed] FILE\n"
+           "  quizpack preview [--plain|--packed] QUIZ [-o FILE.pdf|-o FOLDER]\n"
            "  quizpack --help\n"
            "\n"
            "pack     Turns the plain quiz SOURCE (UTF-8, 8 blocks of a question line and four\n"
@@ -35,6 +36,10 @@ const char* UsageText()
            "         lines, empty answers, \"&\" signs, and texts too big for the window. FILE "
            "may\n"
            "         be plain or packed; --plain or --packed says which when it cannot be told.\n"
+           "preview  Draws every screen of QUIZ (plain or packed) as the program shows it: the\n"
+           "         eight questions, the right answer marked beside its strip, and the three\n"
+           "         faces, one page each: a PDF (NAME-preview.pdf beside QUIZ, or -o FILE.pdf)\n"
+           "         or, with -o FOLDER, a PNG picture per screen.\n"
            "\n"
            "An existing OUT is replaced only by a complete new file, never left half written.\n"
            "Exit status: 0 done (check: no problems), 1 the input has problems or a file cannot\n"
@@ -55,6 +60,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         line.Command = ToolCommand::Unpack;
     else if (command == "check")
         line.Command = ToolCommand::Check;
+    else if (command == "preview")
+        line.Command = ToolCommand::Preview;
     else
         throw UsageError("unknown command \"" + command + "\"" + SeeHelp);
 
@@ -92,7 +99,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
                 throw UsageError(
                     "unknown source format \"" + format + "\" (plain or aiken)" + SeeHelp);
         } else if ((option == "--plain" || option == "--packed")
-            && line.Command == ToolCommand::Check) {
+            && (line.Command == ToolCommand::Check || line.Command == ToolCommand::Preview)) {
             const QuizFileKind kind
                 = option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed;
             if (line.Kind && *line.Kind != kind)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ToolCommand { Help, Pack, Unpack, Check };
+enum class ToolCommand { Help, Pack, Unpack, Check, Preview };
 enum class SourceFormat { Plain, Aiken };
 
 // What the command line asks for.
@@ -16,7 +16,7 @@ struct CommandLine {
     std::string Input;
     std::optional<std::string> Output; // -o
     SourceFormat From = SourceFormat::Plain; // --from, for pack
-    std::optional<QuizFileKind> Kind; // --plain or --packed, for check
+    std::optional<QuizFileKind> Kind; // --plain or --packed, for check and preview
 
     // Raises UsageError for an unknown command or option, a missing or extra file, or an option
     // the command does not take.

@@ -4,9 +4,11 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "PackCommand.h"
+#include "PreviewCommand.h"
 #include "ToolError.h"
 #include "UnpackCommand.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdlib>
@@ -42,6 +44,14 @@ int Run(int argc, char** argv)
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         QGuiApplication application(argc, argv);
         return CheckCommand(line, std::cout);
+    }
+    case ToolCommand::Preview: {
+        // The window is drawn offscreen whatever the display: nothing shows on the teacher's.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+        QApplication application(argc, argv);
+        PreviewCommand(line, std::cout, std::cerr);
+        return 0;
     }
     }
     return 2;

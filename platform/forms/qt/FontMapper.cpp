@@ -1,7 +1,9 @@
 #include "FontMapper.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <map>
+#include <system_error>
 
 namespace {
 QString AskFontconfig(const std::string& Face)
@@ -34,4 +36,27 @@ QString MappedFontFamily(const std::string& Face)
     if (known != families.end())
         return known->second;
     return families.emplace(Face, AskFontconfig(Face)).first->second;
+}
+
+FontMapperSetUp::FontMapperSetUp()
+{
+    // One heap for every thread: what the helper allocates is not kept in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
+    try {
+        m_Thread = std::thread([] {
+            FcInit();
+            for (const char* face : { "MS Sans Serif", "Times New Roman", "Calibri" })
+                MappedFontFamily(face);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the set-up happens on first use instead.
+    }
+}
+
+FontMapperSetUp::~FontMapperSetUp() { Join(); }
+
+void FontMapperSetUp::Join()
+{
+    if (m_Thread.joinable())
+        m_Thread.join();
 }

@@ -98,7 +98,7 @@ std::shared_ptr<const IBitmap> QtFormsBackend::LoadBitmap(const std::string& Nam
 void QtFormsBackend::SetApplicationIcon(const std::string& Name)
 {
     if (const char* path = QtResourcePath(Name))
-        QApplication::setWindowIcon(QIcon(QString::fromLatin1(path)));
+        QApplication::setWindowIcon(ReadIcon(QString::fromLatin1(path)));
 }
 
 std::string QtFormsBackend::ProgramFilePath()
@@ -108,7 +108,7 @@ std::string QtFormsBackend::ProgramFilePath()
 
 std::string QtFormsBackend::LowerCase(const std::string& Text)
 {
-    return QLocale::system().toLower(QString::fromStdString(Text)).toStdString();
+    return ::LowerCase(QString::fromStdString(Text)).toStdString();
 }
 
 void QtFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)

@@ -1,10 +1,12 @@
 #include "QtFormPeer.h"
 
+#include "LeftButtonCapture.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TForm.h"
 #include "TImage.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -22,7 +24,8 @@ TShiftState ShiftOf(const QMouseEvent& Event)
         shift |= ssAlt;
     if (modifiers & Qt::ControlModifier)
         shift |= ssCtrl;
-    const Qt::MouseButtons buttons = Event.buttons();
+    // The window's own routing may hand on a movement without the buttons that do not capture.
+    const Qt::MouseButtons buttons = Event.buttons() | QGuiApplication::mouseButtons();
     if (buttons & Qt::LeftButton)
         shift |= ssLeft;
     if (buttons & Qt::RightButton)
@@ -51,6 +54,7 @@ QtFormPeer::QtFormPeer(TForm& Form)
 {
     // Movement over the surface must be reported with no button held, to end a hover.
     setMouseTracking(true);
+    new LeftButtonCapture(*this);
     setAutoFillBackground(true);
 }
 
@@ -114,7 +118,16 @@ void QtFormPeer::ShowHint(const std::string& Text, const TRect& Area, int X, int
         mapToGlobal(QPoint(X, Y)), DecodeAnsi(Text), this, ToQRect(Area), TImage::HintHidePause);
 }
 
-void QtFormPeer::HideHint() { QToolTip::hideText(); }
+// Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once, by
+// hiding Qt's tooltip window (its class QTipLabel) itself.
+void QtFormPeer::HideHint()
+{
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            window->hide();
+    }
+}
 
 void QtFormPeer::paintEvent(QPaintEvent* Event)
 {

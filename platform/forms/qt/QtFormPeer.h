@@ -22,6 +22,10 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    void SetIconText(const std::string& Text) override
+    {
+        setWindowIconText(QString::fromStdString(Text));
+    }
     void Show() override;
     bool Showing() const override { return isVisible(); }
     bool PointerPosition(int& X, int& Y) const override;

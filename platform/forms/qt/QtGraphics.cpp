@@ -1,10 +1,67 @@
 #include "QtGraphics.h"
 
+#include "PictureDecoder.h"
+
 #include <QApplication>
+#include <QColor>
+#include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
+#include <QResource>
+#include <cstring>
 #include <memory>
+#include <optional>
+
+namespace {
+QImage ToQImage(const DecodedPicture& Picture)
+{
+    QImage image(Picture.Width, Picture.Height,
+        Picture.Shape == DecodedPicture::Kind::Masked ? QImage::Format_ARGB32_Premultiplied
+                                                      : QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const auto rowBytes = static_cast<size_t>(Picture.Width) * sizeof(uint32_t);
+    for (int y = 0; y < Picture.Height; ++y)
+        std::memcpy(image.scanLine(y),
+            Picture.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Picture.Width),
+            rowBytes);
+    if (Picture.DotsPerMeterX > 0)
+        image.setDotsPerMeterX(Picture.DotsPerMeterX);
+    if (Picture.DotsPerMeterY > 0)
+        image.setDotsPerMeterY(Picture.DotsPerMeterY);
+    return image;
+}
+
+std::optional<DecodedPicture> Decode(const char* Data, qsizetype Size)
+{
+    return DecodeOwnPicture(
+        std::span(reinterpret_cast<const std::byte*>(Data), static_cast<size_t>(Size)));
+}
+
+// A resource stored uncompressed is read where it lies; anything else through QFile.
+std::optional<QImage> ReadOwnPicture(const QString& Name)
+{
+    std::optional<DecodedPicture> picture;
+    if (Name.startsWith(QLatin1Char(':'))) {
+        const QResource resource(Name);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            picture = Decode(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
+    if (!picture) {
+        QFile file(Name);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        picture = Decode(bytes.constData(), bytes.size());
+    }
+    if (!picture)
+        return std::nullopt;
+    return ToQImage(*picture);
+}
+}
 
 QColor ColorToQColor(TColor Color)
 {
@@ -28,6 +85,8 @@ QColor ColorToQColor(TColor Color)
 
 QImage ReadPicture(const QString& Name)
 {
+    if (std::optional<QImage> own = ReadOwnPicture(Name))
+        return *own;
     QImageReader reader(Name, QFileInfo(Name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
@@ -45,4 +104,11 @@ const QImage& QImageOf(const TBitmap& Bitmap)
     static const QImage none;
     const auto* image = dynamic_cast<const QtBitmap*>(Bitmap.Image());
     return image != nullptr ? image->Image() : none;
+}
+
+QIcon ReadIcon(const QString& Name)
+{
+    if (std::optional<QImage> own = ReadOwnPicture(Name))
+        return QIcon(QPixmap::fromImage(*own));
+    return QIcon(Name);
 }

@@ -13,9 +13,16 @@ QColor ColorToQColor(TColor Color);
 
 inline QRect ToQRect(const TRect& Rect) { return { Rect.Left, Rect.Top, Rect.Width, Rect.Height }; }
 
-// The picture in the image file Name (":/..." for a resource), read by the handler its suffix
-// names without loading every image plugin to ask it first; null when it cannot be read.
+class QIcon;
+
+// The picture in the image file Name (":/..." for a resource): the formats the program writes
+// its own pictures in are read without Qt's image plugins (PictureDecoder), any other by the
+// handler its suffix names; null when it cannot be read.
 QImage ReadPicture(const QString& Name);
+
+// The icon in the file Name, read as ReadPicture reads it; an icon file of another kind goes to
+// Qt whole, with every size it holds.
+QIcon ReadIcon(const QString& Name);
 
 // A picture of the Qt backend.
 class QtBitmap final : public IBitmap {

@@ -1,19 +1,48 @@
 #include "QtText.h"
 
+#include "CodePageTables.h"
 #include "FontMapper.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QRect>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 QString DecodeText(const std::string& Text, TFontCharset Charset)
 {
-    QStringDecoder decoder(CodePageOfCharset(Charset));
+    const char* codePage = CodePageOfCharset(Charset);
+    // A single-byte page is read from its table, without starting a converter.
+    if (const SingleByteCodePage* page = FindSingleByteCodePage(codePage)) {
+        QString text(qsizetype(Text.size()), Qt::Uninitialized);
+        QChar* out = text.data();
+        for (const char byte : Text)
+            *out++ = QChar(page->Characters[static_cast<unsigned char>(byte)]);
+        return text;
+    }
+    QStringDecoder decoder(codePage);
     if (!decoder.isValid())
         return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
     return decoder.decode(QByteArrayView(Text.data(), qsizetype(Text.size())));
+}
+
+// Plain ASCII other than "I" (which Turkish and Azeri lower to a dotless i) is lowered alike in
+// every locale, so the locale's case rules are only started for any other name.
+QString LowerCase(const QString& Text)
+{
+    const bool plain = std::all_of(Text.begin(), Text.end(), [](QChar Character) {
+        return Character.unicode() < 0x80 && Character != QLatin1Char('I');
+    });
+    if (!plain)
+        return QLocale::system().toLower(Text);
+    QString lower = Text;
+    for (QChar& character : lower) {
+        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z'))
+            character = QChar(character.unicode() + ('a' - 'A'));
+    }
+    return lower;
 }
 
 QFont ToQFont(const TFont& Font)

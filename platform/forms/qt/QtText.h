@@ -13,6 +13,9 @@ QString DecodeText(const std::string& Text, TFontCharset Charset);
 // 8-bit text in the locale's code page, as the window system shows captions and messages.
 inline QString DecodeAnsi(const std::string& Text) { return DecodeText(Text, DEFAULT_CHARSET); }
 
+// Text in lower case by the rules of the system's locale.
+QString LowerCase(const QString& Text);
+
 // The font as the system's font mapper finds it (fontconfig's substitutes for missing faces).
 QFont ToQFont(const TFont& Font);
 

@@ -5,6 +5,7 @@
 #include "SystemCalls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,6 +32,25 @@ namespace {
         return true;
     }
 
+    // A writer that holds the file open without any lock is seen by a read lease, which Linux
+    // refuses with EAGAIN while any process has the file open for writing. The lease is given
+    // back at once: held on, it would make a later writer's open wait for it. Where no lease can
+    // be had (not the file's owner and no CAP_LEASE, a file system or file kind without leases),
+    // such a writer goes unseen and the file is read.
+    bool OpenForWritingElsewhere(int Fd)
+    {
+        const SystemCallTable& calls = SystemCalls();
+        // A writer opening the file in the instant the lease is held breaks it, and the kernel
+        // tells the holder by a signal: SIGURG, ignored by default, not SIGIO, which would end
+        // the program.
+        if (calls.Control(Fd, F_SETSIG, SIGURG) != 0)
+            return false;
+        if (calls.Control(Fd, F_SETLEASE, F_RDLCK) != 0)
+            return errno == EAGAIN;
+        calls.Control(Fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+
     // What keeps an opened descriptor from being read as the quiz file, or 0.
     int CheckOpened(int Fd)
     {
@@ -40,7 +60,7 @@ namespace {
             return FailureFromErrno();
         if (S_ISDIR(status.st_mode)) // Linux opens a folder for reading; we refuse it.
             return InOutErrorCodes::AccessDenied;
-        if (!TakeSharedLock(Fd))
+        if (!TakeSharedLock(Fd) || OpenForWritingElsewhere(Fd))
             return InOutErrorCodes::SharingViolation;
         return 0;
     }

@@ -1,0 +1,106 @@
+#include "WindowScreens.h"
+
+#include "EventDispatch.h"
+#include "FilledText.h"
+#include "QtBackend.h"
+#include "QtBitBtnPeer.h"
+#include "QtFormPeer.h"
+#include "QuizProgram.h"
+#include "TApplication.h"
+#include "ToolError.h"
+#include "Translate.h"
+#include "Unit1.h"
+
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+// One run of the program: its application object and its window, made as the program makes them,
+// with its error reports kept instead of shown in a box.
+class WindowPass {
+public:
+    WindowPass()
+        : m_Application(std::make_unique<TApplication>())
+    {
+        m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
+            m_Reports.push_back(DecodeAnsi(Message));
+        };
+        CreateQuizWindow();
+        RaiseReports();
+        // Shown and active as the program's message loop leaves it: the palette follows both.
+        m_Application->ShowMainForm();
+        QCoreApplication::processEvents();
+    }
+
+    ~WindowPass()
+    {
+        m_Application.reset();
+        Form1 = nullptr;
+    }
+
+    WindowPass(const WindowPass&) = delete;
+    WindowPass& operator=(const WindowPass&) = delete;
+
+    QImage Picture() const { return QtWindowOf(*Form1).grab().toImage(); }
+    int32_t RightAnswer() const { return Form1->State().CorrectAnswer(); }
+
+    // Clicks strip Index and presses the button, as a student does.
+    void Answer(int32_t Index)
+    {
+        if (Index < 1 || Index > AnswersPerQuestion)
+            throw ToolError(Tr("a question has no answer marked \"+\" to score against"));
+        TLabel* strip = Form1->AnswerLabel(Index);
+        DispatchEvent([strip] { strip->OnClick(strip); });
+        QtButtonOf(*Form1->BitBtn1).click();
+        QCoreApplication::processEvents();
+        RaiseReports();
+    }
+
+    // Answers every question, the first RightCount of them right.
+    void AnswerAll(int RightCount)
+    {
+        for (int q = 1; q <= QuestionsPerQuiz; ++q)
+            Answer(q <= RightCount ? RightAnswer() : RightAnswer() % AnswersPerQuestion + 1);
+    }
+
+private:
+    void RaiseReports() const
+    {
+        if (!m_Reports.empty())
+            throw ToolError(Filled(
+                Tr("the program cannot read the quiz: %1"), { m_Reports.front().toStdString() }));
+    }
+
+    std::unique_ptr<TApplication> m_Application;
+    std::vector<QString> m_Reports;
+};
+}
+
+WindowScreens CaptureWindowScreens()
+{
+    UseClassicLook();
+    QtFormsBackend backend;
+    InstallFormsBackend(&backend);
+    struct Uninstall {
+        ~Uninstall() { InstallFormsBackend(nullptr); }
+    } uninstall;
+    WindowScreens screens;
+    {
+        WindowPass pass;
+        for (QuestionScreen& question : screens.Questions) {
+            question.Picture = pass.Picture();
+            question.RightAnswer = pass.RightAnswer();
+            pass.Answer(question.RightAnswer);
+        }
+        screens.Results[0] = pass.Picture();
+    }
+    const std::array<int, 2> rightCounts { 5, 0 };
+    for (size_t i = 0; i < rightCounts.size(); ++i) {
+        WindowPass pass;
+        pass.AnswerAll(rightCounts[i]);
+        screens.Results[i + 1] = pass.Picture();
+    }
+    return screens;
+}
