@@ -198,6 +198,11 @@ void Win32FormPeer::BorderChanged()
     Place();
 }
 
+void Win32FormPeer::SetIconText(const std::string& Text)
+{
+    SetWindowTextW(Win32Backend().ApplicationWindow(), WideFromUtf8(Text).c_str());
+}
+
 void Win32FormPeer::Show()
 {
     Win32Backend().ShowApplicationWindow();

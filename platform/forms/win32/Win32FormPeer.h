@@ -29,6 +29,8 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    // The taskbar button is the application window's: it takes the text.
+    void SetIconText(const std::string& Text) override;
     void Show() override;
     bool Showing() const override;
     bool PointerPosition(int& X, int& Y) const override;
