@@ -23,8 +23,15 @@ QtBitBtnPeer::QtBitBtnPeer(TBitBtn& Button)
 
 void QtBitBtnPeer::BoundsChanged(const TRect&) { setGeometry(ToQRect(m_Button.BoundsRect())); }
 
-// Kept apart from Qt's own visibility, which is false for every child until its window is shown.
-void QtBitBtnPeer::VisibleChanged() { setVisible(m_Button.Visible()); }
+// Compared with Qt's hidden state, not its visibility, which is false for every child until its
+// window is shown; a button Qt already shows with its window is left alone (showing it early
+// would set up its style and font before they are needed).
+void QtBitBtnPeer::VisibleChanged()
+{
+    if (isHidden() == !m_Button.Visible())
+        return;
+    setVisible(m_Button.Visible());
+}
 
 // A disabled control takes no pointer input: Qt must hand the movements to the form behind.
 void QtBitBtnPeer::EnabledChanged()

@@ -73,16 +73,6 @@ QString MnemonicText(const TextLine& Line, TFontCharset Charset)
     return DecodeText(marked, Charset);
 }
 
-int QtTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
-{
-    const QFontMetrics metrics(ToQFont(Font));
-    return metrics
-        .boundingRect(QRect(0, 0, 1 << 24, 1 << 24),
-            Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop,
-            DecodeText(Text, Font.Charset()))
-        .width();
-}
-
 namespace {
 // The height of Lines lines as Qt lays out wrapped text, which rounds each line's step up.
 qreal LinesHeight(const TFont& Font, int Lines)
@@ -96,12 +86,31 @@ qreal LinesHeight(const TFont& Font, int Lines)
 }
 }
 
-int QtTextMeasurer::LineHeight(const TFont& Font)
+const QtTextMeasurer::Metrics& QtTextMeasurer::MetricsOf(const TFont& Font)
 {
-    return static_cast<int>(std::lround(LinesHeight(Font, 1) * SubPixels));
+    const auto key = std::make_tuple(Font.Name(), Font.Height(), Font.Style());
+    const auto known = m_Metrics.find(key);
+    if (known != m_Metrics.end())
+        return known->second;
+    const qreal one = LinesHeight(Font, 1);
+    const qreal two = LinesHeight(Font, 2);
+    return m_Metrics
+        .emplace(key,
+            Metrics { QFontMetrics(ToQFont(Font)), static_cast<int>(std::lround(one * SubPixels)),
+                static_cast<int>(std::lround((two - one) * SubPixels)) })
+        .first->second;
 }
 
-int QtTextMeasurer::LineSpacing(const TFont& Font)
+int QtTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
 {
-    return static_cast<int>(std::lround((LinesHeight(Font, 2) - LinesHeight(Font, 1)) * SubPixels));
+    return MetricsOf(Font)
+        .Font
+        .boundingRect(QRect(0, 0, 1 << 24, 1 << 24),
+            Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop,
+            DecodeText(Text, Font.Charset()))
+        .width();
 }
+
+int QtTextMeasurer::LineHeight(const TFont& Font) { return MetricsOf(Font).LineHeight; }
+
+int QtTextMeasurer::LineSpacing(const TFont& Font) { return MetricsOf(Font).LineSpacing; }

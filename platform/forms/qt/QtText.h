@@ -4,8 +4,11 @@
 #include "TextLayout.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
+#include <map>
 #include <string>
+#include <tuple>
 
 // 8-bit text in the given character set (DEFAULT_CHARSET: the locale's code page).
 QString DecodeText(const std::string& Text, TFontCharset Charset);
@@ -23,10 +26,21 @@ QFont ToQFont(const TFont& Font);
 // "&", each shown "&" doubled.
 QString MnemonicText(const TextLine& Line, TFontCharset Charset);
 
-// Text measured by Qt's font metrics, as the Qt peers draw it.
+// Text measured by Qt's font metrics, as the Qt peers draw it. Each font's metrics are looked up
+// once.
 class QtTextMeasurer final : public ITextMeasurer {
 public:
     int TextWidth(const TFont& Font, const std::string& Text) override;
     int LineHeight(const TFont& Font) override;
     int LineSpacing(const TFont& Font) override;
+
+private:
+    struct Metrics {
+        QFontMetrics Font;
+        int LineHeight;
+        int LineSpacing;
+    };
+    const Metrics& MetricsOf(const TFont& Font);
+
+    std::map<std::tuple<std::string, int, TFontStyles>, Metrics> m_Metrics;
 };
