@@ -3,13 +3,17 @@
 // Ctrl-Z and NUL bytes, a byte-order mark, long lines, too few and too many lines. The last
 // byte of an input also steers its reads (FuzzedReads), so some seeds end in a byte chosen for
 // that. Usage: fuzz_seed_corpus <folder>; it fills <folder>/quiz_state_fuzzer and
-// <folder>/text_file_fuzzer.
+// <folder>/text_file_fuzzer, and <folder>/source_reader_fuzzer with teachers' sources: a plain
+// quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes.
 
 #include "LineScrambler.h"
+#include "Utf8Text.h"
+#include "Windows1251.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +60,7 @@ std::vector<std::string> WithLongLines()
 {
     std::vector<std::string> lines = QuizLines();
     size_t index = 0;
-    for (size_t length : { 255, 256, 600, 3000 }) {
+    for (const size_t length : std::initializer_list<size_t> { 255, 256, 600, 3000 }) {
         std::string& line = lines[index];
         while (line.size() < length)
             line += " \xE0\xE1\xE2\xE3\xE4"; // " абвгд"
@@ -100,6 +104,90 @@ std::vector<std::pair<std::string, std::string>> Seeds()
     };
 }
 
+// A teacher's plain quiz, in UTF-8: Russian, with CR LF line ends and blank lines when asked.
+std::string PlainSource(bool BlankLines, const std::string& LineEnd)
+{
+    std::string text;
+    for (int q = 1; q <= 8; ++q) {
+        text += "Вопрос " + std::to_string(q) + "? Сколько будет " + std::to_string(q) + " + 1?"
+            + LineEnd;
+        for (int a = 1; a <= 4; ++a)
+            text += (a == q % 4 + 1 ? "+" : "-") + std::to_string(q + a - 1) + " — ответ" + LineEnd;
+        if (BlankLines)
+            text += LineEnd;
+    }
+    return text;
+}
+
+std::string AikenSource()
+{
+    std::string text;
+    for (int q = 1; q <= 8; ++q) {
+        text += "Столица страны " + std::to_string(q) + "?\n";
+        for (const char* letter : { "A", "B", "C", "D" })
+            text += std::string(letter) + ". Город " + letter + "\n";
+        text += std::string("ANSWER: ") + "ABCD"[q % 4] + "\n\n";
+    }
+    return text;
+}
+
+std::string Utf16(const std::string& Utf8, bool BigEndian, bool Bom)
+{
+    std::string bytes;
+    const auto unit = [&](char32_t Unit) {
+        const char high = static_cast<char>(Unit >> 8);
+        const char low = static_cast<char>(Unit & 0xFF);
+        bytes += BigEndian ? high : low;
+        bytes += BigEndian ? low : high;
+    };
+    if (Bom)
+        unit(0xFEFF);
+    for (const char32_t character : DecodeUtf8(Utf8).Characters)
+        unit(character);
+    return bytes;
+}
+
+std::string Cp1251(const std::string& Utf8)
+{
+    std::string bytes;
+    for (const char32_t character : DecodeUtf8(Utf8).Characters)
+        bytes += static_cast<char>(Windows1251::Encode(character).value_or('?'));
+    return bytes;
+}
+
+// The first byte chooses the encoding (0 guessed, 1 UTF-8, 2 UTF-16, 3 Windows-1251) and, by
+// its quarter, the format (0 told by content, 1 plain, 2 Aiken).
+std::vector<std::pair<std::string, std::string>> SourceSeeds()
+{
+    const std::string plain = PlainSource(false, "\n");
+    std::string unmarked = plain;
+    unmarked[unmarked.find("\n+") + 1] = '-';
+    std::string twoMarks = plain;
+    twoMarks[twoMarks.find("\n-") + 1] = '+';
+    std::string inside = plain;
+    inside.insert(inside.find("\n-") + 1, "\n");
+    return {
+        { "plain-utf8", std::string(1, '\0') + plain },
+        { "plain-utf8-bom-crlf",
+            std::string(1, '\0') + "\xEF\xBB\xBF" + PlainSource(false, "\r\n") },
+        { "plain-utf16le", std::string(1, '\0') + Utf16(plain, false, true) },
+        { "plain-utf16be-blank-lines",
+            std::string(1, '\0') + Utf16(PlainSource(true, "\r\n"), true, true) },
+        { "plain-utf16-named", std::string(1, '\2') + Utf16(plain, false, false) },
+        { "plain-cp1251", std::string(1, '\0') + Cp1251(plain) },
+        { "plain-cp1251-named-blank-lines",
+            std::string(1, '\3') + Cp1251(PlainSource(true, "\n")) },
+        { "plain-blank-lines", std::string(1, '\4') + PlainSource(true, "\n") },
+        { "plain-unmarked", std::string(1, '\0') + unmarked },
+        { "plain-two-marks", std::string(1, '\0') + twoMarks },
+        { "plain-blank-line-inside", std::string(1, '\0') + inside },
+        { "plain-short", std::string(1, '\0') + plain.substr(0, plain.size() / 2) },
+        { "aiken", std::string(1, '\0') + AikenSource() },
+        { "aiken-named-utf16", std::string(1, '\x0A') + Utf16(AikenSource(), false, true) },
+        { "aiken-cp1251", std::string(1, '\x08') + Cp1251(AikenSource()) },
+    };
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -118,6 +206,16 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
                 return 1;
             }
+        }
+    }
+    const fs::path folder = fs::path(argv[1]) / "source_reader_fuzzer";
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : SourceSeeds()) {
+        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
+            return 1;
         }
     }
     return 0;

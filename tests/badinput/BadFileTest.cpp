@@ -64,7 +64,7 @@ private:
     std::unique_ptr<LockedByWriter> m_Writer;
 };
 
-std::vector<std::string> PlainQuiz() { return QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }); }
+std::vector<std::string> PlainQuiz() { return MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }); }
 
 std::vector<std::string> FirstLines(size_t Count)
 {

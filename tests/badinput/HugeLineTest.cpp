@@ -66,7 +66,7 @@ bool RepeatsPeriod(const std::string& Text, const std::string& Period)
 std::string ShowHugeLine()
 {
     std::ostringstream found;
-    QuizWindow(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 })).StripColor(1);
+    QuizWindow(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 })).StripColor(1);
 
     const std::string plain = PlainPeriod();
     int32_t keyPos = 1;

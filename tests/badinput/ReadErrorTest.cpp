@@ -55,7 +55,7 @@ TEST_P(ReadErrorAtLine, IsReportedAtItsPressAndTheNextPressReadsOn)
 {
     const int line = GetParam();
     const int question = (line - 1) / (AnswersPerQuestion + 1) + 1;
-    const std::vector<std::string> lines = QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 });
+    const std::vector<std::string> lines = MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 });
     const std::vector<std::string> before(lines.begin(), lines.begin() + (line - 1));
     ReadFailsAt failure(ScrambledQuizFile(before).size());
     QuizWindow window(lines);

@@ -45,7 +45,7 @@ class ResultAfterHover : public ::testing::TestWithParam<FinishCase> { };
 TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
 {
     const FinishCase& row = GetParam();
-    QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     for (int n = 1; n < QuestionsPerQuiz; ++n)
         window.Answer(1);
     window.MoveTo(QuizWindow::OnStrip(row.Hovered));

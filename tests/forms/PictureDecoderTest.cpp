@@ -3,6 +3,7 @@
 #include "PictureDecoder.h"
 #include "QtGraphics.h"
 #include "QtResourcePaths.h"
+#include "RowName.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignFileTest,
         ForeignCase { "MonochromeBitmap",
             Encoded(Gradient(9, 4).convertToFormat(QImage::Format_Mono), "bmp"), false },
         ForeignCase { "Png", Encoded(Gradient(6, 6), "png"), false }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct DamageCase {
     const char* Name;
@@ -184,7 +185,7 @@ TEST_P(DamagedFileTest, IsRefusedWholeAtEveryCut)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
     ::testing::Values(DamageCase { "Arrow", ArrowPath }, DamageCase { "MainIcon", MainIconPath }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(DamagedFileTest, AMissingFileIsNull)
 {

@@ -212,5 +212,5 @@ INSTANTIATE_TEST_SUITE_P(Pages, DecodeEveryPage,
         PageCase { "Japanese", "ja_JP.UTF-8", DEFAULT_CHARSET, false },
         PageCase { "Korean", "ko_KR.UTF-8", DEFAULT_CHARSET, false },
         PageCase { "Chinese", "zh_CN.UTF-8", DEFAULT_CHARSET, false }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 }

@@ -4,6 +4,7 @@
 #include "ByteText.h"
 #include "InOutErrorExpectations.h"
 #include "LineRuleCases.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "TextFile.h"
 
@@ -38,8 +39,7 @@ TEST_P(Win32TextFileLineRules, ReadsTheLinesThenEmptyLinesPastTheEnd)
     EXPECT_FALSE(file.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Win32TextFileLineRules, ::testing::ValuesIn(Cases()),
-    [](const ::testing::TestParamInfo<Case>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, Win32TextFileLineRules, ::testing::ValuesIn(Cases()), RowName());
 
 // A handle of our own that holds a file open for writing, as another program would.
 class OpenForWriting {

@@ -586,6 +586,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest,
     ::testing::Values(ThemeIconCase { "Px16", 16 }, ThemeIconCase { "Px32", 32 },
         ThemeIconCase { "Px48", 48 }, ThemeIconCase { "Px64", 64 }, ThemeIconCase { "Px128", 128 },
         ThemeIconCase { "Px256", 256 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 } // namespace

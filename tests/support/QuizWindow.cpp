@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-std::vector<std::string> QuizLines(const std::vector<int>& Marks)
+std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks)
 {
     std::vector<std::string> lines;
     for (int n = 1; n <= QuestionsPerQuiz; ++n) {

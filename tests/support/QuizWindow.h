@@ -23,7 +23,7 @@
 
 // Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
 // answer a reads "Ответ n.a", all in Windows-1251.
-std::vector<std::string> QuizLines(const std::vector<int>& Marks);
+std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks);
 
 // The smallest rectangle within Area of the pixels for which IsInk holds; empty when there is none.
 QRect InkBounds(

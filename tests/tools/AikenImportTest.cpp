@@ -92,6 +92,7 @@ struct RefusalCase {
     void (*Change)(std::vector<AikenQuestion>& Bank);
     int Line; // the line the error must name
     const char* Fragment;
+    int ErrLines = 1;
 };
 
 void PrintTo(const RefusalCase& Row, std::ostream* Out) { *Out << Row.Name; }
@@ -113,7 +114,9 @@ TEST_P(AikenRefusal, NamesTheLineAndLeavesTheOldQuizAlone)
     EXPECT_EQ(pack.Out, "");
     EXPECT_TRUE(pack.Err.starts_with("bank.txt:" + std::to_string(row.Line) + ":")) << pack.Err;
     EXPECT_NE(pack.Err.find(row.Fragment), std::string::npos) << pack.Err;
-    EXPECT_EQ(std::count(pack.Err.begin(), pack.Err.end(), '\n'), 1) << pack.Err;
+    // A bank of the wrong shape is one line; a line the quiz file cannot hold is its problem
+    // and the refusal.
+    EXPECT_EQ(std::count(pack.Err.begin(), pack.Err.end(), '\n'), row.ErrLines) << pack.Err;
     EXPECT_EQ(ReadWholeFile("test"), "the quiz of last week");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2)
         << "a file was left behind";
@@ -142,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, AikenRefusal,
             [](auto& Bank) { Bank[0].Options[0] = "and more of the question"; }, 2,
             "question 1 goes on past its first line" },
         RefusalCase { "TabInAnOption", [](auto& Bank) { Bank[0].Options[2] = "C. tab\there"; }, 4,
-            "a tab cannot be stored" }),
+            "a tab cannot be stored", 2 }),
     RowName());
 
 // The column of a character the code page cannot hold counts in the Aiken line, not in the quiz.

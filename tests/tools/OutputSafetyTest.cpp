@@ -95,7 +95,10 @@ TEST(PackOutput, ReplacesTheOldFileOnlyWhenTheNewOneIsComplete)
     folder.WriteFile("quiz.txt", SampleSource() + "a forty-first line\n");
     const QuizpackResult refused = RunQuizpack({ "pack", "quiz.txt" });
     EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_EQ(refused.Err, "quiz.txt:41: text after line 40, which the program would never read\n");
+    EXPECT_EQ(refused.Err,
+        "quiz.txt:41: text after the eighth question, which the program would never read\n"
+        "quizpack: quiz.txt is not packed: 1 problem above changes the scores or breaks the file; "
+        "mend it, or pack anyway with --force\n");
     EXPECT_EQ(ReadWholeFile("test"), LastWeeksQuiz);
 
     folder.WriteFile("quiz.txt", SampleSource());

@@ -6,6 +6,7 @@
 #include "PreviewPages.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
+#include "RowName.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ TEST_P(ResultPage, ShowsTheFaceTheWindowShows)
 INSTANTIATE_TEST_SUITE_P(Sample, ResultPage,
     ::testing::Values(ResultCase { "Smiling", "09-result-excellent", 8 },
         ResultCase { "Straight", "10-result-good", 5 }, ResultCase { "Sad", "11-result-poor", 0 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // The three faces differ: each page shows its own.
 TEST_F(SamplePreview, TheThreeFacesDiffer)
@@ -374,8 +375,8 @@ TEST(PreviewOutput, GoesBesideTheQuizAndNamesWhatCheckFinds)
     const QuizpackResult run = RunQuizpack({ "preview", "lesson/quiz.txt" });
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "wrote lesson/quiz-preview.pdf: 11 pages\n");
-    EXPECT_NE(
-        run.Err.find("lesson/quiz.txt:2:4: the \"&\" in answer 1 of question 1"), std::string::npos)
+    EXPECT_NE(run.Err.find("lesson/quiz.txt:2:4: warning: the \"&\" in answer 1 of question 1"),
+        std::string::npos)
         << run.Err;
     EXPECT_EQ(NamesIn("lesson"), (std::set<std::string> { "quiz-preview.pdf", "quiz.txt" }));
 }

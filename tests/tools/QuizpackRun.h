@@ -37,9 +37,10 @@ inline void WriteWholeFile(const std::filesystem::path& Path, const std::string&
         throw std::runtime_error("cannot write " + Path.string());
 }
 
-// Runs quizpack with Arguments in the current folder. InChild runs in the child process just
-// before the program starts, to take away what the test wants taken away (a user's rights, room
-// on the disk). Standard output and error go to files, so neither can fill up and block.
+// Runs quizpack with Arguments in the current folder, in English. InChild runs in the child
+// process just before the program starts, to take away what the test wants taken away (a user's
+// rights, room on the disk) or to set its language. Standard output and error go to files, so
+// neither can fill up and block.
 inline QuizpackResult RunQuizpack(
     const std::vector<std::string>& Arguments, const std::function<void()>& InChild = {})
 {
@@ -57,6 +58,9 @@ inline QuizpackResult RunQuizpack(
     if (child == 0) {
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
+        // English unless the test asks for another language.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
         if (InChild)
             InChild();
         std::vector<char*> argv { const_cast<char*>(QUIZPACK_PATH) };

@@ -86,7 +86,9 @@ TEST_P(PackUnpackRoundTrip, GivesTheSourceBackAndTheProgramReadsItsQuestions)
 
     const QuizpackResult pack = RunQuizpack({ "pack", "quiz.txt" });
     ASSERT_EQ(pack.ExitCode, 0) << pack.Err;
-    EXPECT_EQ(pack.Err, "");
+    // Every character is stored; an "&" among them is only a warning.
+    for (const std::string& line : SplitLines(pack.Err))
+        EXPECT_NE(line.find(": warning: "), std::string::npos) << line;
     const std::string packed = ReadWholeFile("test");
     EXPECT_TRUE(packed == ScrambledQuizFile(lines, "\r\n")) << DescribeBytes(packed);
 

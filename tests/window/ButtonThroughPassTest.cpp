@@ -43,7 +43,7 @@ int PlainFinishInk()
 TEST(ButtonThroughPass, DisabledAtEachQuestionEnabledByAClickAndRelabelledAtQuestionEight)
 {
     const int plainInk = PlainFinishInk();
-    QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+    QuizWindow window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
     TForm1& form = window.Form();
     for (int n = 1; n <= QuestionsPerQuiz; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
@@ -90,7 +90,7 @@ class ButtonKeyboard : public ::testing::TestWithParam<KeyCase> { };
 
 TEST_P(ButtonKeyboard, TabGivesTheEnabledButtonTheFocusAndTheKeyPressesIt)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     TForm1& form = window.Form();
     for (int n = 1; n <= QuestionsPerQuiz; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyboard,
 
 TEST(ButtonKeyboardUnderPointer, NextQuestionShowsNoHoverUntilTheNextMoveOnTheStrip)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     window.Click(QuizWindow::OnStrip(1));
     window.MoveTo(QuizWindow::InGapBelow(1));
     window.MoveTo(QuizWindow::OnStrip(2));

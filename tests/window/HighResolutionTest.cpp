@@ -10,7 +10,7 @@ TEST(HighResolution, StripsKeepTheirPixelsWhileTheirFontGrows)
 {
     ASSERT_EQ(TFont::ScreenPixelsPerInch(), 144)
         << "needs the offscreen screen of HighResolutionScreen.json";
-    QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+    QuizWindow window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
     const QImage shown = window.Grab();
     for (int i = 1; i <= AnswersPerQuestion; ++i) {
         const TLabel& strip = *window.Form().AnswerLabel(i);

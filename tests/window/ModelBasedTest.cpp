@@ -137,7 +137,7 @@ public:
     {
         try {
             m_Window = std::make_unique<QuizWindow>(
-                QuizLines(std::vector<int>(m_Marks.begin(), m_Marks.end())));
+                MarkedQuizLines(std::vector<int>(m_Marks.begin(), m_Marks.end())));
             m_Model.emplace(m_Marks, LastPointer);
             Log("window shown");
             Check();

@@ -2,6 +2,7 @@
 // long for its box, an empty answer, an answer too wide for its strip.
 #include "AnswerLabels.h"
 #include "QuizWindow.h"
+#include "RowName.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -21,7 +22,7 @@ const QRect QuestionBox(24, 24, 633, 113);
 std::vector<std::string> FirstQuestion(
     const std::string& Question, const std::vector<std::string>& Answers)
 {
-    std::vector<std::string> lines = QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 });
+    std::vector<std::string> lines = MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 });
     lines[0] = Cp1251(Question);
     for (size_t a = 0; a < Answers.size(); ++a)
         lines[a + 1] = std::string(a == 0 ? "+" : "-").append(Cp1251(Answers[a]));
@@ -205,7 +206,7 @@ TEST_P(QuestionLines, AreCentredUpAndDownAndCutAtTheBoxEdges)
 INSTANTIATE_TEST_SUITE_P(Counts, QuestionLines,
     ::testing::Values(LinesCase { "ThreeLinesFit", 3 }, LinesCase { "FourLines", 4 },
         LinesCase { "FiveLines", 5 }, LinesCase { "TwelveLines", 12 }),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(AnswerText, EmptyAnswerGivesAStripWithOneSpaceThatHoversAndSelects)
 {
@@ -270,7 +271,7 @@ struct Regions {
 Regions ShownUnder(const char* Locale)
 {
     LocaleAll locale(Locale);
-    QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     const QImage shown = window.Grab();
     return { shown.copy(QuestionBox), shown.copy(BoxOf(*window.Form().AnswerLabel(1))) };
 }

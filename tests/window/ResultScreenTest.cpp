@@ -47,7 +47,7 @@ protected:
 
 TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     PlayToTheEnd(window);
     TForm1& form = window.Form();
     ASSERT_EQ(form.State().CorrectCount(), GetParam().RightAnswers);
@@ -88,7 +88,7 @@ TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
 
 TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     PlayToTheEnd(window);
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
@@ -104,7 +104,7 @@ TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
 // before the event loop turns again.
 TEST_P(ResultScreen, HintGoesAtOnceWhenThePointerLeavesThePicture)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     PlayToTheEnd(window);
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
@@ -129,7 +129,7 @@ TEST_P(ResultScreen, HintGoesAtOnceWhenThePointerLeavesThePicture)
 
 TEST_P(ResultScreen, NothingReactsAnyMoreToPointerOrKeys)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     PlayToTheEnd(window);
     const QImage before = window.Grab();
     for (int y = 0; y < 446; y += 17) {

@@ -13,7 +13,7 @@ const QColor ArrowGreen(0, 128, 0);
 class StartupLayout : public ::testing::Test {
 protected:
     StartupLayout()
-        : Window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }))
+        : Window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }))
         , Form(Window.Form())
         , Shown(Window.Grab())
     {

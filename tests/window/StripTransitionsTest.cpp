@@ -158,7 +158,7 @@ class StripTransitions : public ::testing::TestWithParam<Case> { };
 
 TEST_P(StripTransitions, ShowTheColoursOfTheHoverAndTheSelection)
 {
-    QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+    QuizWindow window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
     ASSERT_EQ(Seen(window), "SSSS 0 off");
     int stepNumber = 0;
     for (const Step& step : GetParam().Steps) {
@@ -285,7 +285,7 @@ TEST(ButtonFocus, ALeftPressOnTheEnabledButtonFocusesItAlsoWithTheRightButtonHel
 {
     for (const bool rightHeld : { false, true }) {
         SCOPED_TRACE(rightHeld ? "right button held" : "no other button");
-        QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+        QuizWindow window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
         Perform(window, Click(Place::Strip1));
         ASSERT_FALSE(QtButtonOf(*window.Form().BitBtn1).hasFocus());
         if (rightHeld)
@@ -315,7 +315,7 @@ class StripClickCount : public ::testing::TestWithParam<ClickCase> { };
 
 TEST_P(StripClickCount, RunsTheClickHandlerOnlyForALeftClickOnTheStrip)
 {
-    QuizWindow window(QuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
+    QuizWindow window(MarkedQuizLines({ 1, 2, 3, 4, 1, 2, 3, 4 }));
     TLabel& strip = *window.Form().AnswerLabel(3);
     int clicks = 0;
     const TNotifyEvent handler = strip.OnClick;

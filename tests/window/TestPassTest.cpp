@@ -18,7 +18,7 @@ class TestPassGrade : public ::testing::TestWithParam<GradeCase> { };
 // the rest gives that many right answers.
 TEST_P(TestPassGrade, WholePassShowsTheFaceOfTheGrade)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     for (int n = 1; n <= QuestionsPerQuiz; ++n)
         window.Answer(n <= GetParam().RightAnswers ? 2 : 1);
     TForm1& form = window.Form();
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Grades, TestPassGrade,
 
 TEST(TestPassTest, FirstQuestionShowsSkyBlueStripsAndHoverTurnsGreen)
 {
-    QuizWindow window(QuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
+    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(window.StripColor(i), SkyBlue) << i;
     window.MoveTo(QuizWindow::OnStrip(2));

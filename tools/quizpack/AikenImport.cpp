@@ -1,6 +1,9 @@
 #include "AikenImport.h"
 
 #include "QuizConstants.h"
+#include "QuotedText.h"
+#include "ToolError.h"
+#include "Translate.h"
 
 #include <optional>
 
@@ -39,15 +42,6 @@ std::optional<char> OptionLetter(std::string_view Text)
 
 bool IsAnswerLine(std::string_view Text) { return Text.starts_with(AnswerKeyword); }
 
-std::string Quoted(std::string_view Text)
-{
-    // Appended piece by piece: GCC 12 warns falsely about "\"" + text (its bug 105329).
-    std::string quoted(1, '"');
-    quoted.append(Text);
-    quoted += '"';
-    return quoted;
-}
-
 class AikenParser {
 public:
     AikenParser(std::string_view Text, const std::string& FileName)
@@ -63,30 +57,30 @@ public:
         while (m_Next < m_Lines.size()) {
             ++questions;
             if (questions > QuestionsPerQuiz)
-                Fail(CurrentLine(),
-                    "a ninth question starts here; a quiz holds exactly "
-                        + std::to_string(QuestionsPerQuiz));
+                Fail(CurrentLine(), Tr("a ninth question starts here; a quiz holds exactly 8"));
             ParseQuestion(questions);
             SkipBlankLines();
         }
         if (questions < QuestionsPerQuiz)
             Fail(LastTextLine(),
-                "the file ends after " + std::to_string(questions)
-                    + " questions; a quiz needs exactly " + std::to_string(QuestionsPerQuiz));
+                TrN("the file ends after {1} question; a quiz needs exactly 8",
+                    "the file ends after {1} questions; a quiz needs exactly 8", questions,
+                    questions));
         return m_Quiz;
     }
 
 private:
     void ParseQuestion(int Number)
     {
-        const std::string question = "question " + std::to_string(Number);
         const SourceLine& first = m_Lines[m_Next];
         const TrimmedLine text = Trim(first);
         if (OptionLetter(text.Text))
-            Fail(first.Line, question + " starts with an option; its question line is missing");
+            Fail(first.Line,
+                Tr("question {1} starts with an option; its question line is missing", Number));
         if (IsAnswerLine(text.Text))
-            Fail(
-                first.Line, question + " starts with an ANSWER line; its question line is missing");
+            Fail(first.Line,
+                Tr("question {1} starts with an ANSWER line; its question line is missing",
+                    Number));
         m_Quiz.push_back({ {}, std::string(text.Text), first.Line, text.Column });
         ++m_Next;
 
@@ -100,13 +94,15 @@ private:
                 break;
             if (options == AnswersPerQuestion)
                 Fail(line.Line,
-                    question + " has a fifth option " + Quoted(option.Text.substr(0, 2))
-                        + "; a quiz question has exactly 4 (A to D)");
+                    Tr("question {1} has a fifth option {2}; a quiz question has exactly 4 (A to "
+                       "D)",
+                        Number, Quoted(option.Text.substr(0, 2))));
             const char expected = static_cast<char>('A' + options);
             if (*letter != expected)
                 Fail(line.Line,
-                    question + " has option " + Quoted(option.Text.substr(0, 2)) + " where "
-                        + Quoted(std::string(1, expected) + option.Text[1]) + " should come");
+                    Tr("question {1} has option {2} where {3} should come", Number,
+                        Quoted(option.Text.substr(0, 2)),
+                        Quoted(std::string(1, expected) + option.Text[1])));
             std::string_view answer = option.Text.substr(2);
             size_t lead = 0;
             while (lead < answer.size() && IsBlank(answer[lead]))
@@ -121,28 +117,29 @@ private:
             const int line = m_Next == m_Lines.size() ? m_Lines.back().Line : CurrentLine();
             if (options == 0 && m_Next < m_Lines.size())
                 Fail(line,
-                    question
-                        + " goes on past its first line; the question must be one line, followed "
-                          "by option \"A.\"");
+                    Tr("question {1} goes on past its first line; the question must be one line, "
+                       "followed by option \"A.\"",
+                        Number));
             if (options < AnswersPerQuestion)
-                Fail(line,
-                    question + " has " + std::to_string(options)
-                        + " options; a quiz question has exactly 4 (A to D)");
-            Fail(line, question + " has no \"ANSWER:\" line after its options");
+                FailOptionCount(line, Number, options);
+            Fail(line, Tr("question {1} has no \"ANSWER:\" line after its options", Number));
         }
         const SourceLine& answerLine = m_Lines[m_Next];
         if (options < AnswersPerQuestion)
-            Fail(answerLine.Line,
-                question + " has " + std::to_string(options)
-                    + " options; a quiz question has exactly 4 (A to D)");
+            FailOptionCount(answerLine.Line, Number, options);
         std::string_view key = Trim(answerLine).Text.substr(AnswerKeyword.size());
         while (!key.empty() && IsBlank(key.front()))
             key.remove_prefix(1);
         if (key.size() != 1 || key[0] < 'A' || key[0] > 'D')
             Fail(answerLine.Line,
-                "the ANSWER of " + question + (key.empty() ? " is empty" : " is " + Quoted(key))
-                    + "; it must name one of its options, A to D");
-        m_Quiz[firstOption + size_t(key[0] - 'A')].Marker = "+";
+                key.empty()
+                    ? Tr("the ANSWER of question {1} is empty; it must name one of its options, A "
+                         "to D",
+                        Number)
+                    : Tr("the ANSWER of question {1} is {2}; it must name one of its options, A to "
+                         "D",
+                        Number, Quoted(key)));
+        m_Quiz[firstOption + size_t(key[0] - 'A')].Marker.assign(1, '+');
         ++m_Next;
     }
 
@@ -162,6 +159,14 @@ private:
         return 1;
     }
 
+    [[noreturn]] void FailOptionCount(int Line, int Number, int Options) const
+    {
+        Fail(Line,
+            TrN("question {1} has {2} option; a quiz question has exactly 4 (A to D)",
+                "question {1} has {2} options; a quiz question has exactly 4 (A to D)", Options,
+                Number, Options));
+    }
+
     [[noreturn]] void Fail(int Line, const std::string& Message) const
     {
         throw ToolError(m_FileName, Line, 0, Message);
@@ -177,4 +182,25 @@ private:
 std::vector<SourceLine> ImportAiken(std::string_view Text, const std::string& FileName)
 {
     return AikenParser(Text, FileName).Parse();
+}
+
+bool LooksLikeAiken(std::string_view Text)
+{
+    int answers = 0;
+    int options = 0;
+    for (const SourceLine& line : SplitSourceLines(Text)) {
+        const std::string_view text = Trim(line).Text;
+        if (line.Text.starts_with('+'))
+            return false;
+        if (IsAnswerLine(text)) {
+            std::string_view key = text.substr(AnswerKeyword.size());
+            while (!key.empty() && IsBlank(key.front()))
+                key.remove_prefix(1);
+            if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'D')
+                ++answers;
+        } else if (OptionLetter(text)) {
+            ++options;
+        }
+    }
+    return answers > 0 && options >= 2 * answers;
 }

@@ -12,3 +12,7 @@
 // ToolError naming FileName, the question and the line, unless the text holds exactly eight
 // questions of exactly four options, each with an ANSWER line naming one of them.
 std::vector<SourceLine> ImportAiken(std::string_view Text, const std::string& FileName);
+
+// Whether the UTF-8 text is plainly an Aiken bank: it has "ANSWER: X" lines and option lines,
+// and no line begins with the "+" of a plain quiz.
+bool LooksLikeAiken(std::string_view Text);

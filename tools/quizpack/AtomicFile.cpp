@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "ToolError.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,14 +24,14 @@ std::string NameOf(const std::string& Path)
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-mode_t ModeForNewFile(const std::string& Path)
+mode_t ModeForNewFile(const std::string& Path, bool Executable)
 {
     struct stat existing { };
     if (::stat(Path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return (Executable ? 0777 : 0666) & ~mask;
 }
 
 bool WriteAll(int Fd, std::string_view Bytes)
@@ -50,11 +51,11 @@ bool WriteAll(int Fd, std::string_view Bytes)
 }
 }
 
-void WriteFileAtomically(const std::string& Path, std::string_view Bytes)
+bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool Executable)
 {
     const auto failure = [&](int Error) {
         return ToolError(
-            "cannot write " + Path + ": " + std::strerror(Error) + "; nothing was written");
+            Tr("cannot write {1}: {2}; nothing was written", Path, std::strerror(Error)));
     };
     if (Path.empty() || Path.back() == '/')
         throw failure(EISDIR);
@@ -68,13 +69,16 @@ void WriteFileAtomically(const std::string& Path, std::string_view Bytes)
         ::unlink(temporary.c_str());
         return failure(Error);
     };
-    if (::fchmod(fd, ModeForNewFile(Path)) != 0 || !WriteAll(fd, Bytes) || ::fsync(fd) != 0)
+    if (::fchmod(fd, ModeForNewFile(Path, Executable)) != 0 || !WriteAll(fd, Bytes)
+        || ::fsync(fd) != 0)
         throw abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw failure(error);
     }
+    struct stat existing { };
+    const bool replaces = ::lstat(Path.c_str(), &existing) == 0;
     if (::rename(temporary.c_str(), Path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -86,4 +90,5 @@ void WriteFileAtomically(const std::string& Path, std::string_view Bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    return replaces;
 }

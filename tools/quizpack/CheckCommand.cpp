@@ -2,58 +2,53 @@
 
 #include "FileContents.h"
 #include "LayoutCheck.h"
-#include "PackedQuiz.h"
-#include "QuizCheck.h"
-#include "QuizSource.h"
 #include "ToolError.h"
+#include "Translate.h"
 
-#include <algorithm>
-
-namespace {
-QuizProblem ProblemOf(const ToolError& Error)
+AnalysedQuiz CheckQuizFile(const CommandLine& Line, const std::string& Bytes)
 {
-    return { Error.Line(), Error.Column(), Error.Message() };
-}
+    const auto kind = Line.Kind ? Line.Kind : GuessQuizFileKind(Bytes, Line.Encoding);
+    if (!kind)
+        throw UsageError(Tr("cannot tell whether {1} is a plain or a packed quiz; say which with "
+                            "--plain or --packed",
+            Line.Input));
+    AnalysedQuiz quiz = AnalyseQuiz(Line.Input, Bytes, *kind, Line.Encoding);
+    AddQuizProblems(quiz, CheckQuizLayout(quiz.Lines));
+    return quiz;
 }
 
-std::vector<QuizProblem> CheckQuizFile(
-    const std::string& FileName, const std::string& Bytes, QuizFileKind Kind)
+std::string FormatProblem(const std::string& FileName, const QuizProblem& Problem)
 {
-    std::vector<QuizProblem> problems;
-    std::vector<std::string> lines;
-    if (Kind == QuizFileKind::Plain) {
-        for (const SourceLine& line : SplitSourceLines(Bytes)) {
-            EncodedLine encoded = EncodeSourceLine(line, FileName);
-            if (encoded.Fault)
-                problems.push_back(ProblemOf(*encoded.Fault));
-            lines.push_back(std::move(encoded.Bytes));
-        }
-    } else {
-        PackedLines packed = ReadPackedFile(FileName, Bytes);
-        if (packed.Damage)
-            problems.push_back(ProblemOf(*packed.Damage));
-        lines = std::move(packed.Lines);
-    }
-    for (auto found : { CheckQuizLines(lines), CheckQuizLayout(lines) })
-        problems.insert(problems.end(), found.begin(), found.end());
-    std::stable_sort(problems.begin(), problems.end());
-    return problems;
+    // TRANSLATORS: a problem that only changes how the quiz looks; pack writes the file anyway.
+    const std::string message = Problem.Kind == ProblemKind::Looks
+        ? Tr("warning: {1}", Problem.Message)
+        : Problem.Message;
+    return ToolError::Format(FileName, Problem.Line, Problem.Column, message);
 }
 
-int CheckCommand(const CommandLine& Line, std::ostream& Output)
+int CheckCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);
-    const auto kind = Line.Kind ? Line.Kind : GuessQuizFileKind(bytes);
-    if (!kind)
-        throw UsageError("cannot tell whether " + Line.Input
-            + " is a plain or a packed quiz; say which with --plain or --packed");
-    const std::vector<QuizProblem> problems = CheckQuizFile(Line.Input, bytes, *kind);
-    for (const QuizProblem& problem : problems)
-        Output << ToolError::Format(Line.Input, problem.Line, problem.Column, problem.Message)
-               << '\n';
-    if (problems.empty())
-        Output << Line.Input << ": no problems found ("
-               << (*kind == QuizFileKind::Plain ? "plain" : "packed") << " quiz)\n";
+    AnalysedQuiz quiz;
+    try {
+        quiz = CheckQuizFile(Line, bytes);
+    } catch (const ToolError& error) {
+        // An Aiken bank of the wrong shape: its one problem, reported like the others.
+        if (error.Line() == 0)
+            throw;
+        Output << error.what() << '\n' << std::flush;
+        return 1;
+    }
+    if (quiz.Note)
+        Notes << *quiz.Note << '\n' << std::flush;
+    for (const QuizProblem& problem : quiz.Problems)
+        Output << FormatProblem(Line.Input, problem) << '\n';
+    if (quiz.Problems.empty()) {
+        const std::string what = quiz.Kind == QuizFileKind::Packed ? Tr("packed quiz")
+            : quiz.Kind == QuizFileKind::Aiken                     ? Tr("Aiken file")
+                                                                   : Tr("plain quiz");
+        Output << Tr("{1}: no problems found ({2})", Line.Input, what) << '\n';
+    }
     Output << std::flush;
-    return problems.empty() ? 0 : 1;
+    return quiz.Problems.empty() ? 0 : 1;
 }

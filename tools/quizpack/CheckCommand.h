@@ -1,18 +1,22 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "QuizProblem.h"
+#include "QuizAnalysis.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-// Every problem in the plain or packed quiz file FileName whose content is Bytes, sorted by line:
-// what cannot be stored (plain) or was damaged (packed), the checks on the lines, and the fit.
-std::vector<QuizProblem> CheckQuizFile(
-    const std::string& FileName, const std::string& Bytes, QuizFileKind Kind);
+// The file named on the command line read and checked as its kind (given, or told by its
+// content), the fit in the window included: what check reports and what pack refuses on.
+// Raises UsageError when the kind cannot be told, ToolError when the file cannot be read.
+// Needs a QGuiApplication for the fonts.
+AnalysedQuiz CheckQuizFile(const CommandLine& Line, const std::string& Bytes);
 
-// quizpack check: writes one line per problem to Output ("FILE:LINE: what"), or one line saying
-// that there is none. Gives 0 when there is none and 1 otherwise; raises UsageError when the file
-// may be plain or packed and the command line does not say, ToolError when it cannot be read.
-int CheckCommand(const CommandLine& Line, std::ostream& Output);
+// One problem as the tool prints it: "FILE:LINE:COLUMN: what", a warning marked as such.
+std::string FormatProblem(const std::string& FileName, const QuizProblem& Problem);
+
+// quizpack check: writes one line per problem to Output, or one line saying that there is none;
+// a note on how the file was read goes to Notes. Gives 0 when there is none and 1 otherwise;
+// raises UsageError when the kind cannot be told, ToolError when the file cannot be read.
+int CheckCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes);

@@ -1,69 +1,114 @@
 #include "CommandLine.h"
 
+#include "Translate.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#ifndef QUIZ_VERSION
+#error "QUIZ_VERSION must be defined by the build"
+#endif
+
 namespace {
-const std::string SeeHelp = "; see quizpack --help";
+// A command's name, and the options it takes besides --help.
+struct CommandEntry {
+    std::string_view Name;
+    ToolCommand Command;
+    std::vector<std::string_view> Options;
+};
 
-std::string TakeValue(
-    const std::vector<std::string>& Arguments, size_t& Index, const std::string& Option)
+const std::vector<CommandEntry>& Commands()
 {
-    if (Index + 1 >= Arguments.size())
-        throw UsageError("option " + Option + " needs a value" + SeeHelp);
-    return Arguments[++Index];
+    static const std::vector<CommandEntry> commands = {
+        { "pack", ToolCommand::Pack, { "-o", "--output", "--from", "--encoding", "--force" } },
+        { "unpack", ToolCommand::Unpack, { "-o", "--output" } },
+        { "check", ToolCommand::Check, { "--from", "--plain", "--packed", "--encoding" } },
+        { "preview", ToolCommand::Preview,
+            { "-o", "--output", "--from", "--plain", "--packed", "--encoding" } },
+        { "launcher", ToolCommand::Launcher, { "-o", "--output" } },
+    };
+    return commands;
+}
+
+[[noreturn]] void Refuse(const std::string& What)
+{
+    throw UsageError(Tr("{1}; see quizpack --help", What));
+}
+
+void SetKind(CommandLine& Line, QuizFileKind Kind)
+{
+    if (Line.Kind && *Line.Kind != Kind)
+        Refuse(Tr("--from, --plain and --packed must agree on what the file is"));
+    Line.Kind = Kind;
 }
 }
 
-const char* UsageText()
+std::string UsageText()
 {
-    return "Usage:\n"
-           "  quizpack pack [--from plain|aiken] SOURCE [-o OUT]\n"
-           "  quizpack unpack QUIZFILE [-o OUT]\n"
-           "  quizpack check [--plain|--packed] FILE\n"
-           "  quizpack preview [--plain|--packed] QUIZ [-o FILE.pdf|-o FOLDER]\n"
-           "  quizpack --help\n"
-           "\n"
-           "pack     Turns the plain quiz SOURCE (UTF-8, 8 blocks of a question line and four\n"
-           "         answer lines; an answer line starts with \"+\" for the right answer, \"-\" "
-           "for a\n"
-           "         wrong one) into the scrambled Windows-1251 file the program reads, written "
-           "to\n"
-           "         OUT, by default \"test\" in SOURCE's folder. With --from aiken, SOURCE is a\n"
-           "         Moodle Aiken file of exactly eight questions of four options (A. to D.).\n"
-           "unpack   Turns a packed quiz file back into the plain UTF-8 form, written to OUT or "
-           "to\n"
-           "         standard output.\n"
-           "check    Reports, line by line, what the program would do with FILE that a teacher\n"
-           "         would not expect: unmarked or doubly marked questions, missing or extra\n"
-           "         lines, empty answers, \"&\" signs, and texts too big for the window. FILE "
-           "may\n"
-           "         be plain or packed; --plain or --packed says which when it cannot be told.\n"
-           "preview  Draws every screen of QUIZ (plain or packed) as the program shows it: the\n"
-           "         eight questions, the right answer marked beside its strip, and the three\n"
-           "         faces, one page each: a PDF (NAME-preview.pdf beside QUIZ, or -o FILE.pdf)\n"
-           "         or, with -o FOLDER, a PNG picture per screen.\n"
-           "\n"
-           "An existing OUT is replaced only by a complete new file, never left half written.\n"
-           "Exit status: 0 done (check: no problems), 1 the input has problems or a file cannot\n"
-           "be read or written, 2 the command line is wrong.\n";
+    return Tr("Usage:\n"
+              "  quizpack pack [--from plain|aiken] [--encoding ENC] [--force] SOURCE [-o OUT]\n"
+              "  quizpack unpack QUIZFILE [-o OUT]\n"
+              "  quizpack check [--from plain|aiken|--plain|--packed] [--encoding ENC] FILE\n"
+              "  quizpack preview [--from plain|aiken|--plain|--packed] [--encoding ENC] QUIZ\n"
+              "                   [-o FILE.pdf|-o FOLDER]\n"
+              "  quizpack launcher FOLDER [-o FILE]\n"
+              "  quizpack --help | --version\n"
+              "\n"
+              "pack      Turns the plain quiz SOURCE into the scrambled Windows-1251 file the\n"
+              "          program reads, written to OUT, by default \"test\" in SOURCE's folder.\n"
+              "          SOURCE has 8 blocks of a question line and four answer lines; an\n"
+              "          answer line starts with \"+\" for the right answer and \"-\" for a wrong\n"
+              "          one; blank lines may stand between the blocks. With --from aiken (or\n"
+              "          when the file plainly is one), SOURCE is a Moodle Aiken file of eight\n"
+              "          questions of four options, A. to D. pack checks the quiz as check\n"
+              "          does: a problem that changes the scores or breaks the file (a\n"
+              "          question without \"+\" or with two, an empty answer, a missing or extra\n"
+              "          line, a character Windows-1251 cannot hold) stops it, unless --force\n"
+              "          is given; a problem of looks is shown as a warning. It says what it\n"
+              "          wrote, and when it replaced a file.\n"
+              "unpack    Turns a packed quiz file back into the plain UTF-8 form, written to\n"
+              "          OUT or to standard output.\n"
+              "check     Reports, line by line, what the program would do with FILE that a\n"
+              "          teacher would not expect: everything pack checks, and texts too big\n"
+              "          for the window. FILE may be a plain quiz, an Aiken file or a packed\n"
+              "          quiz; --from, --plain or --packed says which when it cannot be told.\n"
+              "preview   Draws every screen of QUIZ as the program shows it: the eight\n"
+              "          questions, the right answer marked beside its strip, and the three\n"
+              "          faces, one page each: a PDF (NAME-preview.pdf beside QUIZ, or -o\n"
+              "          FILE.pdf) or, with -o FOLDER, a PNG picture per screen. A quiz that\n"
+              "          pack would refuse gets no preview.\n"
+              "launcher  Writes a desktop entry that starts the quiz in FOLDER, where its\n"
+              "          \"test\" is, to FILE (ending in .desktop) or to standard output: for\n"
+              "          the pupils' desktops.\n"
+              "\n"
+              "A source may be saved as UTF-8, as UTF-16 with a byte-order mark, or as\n"
+              "Windows-1251; --encoding utf-8, utf-16 or windows-1251 says which when the\n"
+              "guess is wrong. An existing OUT is replaced only by a complete new file, never\n"
+              "left half written.\n"
+              "Exit status: 0 done (check: no problems), 1 the input has problems or a file\n"
+              "cannot be read or written, 2 the command line is wrong.\n");
 }
+
+std::string VersionText() { return std::string("quizpack ") + QUIZ_VERSION + "\n"; }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
 {
     CommandLine line;
     if (Arguments.empty())
-        throw UsageError("no command given" + SeeHelp);
+        Refuse(Tr("no command given"));
     const std::string& command = Arguments[0];
     if (command == "--help" || command == "-h" || command == "help")
         return line;
-    if (command == "pack")
-        line.Command = ToolCommand::Pack;
-    else if (command == "unpack")
-        line.Command = ToolCommand::Unpack;
-    else if (command == "check")
-        line.Command = ToolCommand::Check;
-    else if (command == "preview")
-        line.Command = ToolCommand::Preview;
-    else
-        throw UsageError("unknown command \"" + command + "\"" + SeeHelp);
+    if (command == "--version") {
+        line.Command = ToolCommand::Version;
+        return line;
+    }
+    const auto entry = std::find_if(Commands().begin(), Commands().end(),
+        [&](const CommandEntry& Entry) { return Entry.Name == command; });
+    if (entry == Commands().end())
+        Refuse(Tr("unknown command \"{1}\"", command));
+    line.Command = entry->Command;
 
     std::vector<std::string> files;
     bool optionsEnded = false;
@@ -75,45 +120,51 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
         }
         const size_t equals = argument.find('=');
         const bool longOption = argument.starts_with("--");
-        const std::string option
-            = longOption && equals != std::string::npos ? argument.substr(0, equals) : argument;
+        const bool joined = longOption && equals != std::string::npos;
+        const std::string option = joined ? argument.substr(0, equals) : argument;
         const auto value = [&] {
-            return longOption && equals != std::string::npos ? argument.substr(equals + 1)
-                                                             : TakeValue(Arguments, i, option);
+            if (joined)
+                return argument.substr(equals + 1);
+            if (i + 1 >= Arguments.size())
+                Refuse(Tr("option {1} needs a value", option));
+            return Arguments[++i];
         };
         if (option == "--") {
             optionsEnded = true;
-        } else if (option == "--help" || option == "-h") {
+            continue;
+        }
+        if (option == "--help" || option == "-h")
             return CommandLine {};
-        } else if ((option == "-o" || option == "--output") && line.Command != ToolCommand::Check) {
+        if (std::find(entry->Options.begin(), entry->Options.end(), option) == entry->Options.end())
+            Refuse(Tr("\"{1}\" takes no option \"{2}\"", command, option));
+        if (option == "-o" || option == "--output") {
             line.Output = value();
             if (line.Output->empty())
-                throw UsageError("option " + option + " needs a file name" + SeeHelp);
-        } else if (option == "--from" && line.Command == ToolCommand::Pack) {
+                Refuse(Tr("option {1} needs a file name", option));
+        } else if (option == "--from") {
             const std::string format = value();
             if (format == "aiken")
-                line.From = SourceFormat::Aiken;
+                SetKind(line, QuizFileKind::Aiken);
             else if (format == "plain")
-                line.From = SourceFormat::Plain;
+                SetKind(line, QuizFileKind::Plain);
             else
-                throw UsageError(
-                    "unknown source format \"" + format + "\" (plain or aiken)" + SeeHelp);
-        } else if ((option == "--plain" || option == "--packed")
-            && (line.Command == ToolCommand::Check || line.Command == ToolCommand::Preview)) {
-            const QuizFileKind kind
-                = option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed;
-            if (line.Kind && *line.Kind != kind)
-                throw UsageError("--plain and --packed exclude each other" + SeeHelp);
-            line.Kind = kind;
-        } else {
-            throw UsageError("\"" + command + "\" takes no option \"" + option + "\"" + SeeHelp);
+                Refuse(Tr("unknown source format \"{1}\" (plain or aiken)", format));
+        } else if (option == "--plain" || option == "--packed") {
+            SetKind(line, option == "--plain" ? QuizFileKind::Plain : QuizFileKind::Packed);
+        } else if (option == "--encoding") {
+            const std::string name = value();
+            line.Encoding = EncodingNamed(name);
+            if (!line.Encoding)
+                Refuse(Tr("unknown encoding \"{1}\" (utf-8, utf-16 or windows-1251)", name));
+        } else if (option == "--force") {
+            line.Force = true;
         }
     }
     if (files.empty())
-        throw UsageError("\"" + command + "\" needs a file" + SeeHelp);
+        Refuse(line.Command == ToolCommand::Launcher ? Tr("\"{1}\" needs a folder", command)
+                                                     : Tr("\"{1}\" needs a file", command));
     if (files.size() > 1)
-        throw UsageError(
-            "\"" + command + "\" takes one file, not " + std::to_string(files.size()) + SeeHelp);
+        Refuse(Tr("\"{1}\" takes one file, not {2}", command, files.size()));
     line.Input = files[0];
     return line;
 }

@@ -1,27 +1,31 @@
 #pragma once
 
 #include "QuizFileKind.h"
+#include "SourceText.h"
 #include "UsageError.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class ToolCommand { Help, Pack, Unpack, Check, Preview };
-enum class SourceFormat { Plain, Aiken };
+enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher };
 
 // What the command line asks for.
 struct CommandLine {
     ToolCommand Command = ToolCommand::Help;
-    std::string Input;
+    std::string Input; // the file (a folder for launcher)
     std::optional<std::string> Output; // -o
-    SourceFormat From = SourceFormat::Plain; // --from, for pack
-    std::optional<QuizFileKind> Kind; // --plain or --packed, for check and preview
+    // --from plain|aiken, --plain or --packed; nothing lets the content tell.
+    std::optional<QuizFileKind> Kind;
+    std::optional<SourceEncoding> Encoding; // --encoding
+    bool Force = false; // --force, for pack
 
     // Raises UsageError for an unknown command or option, a missing or extra file, or an option
     // the command does not take.
     static CommandLine Parse(const std::vector<std::string>& Arguments);
 };
 
-// The text --help shows.
-const char* UsageText();
+// The text --help shows, in the user's language.
+std::string UsageText();
+// The line --version shows.
+std::string VersionText();

@@ -1,6 +1,7 @@
 #include "FileContents.h"
 
 #include "ToolError.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,8 +10,9 @@
 
 std::string ReadFileContents(const std::string& Path)
 {
-    const auto failure
-        = [&](int Error) { return ToolError("cannot read " + Path + ": " + std::strerror(Error)); };
+    const auto failure = [&](int Error) {
+        return ToolError(Tr("cannot read {1}: {2}", Path, std::strerror(Error)));
+    };
     const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw failure(errno);

@@ -6,12 +6,13 @@
 #include "QuizConstants.h"
 #include "TForm.h"
 #include "TextLayout.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
 namespace {
-constexpr int BlockLines = 1 + AnswersPerQuestion;
 // The strips' font is given in points; the window is laid out for this resolution.
 constexpr int DesignPixelsPerInch = 96;
 
@@ -55,30 +56,39 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
         const int questionLine = (q - 1) * BlockLines + 1;
         if (questionLine > lineCount)
             break;
-        const std::string question = "question " + std::to_string(q);
         const std::string& text = Lines[size_t(questionLine - 1)];
         const TSize size
             = MeasureCaption(text, questionFont, questionRules, label.Bounds.Width, measurer);
         if (size.Height > label.Bounds.Height) {
-            const TextBlock block = LayOutText(text, questionFont, questionRules, label.Layout,
-                label.Bounds.Width, label.Bounds.Height, measurer);
+            const auto needs = static_cast<int>(LayOutText(text, questionFont, questionRules,
+                label.Layout, label.Bounds.Width, label.Bounds.Height, measurer)
+                                                    .Lines.size());
             problems.push_back({ questionLine, 0,
-                "the text of " + question + " takes " + std::to_string(block.Lines.size())
-                    + " lines (" + std::to_string(size.Height) + " px) in its "
-                    + std::to_string(label.Bounds.Width) + " x "
-                    + std::to_string(label.Bounds.Height) + " px box, which shows "
-                    + std::to_string(shownLines) + ": it is cut off at the top and the bottom" });
+                TrN("question {1} needs {2} line, and its box shows {3}: the text is cut off at "
+                    "the top and the bottom",
+                    "question {1} needs {2} lines, and its box shows {3}: the text is cut off at "
+                    "the top and the bottom",
+                    needs, q, needs, shownLines),
+                ProblemKind::Looks });
         }
         for (int a = 1; a <= AnswersPerQuestion && questionLine + a <= lineCount; ++a) {
             const std::string& line = Lines[size_t(questionLine + a - 1)];
             const std::string caption
                 = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
             const int width = MeasureCaption(caption, answerFont, answerRules, 0, measurer).Width;
-            if (width > AnswerLabelWidth)
+            if (width > AnswerLabelWidth) {
+                // In characters of this answer's own average width, rounded up: what to cut.
+                const auto characters = static_cast<long long>(caption.size());
+                const long long over
+                    = std::max(1LL, ((width - AnswerLabelWidth) * characters + width - 1) / width);
                 problems.push_back({ questionLine + a, 0,
-                    "answer " + std::to_string(a) + " of " + question + " is "
-                        + std::to_string(width) + " px wide, and its strip "
-                        + std::to_string(AnswerLabelWidth) + " px: the end is cut off" });
+                    TrN("answer {1} of question {2} is about {3} character too long for its "
+                        "strip: the end is cut off",
+                        "answer {1} of question {2} is about {3} characters too long for its "
+                        "strip: the end is cut off",
+                        over, a, q, over),
+                    ProblemKind::Looks });
+            }
         }
     }
     return problems;

@@ -1,13 +1,14 @@
 #include "PackCommand.h"
 
-#include "AikenImport.h"
 #include "AtomicFile.h"
+#include "CheckCommand.h"
 #include "FileContents.h"
 #include "PackedQuiz.h"
-#include "QuizFileKind.h"
-#include "QuizSource.h"
+#include "QuizConstants.h"
 #include "ToolError.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 std::string DefaultPackOutput(const std::string& Source)
@@ -22,18 +23,45 @@ void RefuseSameFile(const std::string& Input, const std::string& Output)
     struct stat out { };
     if (::stat(Input.c_str(), &in) == 0 && ::stat(Output.c_str(), &out) == 0
         && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
-        throw ToolError(Output + " is the input file itself; write to another file with -o");
+        throw ToolError(Tr("{1} is the input file itself; write to another file with -o", Output));
 }
 
-void PackCommand(const CommandLine& Line)
+void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
 {
     const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
-    const std::string text = ReadFileContents(Line.Input);
-    if (Line.From == SourceFormat::Plain && GuessQuizFileKind(text) == QuizFileKind::Packed)
-        throw ToolError(Line.Input + " is a packed quiz already; unpack it to change it");
-    const std::vector<SourceLine> source
-        = Line.From == SourceFormat::Aiken ? ImportAiken(text, Line.Input) : SplitSourceLines(text);
-    const std::string packed = PackLines(EncodeQuizSource(source, Line.Input));
+    const std::string bytes = ReadFileContents(Line.Input);
+    CommandLine source = Line;
+    if (!source.Kind) {
+        const auto kind = GuessQuizFileKind(bytes, Line.Encoding);
+        if (kind == QuizFileKind::Packed)
+            throw ToolError(Tr("{1} is a packed quiz already; unpack it to change it", Line.Input));
+        source.Kind = kind.value_or(QuizFileKind::Plain);
+    }
+    const AnalysedQuiz quiz = CheckQuizFile(source, bytes);
+    if (quiz.Note)
+        Problems << *quiz.Note << '\n';
+    for (const QuizProblem& problem : quiz.Problems)
+        Problems << FormatProblem(Line.Input, problem) << '\n';
+    Problems << std::flush;
+    if (quiz.Breaks() && !Line.Force) {
+        const auto breaking = std::count_if(quiz.Problems.begin(), quiz.Problems.end(),
+            [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
+        throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks "
+                            "the file; mend it, or pack anyway with --force",
+            "{1} is not packed: {2} problems above change the scores or break the file; mend "
+            "them, or pack anyway with --force",
+            breaking, Line.Input, breaking));
+    }
     RefuseSameFile(Line.Input, output);
-    WriteFileAtomically(output, packed);
+    const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
+    const bool replaced = WriteFileAtomically(output, PackLines(lines));
+    const int questions = quiz.Questions();
+    Output << (replaced ? TrN("{1} written, a quiz of {2} question; it replaces the file that was "
+                              "there",
+                   "{1} written, a quiz of {2} questions; it replaces the file that was there",
+                   questions, output, questions)
+                        : TrN("{1} written, a quiz of {2} question",
+                            "{1} written, a quiz of {2} questions", questions, output, questions))
+           << '\n'
+           << std::flush;
 }

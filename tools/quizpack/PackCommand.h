@@ -2,12 +2,16 @@
 
 #include "CommandLine.h"
 
+#include <ostream>
 #include <string>
 
-// quizpack pack: reads the plain or Aiken source, converts and scrambles it, and writes it whole
-// to -o or to "test" in the source's folder. Raises ToolError, leaving any existing output as it
-// was.
-void PackCommand(const CommandLine& Line);
+// quizpack pack: reads the plain or Aiken source, checks it as check does, converts and
+// scrambles it, and writes it whole to -o or to "test" in the source's folder. Problems go to
+// Problems, warnings marked; one that changes the scores or breaks the file refuses the pack
+// (ToolError, nothing written) unless Line.Force. On success one line to Output names the file,
+// its questions and whether it replaced one. Raises ToolError, leaving any existing output as it
+// was. Needs a QGuiApplication for the fonts.
+void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems);
 
 // Where pack writes when no -o is given.
 std::string DefaultPackOutput(const std::string& Source);

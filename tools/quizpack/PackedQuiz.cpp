@@ -3,6 +3,8 @@
 #include "EInOutError.h"
 #include "LineScrambler.h"
 #include "TextFile.h"
+#include "ToolError.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +29,7 @@ size_t CountPackedLines(std::string_view Bytes)
 }
 
 namespace {
-std::optional<ToolError> FindDamage(const std::string& Path, std::string_view Bytes)
+std::optional<QuizProblem> FindDamage(std::string_view Bytes)
 {
     int line = 1;
     int column = 1;
@@ -42,9 +44,10 @@ std::optional<ToolError> FindDamage(const std::string& Path, std::string_view By
         if (byte < 32 && !lineEnd) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "0x%02X", byte);
-            return ToolError(Path, line, column,
-                std::string("the byte ") + hex
-                    + " is in no packed quiz file; the file was damaged or is not a packed quiz");
+            return QuizProblem { line, column,
+                Tr("the byte {1} is in no packed quiz file; the file was damaged or is not a "
+                   "packed quiz",
+                    hex) };
         }
         if (!lineEnd)
             ++column;
@@ -55,7 +58,7 @@ std::optional<ToolError> FindDamage(const std::string& Path, std::string_view By
 
 PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes)
 {
-    PackedLines packed { {}, FindDamage(Path, Bytes) };
+    PackedLines packed { {}, FindDamage(Bytes) };
     const size_t count = CountPackedLines(Bytes);
     try {
         TextFile file;
@@ -65,7 +68,7 @@ PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes)
             packed.Lines.push_back(DecodeLine(file.ReadLn(), keyPos));
         file.Close();
     } catch (const EInOutError& error) {
-        throw ToolError("cannot read " + Path + ": " + error.what());
+        throw ToolError(Tr("cannot read {1}: {2}", Path, error.what()));
     }
     return packed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolError.h"
+#include "QuizProblem.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ std::string PackLines(const std::vector<std::string>& Lines);
 // written by a packer or was changed since, and reads as something else than it seems.
 struct PackedLines {
     std::vector<std::string> Lines;
-    std::optional<ToolError> Damage;
+    std::optional<QuizProblem> Damage;
 };
 
 // Reads the file at Path through the program's own line rules and descrambler. Bytes is the

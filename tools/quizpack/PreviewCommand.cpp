@@ -3,7 +3,6 @@
 #include "AtomicFile.h"
 #include "CheckCommand.h"
 #include "FileContents.h"
-#include "FilledText.h"
 #include "PackCommand.h"
 #include "PackedQuiz.h"
 #include "PreviewPages.h"
@@ -20,9 +19,6 @@
 #include <cctype>
 
 namespace {
-constexpr size_t BlockLines = 1 + AnswersPerQuestion;
-constexpr size_t QuizLines = QuestionsPerQuiz * BlockLines;
-
 std::string NameOf(const std::string& Path)
 {
     const size_t slash = Path.rfind('/');
@@ -41,22 +37,16 @@ bool EndsWithPdf(const std::string& Path)
 // copy could not say which answer that is.
 bool EveryQuestionHasOneMark(const std::vector<std::string>& Lines)
 {
-    for (size_t first = 0; first < QuizLines; first += BlockLines) {
-        const auto marks = std::count_if(Lines.begin() + long(first) + 1,
-            Lines.begin() + long(first + BlockLines),
-            [](const std::string& Line) { return Line.starts_with('+'); });
+    for (long first = 0; first < QuizLines; first += BlockLines) {
+        const auto marks
+            = std::count_if(Lines.begin() + first + 1, Lines.begin() + first + BlockLines,
+                [](const std::string& Line) { return Line.starts_with('+'); });
         if (marks != 1)
             return false;
     }
     return true;
 }
 
-bool IsFortyLines(const std::vector<std::string>& Lines)
-{
-    return Lines.size() >= QuizLines
-        && std::all_of(Lines.begin() + long(QuizLines), Lines.end(),
-            [](const std::string& Line) { return Line.empty(); });
-}
 }
 
 std::string DefaultPreviewOutput(const std::string& Quiz)
@@ -71,42 +61,29 @@ std::string DefaultPreviewOutput(const std::string& Quiz)
 void PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);
-    const auto kind = Line.Kind ? Line.Kind : GuessQuizFileKind(bytes);
-    if (!kind)
-        throw UsageError(Filled(
-            Tr("cannot tell whether %1 is a plain or a packed quiz; say which with --plain or "
-               "--packed"),
-            { Line.Input }));
-
-    std::vector<std::string> lines;
-    std::string packed;
-    if (*kind == QuizFileKind::Plain) {
-        lines = EncodeQuizSource(SplitSourceLines(bytes), Line.Input);
-        packed = PackLines(lines);
-    } else {
-        PackedLines read = ReadPackedFile(Line.Input, bytes);
-        if (read.Damage)
-            throw *read.Damage;
-        lines = std::move(read.Lines);
-        // The window reads the very bytes the students' copy will hold.
-        packed = bytes;
-    }
-
-    for (const QuizProblem& problem : CheckQuizFile(Line.Input, bytes, *kind))
-        Notes << ToolError::Format(Line.Input, problem.Line, problem.Column, problem.Message)
-              << '\n';
+    const AnalysedQuiz quiz = CheckQuizFile(Line, bytes);
+    if (quiz.Note)
+        Notes << *quiz.Note << '\n';
+    for (const QuizProblem& problem : quiz.Problems)
+        Notes << FormatProblem(Line.Input, problem) << '\n';
     Notes << std::flush;
-    if (!IsFortyLines(lines) || !EveryQuestionHasOneMark(lines))
-        throw ToolError(Filled(Tr("%1: no preview, since the program would not score it as "
-                                  "meant: every question needs exactly one answer marked \"+\", "
-                                  "and the file 40 lines; nothing was written"),
-            { Line.Input }));
+    const std::vector<std::string>& lines = quiz.Lines;
+    // The teacher's copy marks the answer the program counts right, so a quiz that would be scored
+    // other than meant, or not be read whole, gets no preview.
+    if (quiz.Breaks() || !EveryQuestionHasOneMark(lines))
+        throw ToolError(Tr("{1}: no preview, since the program would not score it as meant: mend "
+                           "the problems above first; nothing was written",
+            Line.Input));
 
     const std::string output = Line.Output.value_or(DefaultPreviewOutput(Line.Input));
     const bool pdf = EndsWithPdf(output);
     if (pdf)
         RefuseSameFile(Line.Input, output);
 
+    // The window reads the very bytes the students' copy will hold.
+    const std::string packed = quiz.Kind == QuizFileKind::Packed
+        ? bytes
+        : PackLines({ lines.begin(), lines.begin() + QuizLines });
     WindowScreens screens;
     {
         PrivateQuizFolder folder(packed);
@@ -115,11 +92,13 @@ void PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream&
     const std::vector<PreviewPage> pages = PreviewPages(screens, NameOf(Line.Input));
     if (pdf) {
         WriteFileAtomically(output, PreviewPdf(pages, NameOf(Line.Input)));
-        Output << Filled(Tr("wrote %1: %2 pages"), { output, std::to_string(pages.size()) })
+        Output << TrN("wrote {1}: {2} page", "wrote {1}: {2} pages",
+            static_cast<long long>(pages.size()), output, pages.size())
                << '\n';
     } else {
         WritePreviewPngFolder(output, pages);
-        Output << Filled(Tr("wrote %1 pictures to %2"), { std::to_string(pages.size()), output })
+        Output << TrN("wrote {1} picture to {2}", "wrote {1} pictures to {2}",
+            static_cast<long long>(pages.size()), pages.size(), output)
                << '\n';
     }
     Output << std::flush;

@@ -1,7 +1,6 @@
 #include "PreviewPages.h"
 
 #include "AnswerLabels.h"
-#include "FilledText.h"
 #include "Translate.h"
 
 #include <QPainter>
@@ -60,20 +59,20 @@ std::vector<PreviewPage> PreviewPages(const WindowScreens& Screens, const std::s
     for (size_t q = 0; q < Screens.Questions.size(); ++q) {
         const QuestionScreen& screen = Screens.Questions[q];
         const std::string heading
-            = Filled(Tr("%1: question %2 of %3; the marked answer is the one counted right"),
-                { QuizName, std::to_string(q + 1), std::to_string(Screens.Questions.size()) });
+            = Tr("{1}: question {2} of {3}; the marked answer is the one counted right", QuizName,
+                q + 1, Screens.Questions.size());
         QImage page = PageAround(screen.Picture, QString::fromStdString(heading));
         MarkStrip(page, screen.RightAnswer);
         pages.push_back({ TwoDigits(pages.size() + 1) + "-question-" + std::to_string(q + 1),
             std::move(page) });
     }
     const std::array<const char*, 3> names { "excellent", "good", "poor" };
-    const std::array<const char*, 3> headings { Tr("%1: the end, with 7 or 8 answers right"),
-        Tr("%1: the end, with 5 or 6 answers right"),
-        Tr("%1: the end, with 0 to 4 answers right") };
+    const std::array<std::string, 3> headings { Tr("{1}: the end, with 7 or 8 answers right",
+                                                    QuizName),
+        Tr("{1}: the end, with 5 or 6 answers right", QuizName),
+        Tr("{1}: the end, with 0 to 4 answers right", QuizName) };
     for (size_t r = 0; r < Screens.Results.size(); ++r)
         pages.push_back({ TwoDigits(pages.size() + 1) + "-result-" + names[r],
-            PageAround(
-                Screens.Results[r], QString::fromStdString(Filled(headings[r], { QuizName }))) });
+            PageAround(Screens.Results[r], QString::fromStdString(headings[r])) });
     return pages;
 }

@@ -1,7 +1,6 @@
 #include "PreviewPngFolder.h"
 
 #include "AtomicFile.h"
-#include "FilledText.h"
 #include "ToolError.h"
 #include "Translate.h"
 
@@ -26,8 +25,8 @@ std::string PngBytes(const QImage& Picture)
 
 ToolError CannotWrite(const std::string& Folder, int Error)
 {
-    return ToolError(Filled(Tr("cannot write the pictures to %1: %2; nothing was written"),
-        { Folder, std::strerror(Error) }));
+    return ToolError(Tr("cannot write the pictures to {1}: {2}; nothing was written", Folder,
+        std::strerror(Error)));
 }
 
 // The temporary folder and the files in it go away unless Keep is called.
@@ -83,9 +82,8 @@ void WritePreviewPngFolder(const std::string& Folder, const std::vector<PreviewP
             if (i == 0)
                 throw CannotWrite(Folder, errno);
             // Renames within one folder hardly fail once the first has worked; say what is left.
-            throw ToolError(
-                Filled(Tr("cannot move %1 into %2: %3; the pictures before it were written"),
-                    { name, Folder, std::strerror(errno) }));
+            throw ToolError(Tr("cannot move {1} into {2}: {3}; the pictures before it were written",
+                name, Folder, std::strerror(errno)));
         }
     } catch (...) {
         if (madeFolder)

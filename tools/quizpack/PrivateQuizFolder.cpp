@@ -1,7 +1,6 @@
 #include "PrivateQuizFolder.h"
 
 #include "AtomicFile.h"
-#include "FilledText.h"
 #include "ToolError.h"
 #include "Translate.h"
 
@@ -17,8 +16,8 @@ std::filesystem::path MakeFolder()
     const std::filesystem::path base = std::filesystem::temp_directory_path(error);
     std::string pattern = ((error ? "/tmp" : base) / "quizpack-preview-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw ToolError(Filled(
-            Tr("cannot make a temporary folder for the window: %1"), { std::strerror(errno) }));
+        throw ToolError(
+            Tr("cannot make a temporary folder for the window: {1}", std::strerror(errno)));
     return pattern;
 }
 }

@@ -1,15 +1,15 @@
 #include "QuizFileKind.h"
 
+#include "AikenImport.h"
 #include "LineScrambler.h"
 #include "QuizConstants.h"
+#include "SourceText.h"
 #include "Utf8Text.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int BlockLines = 1 + AnswersPerQuestion;
-constexpr int QuizLines = QuestionsPerQuiz * BlockLines;
 
 bool StartsWithMarker(const std::string& Line)
 {
@@ -19,18 +19,26 @@ bool StartsWithMarker(const std::string& Line)
 int MarkedAnswerLines(const std::vector<std::string>& Lines)
 {
     int count = 0;
-    for (size_t i = 0; i < Lines.size(); ++i)
-        if (i % BlockLines != 0 && StartsWithMarker(Lines[i]))
+    // Any line: blank lines between the questions of a source move the answer lines.
+    for (const std::string& line : Lines)
+        if (StartsWithMarker(line))
             ++count;
     return count;
 }
 }
 
-std::optional<QuizFileKind> GuessQuizFileKind(std::string_view Bytes)
+std::optional<QuizFileKind> GuessQuizFileKind(
+    std::string_view Bytes, std::optional<SourceEncoding> Encoding)
 {
-    // A packed file may start with those three bytes too, but is then hardly ever valid UTF-8.
-    if (Bytes.starts_with("\xEF\xBB\xBF") && DecodeUtf8(Bytes).Valid)
-        return QuizFileKind::Plain;
+    const SourceText source = DecodeSource(Bytes, Encoding);
+    const auto sourceKind
+        = [&] { return LooksLikeAiken(source.Utf8) ? QuizFileKind::Aiken : QuizFileKind::Plain; };
+    // A packed file may start with those bytes too, but is then hardly ever valid UTF-8.
+    if (source.Encoding == SourceEncoding::Utf16
+        || (Bytes.starts_with("\xEF\xBB\xBF") && DecodeUtf8(Bytes).Valid))
+        return sourceKind();
+    if (LooksLikeAiken(source.Utf8))
+        return QuizFileKind::Aiken;
     std::vector<std::string> plain;
     bool anyText = false;
     while (!Bytes.empty() && plain.size() < size_t(QuizLines)) {
@@ -50,7 +58,7 @@ std::optional<QuizFileKind> GuessQuizFileKind(std::string_view Bytes)
     const int plainScore = MarkedAnswerLines(plain);
     const int packedScore = MarkedAnswerLines(descrambled);
     if (plainScore > packedScore)
-        return QuizFileKind::Plain;
+        return sourceKind();
     if (packedScore > plainScore)
         return QuizFileKind::Packed;
     // A file of empty lines reads the same either way.

@@ -1,6 +1,9 @@
 #include "QuizSource.h"
 
 #include "QuizConstants.h"
+#include "QuotedText.h"
+#include "ToolError.h"
+#include "Translate.h"
 #include "Utf8Text.h"
 #include "Windows1251.h"
 
@@ -8,7 +11,6 @@
 
 namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr int QuizLines = QuestionsPerQuiz * (1 + AnswersPerQuestion);
 
 std::string CodePoint(char32_t Character)
 {
@@ -17,14 +19,21 @@ std::string CodePoint(char32_t Character)
     return text;
 }
 
-std::string DescribeControl(char32_t Character)
+std::string ControlCannotBeStored(char32_t Character)
 {
     if (Character == U'\t')
-        return "a tab";
+        return Tr("a tab cannot be stored in a quiz file; write spaces instead");
     if (Character == U'\r')
-        return "a carriage return without a line feed";
-    return "the control character " + CodePoint(Character);
+        return Tr("a carriage return without a line feed cannot be stored in a quiz file");
+    return Tr("the control character {1} cannot be stored in a quiz file", CodePoint(Character));
 }
+
+bool StartsWithMarker(const std::string& Text)
+{
+    return !Text.empty() && (Text[0] == '+' || Text[0] == '-');
+}
+
+bool IsBlank(const std::string& Text) { return Text.find_first_not_of(" \t") == std::string::npos; }
 }
 
 std::vector<SourceLine> SplitSourceLines(std::string_view Text)
@@ -43,19 +52,19 @@ std::vector<SourceLine> SplitSourceLines(std::string_view Text)
     return lines;
 }
 
-EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName)
+EncodedLine EncodeSourceLine(const SourceLine& Line)
 {
-    EncodedLine encoded { Line.Marker, std::nullopt };
+    EncodedLine encoded { Line.Marker, std::nullopt, false };
     const auto fault = [&](size_t Index, const std::string& Message) {
         if (!encoded.Fault)
-            encoded.Fault.emplace(
-                FileName, Line.Line, Line.Column + static_cast<int>(Index), Message);
+            encoded.Fault
+                = QuizProblem { Line.Line, Line.Column + static_cast<int>(Index), Message };
     };
     const Utf8Decoded decoded = DecodeUtf8(Line.Text);
     for (size_t i = 0; i < decoded.Characters.size(); ++i) {
         const char32_t character = decoded.Characters[i];
         if (character < 32) {
-            fault(i, DescribeControl(character) + " cannot be stored in a quiz file");
+            fault(i, ControlCannotBeStored(character));
             encoded.Bytes += '?';
             continue;
         }
@@ -63,43 +72,70 @@ EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName
         if (!byte) {
             std::string shown;
             AppendUtf8(shown, character);
-            fault(
-                i, "\"" + shown + "\" (" + CodePoint(character) + ") has no place in Windows-1251");
+            fault(i,
+                Tr("{1} ({2}) has no place in Windows-1251, the code page of quiz files",
+                    Quoted(shown), CodePoint(character)));
             encoded.Bytes += '?';
             continue;
         }
         encoded.Bytes += static_cast<char>(*byte);
     }
+    encoded.Cut = !decoded.Valid;
     if (!decoded.Valid)
         fault(decoded.Characters.size(),
-            "the text is not UTF-8 from here on; save the file as UTF-8");
+            Tr("the text is not UTF-8 from here on; save the file as UTF-8"));
     return encoded;
 }
 
-std::vector<std::string> EncodeQuizSource(
-    const std::vector<SourceLine>& Lines, const std::string& FileName)
+PlainQuiz ReadPlainSource(const std::vector<SourceLine>& Lines)
 {
-    const auto lineCount = static_cast<int>(Lines.size());
-    if (lineCount < QuizLines) {
-        const int last = lineCount == 0 ? 1 : Lines.back().Line;
-        throw ToolError(FileName, last, 0,
-            "the file ends after " + std::to_string(lineCount) + " lines; a quiz has "
-                + std::to_string(QuizLines)
-                + " (8 questions, each a question line and 4 answer lines)");
+    PlainQuiz quiz;
+    size_t next = 0;
+    for (int q = 1; q <= QuestionsPerQuiz; ++q) {
+        const size_t blankFrom = next;
+        while (next < Lines.size() && IsBlank(Lines[next].Text))
+            ++next;
+        // Blank lines before just four answer lines: the last is the question's own, empty. A
+        // question that itself begins with "-" makes five such lines.
+        size_t markedRun = 0;
+        while (next + markedRun < Lines.size() && StartsWithMarker(Lines[next + markedRun].Text))
+            ++markedRun;
+        if (next > blankFrom && markedRun == size_t(AnswersPerQuestion))
+            --next;
+        for (int k = 0; k < BlockLines; ++k) {
+            if (next == Lines.size()) {
+                const int after = Lines.empty() ? 0 : Lines.back().Line;
+                const std::string what = k == 0
+                    ? TrN("the file ends after {1} question; a quiz has 8, each a question line "
+                          "and 4 answer lines",
+                        "the file ends after {1} questions; a quiz has 8, each a question line "
+                        "and 4 answer lines",
+                        q - 1, q - 1)
+                    : TrN("the file ends inside question {1}, after {2} line of its 5 (a question "
+                          "line and 4 answer lines)",
+                        "the file ends inside question {1}, after {2} lines of its 5 (a question "
+                        "line and 4 answer lines)",
+                        k, q, k);
+                quiz.Problems.push_back({ after + 1, 0, what });
+                return quiz;
+            }
+            const SourceLine& line = Lines[next++];
+            if (k > 0 && IsBlank(line.Text)) {
+                quiz.Problems.push_back({ line.Line, 0,
+                    Tr("a blank line inside question {1}, where its answer {2} should be: blank "
+                       "lines may stand only between questions",
+                        q, k) });
+                quiz.BlankLinesInside.push_back(line.Line);
+            }
+            quiz.Lines.push_back(line);
+        }
     }
-    for (int i = QuizLines; i < lineCount; ++i)
-        if (!Lines[size_t(i)].Text.empty())
-            throw ToolError(FileName, Lines[size_t(i)].Line, 0,
-                "text after line " + std::to_string(QuizLines)
-                    + ", which the program would never read");
-    std::vector<std::string> encoded;
-    for (int i = 0; i < QuizLines; ++i) {
-        EncodedLine line = EncodeSourceLine(Lines[size_t(i)], FileName);
-        if (line.Fault)
-            throw *line.Fault;
-        encoded.push_back(std::move(line.Bytes));
-    }
-    return encoded;
+    while (next < Lines.size() && IsBlank(Lines[next].Text))
+        ++next;
+    if (next < Lines.size())
+        quiz.Problems.push_back({ Lines[next].Line, 0,
+            Tr("text after the eighth question, which the program would never read") });
+    return quiz;
 }
 
 std::string DecodeQuizLines(const std::vector<std::string>& Lines, const std::string& FileName)
@@ -114,7 +150,7 @@ std::string DecodeQuizLines(const std::vector<std::string>& Lines, const std::st
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", byte);
                 throw ToolError(FileName, static_cast<int>(n) + 1, static_cast<int>(i) + 1,
-                    std::string("the byte ") + hex + " stands for no character in Windows-1251");
+                    Tr("the byte {1} stands for no character in Windows-1251", hex));
             }
             AppendUtf8(text, *character);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolError.h"
+#include "QuizProblem.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,8 @@ struct SourceLine {
 // Bytes has "?" for the character at fault, or ends where the text stopped being UTF-8.
 struct EncodedLine {
     std::string Bytes;
-    std::optional<ToolError> Fault;
+    std::optional<QuizProblem> Fault;
+    bool Cut = false; // Bytes end where the text stopped being UTF-8
 };
 
 // The lines of UTF-8 text: a BOM at the start is dropped, LF and CR LF end a line, and a line end
@@ -29,14 +30,21 @@ struct EncodedLine {
 std::vector<SourceLine> SplitSourceLines(std::string_view Text);
 
 // The line in Windows-1251. A character below 32 (a tab too), one the code page cannot hold, or
-// bytes that are not UTF-8 make a Fault naming FileName, the line and the column.
-EncodedLine EncodeSourceLine(const SourceLine& Line, const std::string& FileName);
+// bytes that are not UTF-8 make a Fault at the line and column of the source.
+EncodedLine EncodeSourceLine(const SourceLine& Line);
 
-// The 40 lines of a quiz, encoded; raises the first Fault, and refuses a source that holds fewer
-// than 40 lines or text after the 40th (the program would never read it).
-std::vector<std::string> EncodeQuizSource(
-    const std::vector<SourceLine>& Lines, const std::string& FileName);
+// A plain source read into the lines of the quiz file. Blank lines (empty or blanks only) before
+// a question are passed over, but for the last when just four answer lines follow: that is the
+// question's own, empty; one inside a question is taken as its line, as the program would, and
+// reported. Problems also name a source that ends before eight questions are complete, and
+// text after the eighth. Lines holds the lines of the questions there are (at most 40).
+struct PlainQuiz {
+    std::vector<SourceLine> Lines;
+    std::vector<QuizProblem> Problems;
+    std::vector<int> BlankLinesInside; // source lines that were blank inside a question
+};
+PlainQuiz ReadPlainSource(const std::vector<SourceLine>& Lines);
 
-// Windows-1251 lines back to UTF-8, each ended by LF; raises for a byte that stands for no
-// character, naming FileName, the line and the column.
+// Windows-1251 lines back to UTF-8, each ended by LF; raises ToolError for a byte that stands for
+// no character, naming FileName, the line and the column.
 std::string DecodeQuizLines(const std::vector<std::string>& Lines, const std::string& FileName);

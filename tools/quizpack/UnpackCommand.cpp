@@ -7,24 +7,30 @@
 #include "QuizFileKind.h"
 #include "QuizSource.h"
 #include "ToolError.h"
+#include "Translate.h"
 
 void UnpackCommand(const CommandLine& Line, std::ostream& Output)
 {
     const std::string bytes = ReadFileContents(Line.Input);
     // A file of nothing but line ends is the same either way, and unpacks as it is.
     const bool hasText = bytes.find_first_not_of("\r\n") != std::string::npos;
-    if (hasText && GuessQuizFileKind(bytes) == QuizFileKind::Plain)
-        throw ToolError(Line.Input
-            + " is a plain quiz already (its answer lines begin with \"+\" or \"-\"); there is "
-              "nothing to unpack");
+    const auto kind = hasText ? GuessQuizFileKind(bytes) : std::nullopt;
+    if (kind == QuizFileKind::Plain)
+        throw ToolError(Tr("{1} is a plain quiz already (its answer lines begin with \"+\" or "
+                           "\"-\"); there is nothing to unpack",
+            Line.Input));
+    if (kind == QuizFileKind::Aiken)
+        throw ToolError(
+            Tr("{1} is an Aiken file, not a packed quiz; there is nothing to unpack", Line.Input));
     const PackedLines packed = ReadPackedFile(Line.Input, bytes);
     if (packed.Damage)
-        throw *packed.Damage;
+        throw ToolError(
+            Line.Input, packed.Damage->Line, packed.Damage->Column, packed.Damage->Message);
     const std::string text = DecodeQuizLines(packed.Lines, Line.Input);
     if (!Line.Output) {
         Output << text << std::flush;
         if (!Output)
-            throw ToolError("cannot write to standard output");
+            throw ToolError(Tr("cannot write to standard output"));
         return;
     }
     RefuseSameFile(Line.Input, *Line.Output);

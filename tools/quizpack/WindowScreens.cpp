@@ -1,7 +1,6 @@
 #include "WindowScreens.h"
 
 #include "EventDispatch.h"
-#include "FilledText.h"
 #include "QtBackend.h"
 #include "QtBitBtnPeer.h"
 #include "QtFormPeer.h"
@@ -69,8 +68,8 @@ private:
     void RaiseReports() const
     {
         if (!m_Reports.empty())
-            throw ToolError(Filled(
-                Tr("the program cannot read the quiz: %1"), { m_Reports.front().toStdString() }));
+            throw ToolError(
+                Tr("the program cannot read the quiz: {1}", m_Reports.front().toStdString()));
     }
 
     std::unique_ptr<TApplication> m_Application;

@@ -1,8 +1,10 @@
 // quizpack: makes, reads back and checks the quiz files the program reads. Exit status 0 when
 // done, 1 when the input has problems or a file cannot be read or written, 2 on a wrong command
-// line; every error is one line on standard error.
+// line; every error is one line on standard error, in the user's language.
 #include "CheckCommand.h"
 #include "CommandLine.h"
+#include "GettextCatalogue.h"
+#include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
 #include "ToolError.h"
@@ -25,25 +27,36 @@ void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& M
         std::cerr << "quizpack: " << Message.toStdString() << '\n';
 }
 
+// The fonts of the fit check need a GUI application; without a display the offscreen platform
+// serves.
+std::unique_ptr<QGuiApplication> FontsApplication(int& argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int Run(int argc, char** argv)
 {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.Command) {
     case ToolCommand::Help:
-        std::cout << UsageText();
+        std::cout << UsageText() << std::flush;
         return 0;
-    case ToolCommand::Pack:
-        PackCommand(line);
+    case ToolCommand::Version:
+        std::cout << VersionText() << std::flush;
         return 0;
+    case ToolCommand::Pack: {
+        const auto application = FontsApplication(argc, argv);
+        PackCommand(line, std::cout, std::cerr);
+        return 0;
+    }
     case ToolCommand::Unpack:
         UnpackCommand(line, std::cout);
         return 0;
     case ToolCommand::Check: {
-        // The fonts need a GUI application; without a display the offscreen platform serves.
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        QGuiApplication application(argc, argv);
-        return CheckCommand(line, std::cout);
+        const auto application = FontsApplication(argc, argv);
+        return CheckCommand(line, std::cout, std::cerr);
     }
     case ToolCommand::Preview: {
         // The window is drawn offscreen whatever the display: nothing shows on the teacher's.
@@ -53,6 +66,9 @@ int Run(int argc, char** argv)
         PreviewCommand(line, std::cout, std::cerr);
         return 0;
     }
+    case ToolCommand::Launcher:
+        LauncherCommand(line, std::cout, std::cerr);
+        return 0;
     }
     return 2;
 }
@@ -60,6 +76,7 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    StartGettext();
     // A file size limit must make the write fail with an error we report, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(QuietQtMessages);
