@@ -21,7 +21,7 @@ int CountBlack(const WindowPixels& Pixels) { return CountColour(Pixels, RGB(0, 0
 
 TEST(ButtonThroughPassTest, GreyedUntilAChoiceThenCaptionAndArrowInColour)
 {
-    Win32QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     const WindowPixels disabled = window.Grab(ButtonFace());
     EXPECT_GT(CountColour(disabled, GetSysColor(COLOR_BTNSHADOW)), 100);
     EXPECT_GT(CountColour(disabled, GetSysColor(COLOR_BTNHIGHLIGHT)), 50);
@@ -36,7 +36,7 @@ TEST(ButtonThroughPassTest, GreyedUntilAChoiceThenCaptionAndArrowInColour)
 
 TEST(ButtonThroughPassTest, EachPressShowsTheNextQuestionWithTheButtonDisabledAgain)
 {
-    Win32QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     for (int question = 1; question <= 7; ++question) {
         EXPECT_EQ(
             Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос " + std::to_string(question));
@@ -60,7 +60,7 @@ TEST(ButtonThroughPassTest, EachPressShowsTheNextQuestionWithTheButtonDisabledAg
 
 TEST(ButtonThroughPassTest, TabGivesTheFocusThenSpaceAndEnterPress)
 {
-    Win32QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     window.Key(VK_TAB);
     EXPECT_NE(GetFocus(), window.Button()) << "a disabled button takes no focus";
     window.Click(Win32QuizWindow::OnStrip(1));

@@ -75,7 +75,7 @@ TEST(CodePageTest, StripsReadTheBytesInTheSystemsSetAndTheQuestionInCyrillic)
 {
     if (GetACP() == 1251)
         GTEST_SKIP() << "the system's code page is the quiz's own";
-    Win32QuizWindow window(QuizLines({ 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1 }));
     const TLabel& strip = *window.Form().AnswerLabel(1);
     const std::vector<COLORREF> stripShown = Shown(window, strip);
     EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));

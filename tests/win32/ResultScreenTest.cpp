@@ -39,7 +39,7 @@ TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
     std::vector<int> answers(8, 1);
     for (int i = 0; i < GetParam().Right; ++i)
         answers[size_t(i)] = 2;
-    Win32QuizWindow window(QuizLines(marks));
+    Win32QuizWindow window(MarkedQuizLines(marks));
     for (int answer : answers)
         window.Answer(answer);
     TImage* images[] = { window.Form().Image1, window.Form().Image2, window.Form().Image3 };

@@ -14,7 +14,7 @@ const std::string TestTitle = "win32_window_test";
 
 TEST(StartupTest, WindowOpensAtItsPlaceWithItsClientSizeAndAFixedFrame)
 {
-    Win32QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     RECT outer;
     GetWindowRect(window.Window(), &outer);
     EXPECT_EQ(outer.left, 444);
@@ -32,7 +32,7 @@ TEST(StartupTest, WindowOpensAtItsPlaceWithItsClientSizeAndAFixedFrame)
 
 TEST(StartupTest, TheApplicationWindowOwnsTheFormAndCarriesTheTitle)
 {
-    Win32QuizWindow window(QuizLines({ 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1 }));
     HWND owner = GetWindow(window.Window(), GW_OWNER);
     EXPECT_EQ(owner, Win32Backend().ApplicationWindow());
     EXPECT_EQ(WindowText(owner), TestTitle);
@@ -41,7 +41,7 @@ TEST(StartupTest, TheApplicationWindowOwnsTheFormAndCarriesTheTitle)
 
 TEST(StartupTest, FirstQuestionShowsSkyBlueStripsTealQuestionAndDisabledButton)
 {
-    Win32QuizWindow window(QuizLines({ 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1 }));
     for (COLORREF colour : window.StripColors())
         EXPECT_EQ(colour, ScreenColours::SkyBlue);
     EXPECT_EQ(window.PixelAt({ 30, 30 }), ScreenColours::Teal);

@@ -31,7 +31,7 @@ class StripTransitionsTest : public testing::TestWithParam<Case> { };
 
 TEST_P(StripTransitionsTest, WindowShowsTheColoursOfThePath)
 {
-    Win32QuizWindow window(QuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
+    Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     window.MoveTo(Win32QuizWindow::OnSurface());
     for (const Step& step : GetParam().Steps) {
         switch (step.What) {

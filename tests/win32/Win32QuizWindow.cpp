@@ -10,7 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 
-std::vector<std::string> QuizLines(const std::vector<int>& Marks)
+std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks)
 {
     std::vector<std::string> lines;
     for (int n = 1; n <= QuestionsPerQuiz; ++n) {

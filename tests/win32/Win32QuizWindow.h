@@ -14,7 +14,7 @@
 
 // Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
 // answer a reads "Ответ n.a", all in Windows-1251.
-std::vector<std::string> QuizLines(const std::vector<int>& Marks);
+std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks);
 
 // The window's colours as its device context gives them back, 0x00BBGGRR.
 namespace ScreenColours {
