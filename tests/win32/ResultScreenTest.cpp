@@ -69,6 +69,13 @@ TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
     EXPECT_EQ(WindowText(hint), GetParam().Hint);
     EXPECT_EQ(GetPixel(GetDC(hint), 3, 3), GetSysColor(COLOR_INFOBK));
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hint); })) << "and goes by itself";
+
+    window.MoveTo(Win32QuizWindow::OnSurface());
+    window.MoveTo({ left + 210, top + 210 });
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(hint) != FALSE; }))
+        << "a new visit shows it again";
+    window.MoveTo(Win32QuizWindow::OnSurface());
+    EXPECT_FALSE(IsWindowVisible(hint)) << "leaving the picture takes it at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, ResultScreenTest,
