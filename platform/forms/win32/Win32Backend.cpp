@@ -1,6 +1,5 @@
 #include "Win32Backend.h"
 
-#include "TApplication.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32FormPeer.h"
 #include "Win32Graphics.h"
@@ -97,10 +96,9 @@ Win32FormsBackend::Win32FormsBackend()
     application.lpszClassName = ApplicationClass;
     RegisterClassExW(&application);
     Win32FormPeer::RegisterWindowClass();
-    const std::string title = ApplicationTitleFromPath(
-        ProgramFilePath(), [this](const std::string& Text) { return LowerCase(Text); });
-    // No size of its own: the window exists for its taskbar button, its title and its icon.
-    m_Window = CreateWindowExW(0, ApplicationClass, WideFromUtf8(title).c_str(),
+    // No size of its own: the window exists for its taskbar button, which shows the application
+    // title (SetIconText) and icon.
+    m_Window = CreateWindowExW(0, ApplicationClass, L"",
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr, nullptr,
         GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
