@@ -1,0 +1,339 @@
+#include "Win32Backend.h"
+
+#include "Win32BitBtnPeer.h"
+#include "Win32FormPeer.h"
+#include "Win32Graphics.h"
+#include "Win32ImagePeer.h"
+#include "Win32LabelPeer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+constexpr wchar_t ApplicationClass[] = L"QuizApplication";
+
+class Win32Timer final : public ITimer {
+public:
+    explicit Win32Timer(std::function<void()> OnTimeout)
+        : m_OnTimeout(std::move(OnTimeout))
+    {
+    }
+    ~Win32Timer() override { Stop(); }
+    Win32Timer(const Win32Timer&) = delete;
+    Win32Timer& operator=(const Win32Timer&) = delete;
+
+    void Start(int64_t Milliseconds) override
+    {
+        m_Id = Win32Backend().StartTimer(m_Id, Milliseconds, &m_OnTimeout);
+    }
+    void Stop() override
+    {
+        if (m_Id != 0)
+            Win32Backend().StopTimer(m_Id);
+        m_Id = 0;
+    }
+
+private:
+    std::function<void()> m_OnTimeout;
+    UINT_PTR m_Id = 0;
+};
+
+// The thread's enabled top-level windows but the application's own, disabled while a box is up.
+struct DisabledWindows {
+    HWND Keep;
+    std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK DisableOne(HWND Window, LPARAM Context)
+{
+    auto& disabled = *reinterpret_cast<DisabledWindows*>(Context);
+    if (Window != disabled.Keep && IsWindowVisible(Window) && IsWindowEnabled(Window)) {
+        EnableWindow(Window, FALSE);
+        disabled.Windows.push_back(Window);
+    }
+    return TRUE;
+}
+}
+
+Win32TextMeasurer::Win32TextMeasurer()
+    : m_Context(CreateCompatibleDC(nullptr))
+{
+}
+
+Win32TextMeasurer::~Win32TextMeasurer() { DeleteDC(m_Context); }
+
+int Win32TextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
+{
+    const std::wstring wide = WideFromCharset(Text, Font.Charset());
+    if (wide.empty())
+        return 0;
+    HGDIOBJ previous = SelectObject(m_Context, FontHandle(Font));
+    RECT box { 0, 0, 0, 0 };
+    DrawTextW(m_Context, wide.c_str(), static_cast<int>(wide.size()), &box,
+        DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(m_Context, previous);
+    return box.right - box.left;
+}
+
+int Win32TextMeasurer::LineHeight(const TFont& Font)
+{
+    HGDIOBJ previous = SelectObject(m_Context, FontHandle(Font));
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(m_Context, &metrics);
+    SelectObject(m_Context, previous);
+    return static_cast<int>(metrics.tmHeight) * SubPixels;
+}
+
+// DrawText steps from line to line by the font's height, without the external leading.
+int Win32TextMeasurer::LineSpacing(const TFont& Font) { return LineHeight(Font); }
+
+Win32FormsBackend::Win32FormsBackend()
+{
+    WNDCLASSEXW application {};
+    application.cbSize = sizeof application;
+    application.lpfnWndProc = WindowProc;
+    application.hInstance = GetModuleHandleW(nullptr);
+    application.lpszClassName = ApplicationClass;
+    RegisterClassExW(&application);
+    Win32FormPeer::RegisterWindowClass();
+    // No size of its own: the window exists for its taskbar button, which shows the application
+    // title (SetIconText) and icon.
+    m_Window = CreateWindowExW(0, ApplicationClass, L"",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(m_Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32FormsBackend::~Win32FormsBackend()
+{
+    for (const auto& timer : m_Timers)
+        KillTimer(m_Window, timer.first);
+    SetWindowLongPtrW(m_Window, GWLP_USERDATA, 0);
+    DestroyWindow(m_Window);
+    if (m_LargeIcon != nullptr)
+        DestroyIcon(m_LargeIcon);
+    if (m_SmallIcon != nullptr)
+        DestroyIcon(m_SmallIcon);
+}
+
+std::unique_ptr<IFormPeer> Win32FormsBackend::CreateFormPeer(TForm& Form)
+{
+    return std::make_unique<Win32FormPeer>(Form, m_Window);
+}
+
+std::unique_ptr<IControlPeer> Win32FormsBackend::CreateLabelPeer(TLabel& Label)
+{
+    return std::make_unique<Win32LabelPeer>(Label);
+}
+
+std::unique_ptr<IControlPeer> Win32FormsBackend::CreateImagePeer(TImage& Image)
+{
+    return std::make_unique<Win32ImagePeer>(Image);
+}
+
+std::unique_ptr<IControlPeer> Win32FormsBackend::CreateBitBtnPeer(TBitBtn& Button)
+{
+    return std::make_unique<Win32BitBtnPeer>(Button);
+}
+
+std::unique_ptr<ITimer> Win32FormsBackend::CreateTimer(std::function<void()> OnTimeout)
+{
+    return std::make_unique<Win32Timer>(std::move(OnTimeout));
+}
+
+UINT_PTR Win32FormsBackend::StartTimer(
+    UINT_PTR Id, int64_t Milliseconds, std::function<void()>* OnTimeout)
+{
+    if (Id == 0)
+        Id = m_NextTimer++;
+    m_Timers[Id] = OnTimeout;
+    const auto wait
+        = static_cast<UINT>(std::clamp<int64_t>(Milliseconds, USER_TIMER_MINIMUM, 0x7FFFFFFF));
+    SetTimer(m_Window, Id, wait, nullptr);
+    return Id;
+}
+
+void Win32FormsBackend::StopTimer(UINT_PTR Id)
+{
+    KillTimer(m_Window, Id);
+    m_Timers.erase(Id);
+}
+
+void Win32FormsBackend::TimerFired(UINT_PTR Id)
+{
+    // Single-shot: it fires once per start.
+    KillTimer(m_Window, Id);
+    const auto timer = m_Timers.find(Id);
+    if (timer == m_Timers.end())
+        return;
+    std::function<void()>* callback = timer->second;
+    m_Timers.erase(timer);
+    if (callback != nullptr && *callback)
+        (*callback)();
+}
+
+int64_t Win32FormsBackend::NowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int Win32FormsBackend::ScreenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+bool Win32FormsBackend::HasResource(const std::string& Name)
+{
+    const std::wstring name = WideFromUtf8(Name);
+    HMODULE module = GetModuleHandleW(nullptr);
+    return FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(2)) != nullptr // RT_BITMAP
+        || FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(14)) != nullptr; // RT_GROUP_ICON
+}
+
+std::shared_ptr<const IBitmap> Win32FormsBackend::LoadBitmap(const std::string& Name)
+{
+    auto* handle = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+        WideFromUtf8(Name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (handle == nullptr)
+        return nullptr;
+    return std::make_shared<Win32Bitmap>(handle);
+}
+
+void Win32FormsBackend::SetApplicationIcon(const std::string& Name)
+{
+    const std::wstring name = WideFromUtf8(Name);
+    HMODULE module = GetModuleHandleW(nullptr);
+    m_LargeIcon = static_cast<HICON>(LoadImageW(module, name.c_str(), IMAGE_ICON,
+        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    m_SmallIcon = static_cast<HICON>(LoadImageW(module, name.c_str(), IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    for (HWND window : m_Forms) {
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_LargeIcon));
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_SmallIcon));
+    }
+    SendMessageW(m_Window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_LargeIcon));
+    SendMessageW(m_Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_SmallIcon));
+}
+
+std::string Win32FormsBackend::ProgramFilePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length
+            = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Utf8FromWide(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string Win32FormsBackend::LowerCase(const std::string& Text)
+{
+    std::wstring wide = WideFromUtf8(Text);
+    if (!wide.empty())
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Utf8FromWide(wide);
+}
+
+void Win32FormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+{
+    // Modal for the whole program: the forms take no input until OK, but go on repainting.
+    DisabledWindows disabled { m_Window, {} };
+    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(&disabled));
+    HWND active = GetActiveWindow();
+    MessageBoxW(
+        m_Window, WideFromAnsi(Message).c_str(), WideFromUtf8(Title).c_str(), MB_ICONSTOP | MB_OK);
+    for (HWND window : disabled.Windows)
+        EnableWindow(window, TRUE);
+    if (active != nullptr && IsWindowVisible(active))
+        SetActiveWindow(active);
+}
+
+int Win32FormsBackend::RunEventLoop()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
+}
+
+void Win32FormsBackend::ShowApplicationWindow() { ShowWindow(m_Window, SW_SHOWNA); }
+
+void Win32FormsBackend::FormMade(HWND Form) { m_Forms.push_back(Form); }
+
+void Win32FormsBackend::FormGone(HWND Form)
+{
+    m_Forms.erase(std::remove(m_Forms.begin(), m_Forms.end(), Form), m_Forms.end());
+}
+
+void Win32FormsBackend::FormClosed(HWND Form)
+{
+    if (!m_Forms.empty() && m_Forms.front() == Form)
+        PostQuitMessage(0);
+}
+
+LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
+{
+    auto* backend = reinterpret_cast<Win32FormsBackend*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    if (backend == nullptr)
+        return DefWindowProcW(Window, Message, W, L);
+    try {
+        switch (Message) {
+        case WM_TIMER:
+            backend->TimerFired(W);
+            return 0;
+        case WM_ACTIVATE:
+            // The taskbar button activates this window: the form it owns takes over.
+            if (LOWORD(W) != WA_INACTIVE) {
+                HWND popup = GetLastActivePopup(Window);
+                if (popup != Window && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
+                    SetActiveWindow(popup);
+                    return 0;
+                }
+            }
+            break;
+        case WM_CLOSE:
+            if (!backend->m_Forms.empty())
+                PostMessageW(backend->m_Forms.front(), WM_CLOSE, 0, 0);
+            return 0;
+        default:
+            break;
+        }
+    } catch (...) {
+        return 0;
+    }
+    return DefWindowProcW(Window, Message, W, L);
+}
+
+Win32FormsBackend& Win32Backend() { return static_cast<Win32FormsBackend&>(FormsBackend()); }
+
+void Win32FocusNext(HWND Parent, bool Backwards)
+{
+    std::vector<HWND> stops;
+    for (HWND child = GetWindow(Parent, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowVisible(child)
+            && IsWindowEnabled(child))
+            stops.push_back(child);
+    }
+    if (stops.empty())
+        return;
+    const auto focus = std::find(stops.begin(), stops.end(), GetFocus());
+    size_t next = 0;
+    if (focus != stops.end()) {
+        const auto at = static_cast<size_t>(focus - stops.begin());
+        next = Backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    } else if (Backwards) {
+        next = stops.size() - 1;
+    }
+    SetFocus(stops[next]);
+}

@@ -1,0 +1,145 @@
+#include "Win32BitBtnPeer.h"
+
+#include "TBitBtn.h"
+#include "TForm.h"
+#include "Win32Backend.h"
+#include "Win32FormPeer.h"
+#include "Win32Graphics.h"
+
+namespace {
+constexpr wchar_t PeerProperty[] = L"QuizBitBtnPeer";
+// Three pixels in, the focus mark clears the 25-pixel glyph of a 33-pixel button.
+constexpr int FocusInset = 3;
+}
+
+Win32BitBtnPeer::Win32BitBtnPeer(TBitBtn& Button)
+    : m_Button(Button)
+{
+    HWND parent = Button.Owner() != nullptr ? Win32WindowOf(*Button.Owner()) : nullptr;
+    m_Window = CreateWindowExW(0, L"BUTTON", L"",
+        WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_OWNERDRAW, 0, 0, 0, 0, parent,
+        nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetPropW(m_Window, PeerProperty, this);
+    m_ButtonProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc)));
+}
+
+Win32BitBtnPeer::~Win32BitBtnPeer()
+{
+    RemovePropW(m_Window, PeerProperty);
+    SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_ButtonProc));
+    DestroyWindow(m_Window);
+}
+
+Win32BitBtnPeer* Win32BitBtnPeer::Of(HWND Window)
+{
+    return static_cast<Win32BitBtnPeer*>(GetPropW(Window, PeerProperty));
+}
+
+LRESULT CALLBACK Win32BitBtnPeer::ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
+{
+    Win32BitBtnPeer* peer = Of(Window);
+    if (peer == nullptr)
+        return DefWindowProcW(Window, Message, W, L);
+    if (Message == WM_KEYDOWN && W == VK_RETURN) {
+        peer->Clicked();
+        return 0;
+    }
+    if (Message == WM_KEYDOWN && W == VK_TAB) {
+        Win32FocusNext(GetParent(Window), GetKeyState(VK_SHIFT) < 0);
+        return 0;
+    }
+    return CallWindowProcW(peer->m_ButtonProc, Window, Message, W, L);
+}
+
+void Win32BitBtnPeer::Invalidate() { InvalidateRect(m_Window, nullptr, FALSE); }
+
+void Win32BitBtnPeer::BoundsChanged(const TRect&)
+{
+    const TRect& box = m_Button.BoundsRect();
+    MoveWindow(m_Window, box.Left, box.Top, box.Width, box.Height, TRUE);
+}
+
+void Win32BitBtnPeer::VisibleChanged()
+{
+    if (!m_Button.Visible() && GetFocus() == m_Window)
+        SetFocus(GetParent(m_Window));
+    ShowWindow(m_Window, m_Button.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+// A disabled window takes no input: the window system hands the pointer to the form behind it.
+void Win32BitBtnPeer::EnabledChanged()
+{
+    // The form keeps the keyboard, so that Tab can give the focus back once the button is enabled.
+    if (!m_Button.Enabled() && GetFocus() == m_Window)
+        SetFocus(GetParent(m_Window));
+    EnableWindow(m_Window, m_Button.Enabled());
+    Invalidate();
+}
+
+void Win32BitBtnPeer::Clicked() { m_Button.Click(); }
+
+void Win32BitBtnPeer::Draw(const DRAWITEMSTRUCT& Item)
+{
+    const RECT box = Item.rcItem;
+    OffscreenBuffer buffer(Item.hDC, box);
+    HDC context = buffer.Context();
+    const bool pushed = (Item.itemState & ODS_SELECTED) != 0;
+    RECT face = box;
+    FillRect(context, &face, GetSysColorBrush(COLOR_BTNFACE));
+    DrawFrameControl(context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    if (m_Button.Enabled()) {
+        DrawFace(context, box, pushed ? 1 : 0, nullptr);
+    } else {
+        const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+        const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+        DrawFace(context, box, 1, &highlight);
+        DrawFace(context, box, 0, &shadow);
+    }
+    if ((Item.itemState & ODS_FOCUS) != 0) {
+        RECT mark = box;
+        InflateRect(&mark, -FocusInset, -FocusInset);
+        SetTextColor(context, GetSysColor(COLOR_BTNTEXT));
+        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+        DrawFocusRect(context, &mark);
+    }
+}
+
+// Flat draws caption and glyph in one colour, for the embossed disabled look.
+void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, int Shift, const COLORREF* Flat)
+{
+    const TFont& font = m_Button.Font();
+    HGDIOBJ previous = SelectObject(Context, FontHandle(font));
+    const std::wstring text = WideFromCharset(m_Button.Caption(), font.Charset());
+    RECT measured { 0, 0, 0, 0 };
+    if (!text.empty())
+        DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &measured,
+            DT_CALCRECT | DT_SINGLELINE);
+    const Win32Bitmap* glyph = Win32BitmapOf(m_Button.Glyph());
+    const TSize glyphSize = glyph != nullptr ? TSize { glyph->Width(), glyph->Height() } : TSize {};
+    const ButtonFace layout = LayOutButtonFace({ Box.right - Box.left, Box.bottom - Box.top },
+        { measured.right, measured.bottom }, glyphSize, m_Button.Layout(), m_Button.Spacing(),
+        m_Button.Margin());
+    SetBkMode(Context, TRANSPARENT);
+    SetTextColor(Context, Flat != nullptr ? *Flat : ToColorRef(font.Color()));
+    if (!text.empty()) {
+        RECT at = ToRect(layout.Text);
+        OffsetRect(&at, Box.left + Shift, Box.top + Shift);
+        DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &at,
+            DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
+    }
+    SelectObject(Context, previous);
+    if (glyph == nullptr)
+        return;
+    const int x = Box.left + layout.Glyph.Left + Shift;
+    const int y = Box.top + layout.Glyph.Top + Shift;
+    if (Flat != nullptr)
+        DrawPictureShape(Context, *glyph, x, y, *Flat);
+    else
+        DrawPicture(Context, *glyph, x, y, true);
+}
+
+HWND Win32ButtonOf(const TBitBtn& Button)
+{
+    return static_cast<const Win32BitBtnPeer&>(*Button.Peer()).Handle();
+}

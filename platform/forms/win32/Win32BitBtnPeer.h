@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Peers.h"
+
+#include "Win32Api.h"
+
+class TBitBtn;
+
+// A glyph button as a real push button, a child window of its form's window, owner-drawn in the
+// classic look from the button's state and LayOutButtonFace: the face raised or pushed, greyed and
+// embossed while disabled, a dotted focus mark while it has the focus. Space presses it as every
+// push button does, Enter as well; Tab passes the focus on.
+class Win32BitBtnPeer final : public IControlPeer {
+public:
+    explicit Win32BitBtnPeer(TBitBtn& Button);
+    ~Win32BitBtnPeer() override;
+    Win32BitBtnPeer(const Win32BitBtnPeer&) = delete;
+    Win32BitBtnPeer& operator=(const Win32BitBtnPeer&) = delete;
+
+    HWND Handle() const { return m_Window; }
+
+    void Invalidate() override;
+    void BoundsChanged(const TRect& Old) override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+
+    // The peer of a button window; null for any other window.
+    static Win32BitBtnPeer* Of(HWND Window);
+    // From the form's window: WM_DRAWITEM and BN_CLICKED.
+    void Draw(const DRAWITEMSTRUCT& Item);
+    void Clicked();
+
+private:
+    static LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
+    void DrawFace(HDC Context, const RECT& Box, int Shift, const COLORREF* Flat);
+
+    TBitBtn& m_Button;
+    HWND m_Window = nullptr;
+    WNDPROC m_ButtonProc = nullptr;
+};
+
+// The window of a button, for tests that drive it.
+HWND Win32ButtonOf(const TBitBtn& Button);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Peers.h"
+
+#include "Win32Api.h"
+#include <string>
+
+class TControl;
+class TForm;
+
+// A form as a top-level window owned by the application's window: WS_CAPTION and the system menu
+// for a single frame, its outer corner at the form's Left, Top and its client area the form's
+// size. It paints the windowless controls through their peers, in the form's order, into one
+// off-screen bitmap, and turns every mouse message into a pointer report for the form, which
+// routes it. Closing the main form ends the event loop; the window itself goes with the peer.
+class Win32FormPeer final : public IFormPeer {
+public:
+    Win32FormPeer(TForm& Form, HWND Owner);
+    ~Win32FormPeer() override;
+    Win32FormPeer(const Win32FormPeer&) = delete;
+    Win32FormPeer& operator=(const Win32FormPeer&) = delete;
+
+    HWND Handle() const { return m_Window; }
+
+    void Invalidate() override;
+    void BoundsChanged(const TRect& Old) override;
+    void VisibleChanged() override { }
+    void EnabledChanged() override { }
+    void CaptionChanged() override;
+    void ColorChanged() override;
+    void BorderChanged() override;
+    // The taskbar button is the application window's: it takes the text.
+    void SetIconText(const std::string& Text) override;
+    void Show() override;
+    bool Showing() const override;
+    bool PointerPosition(int& X, int& Y) const override;
+    void ShowHint(const std::string& Text, const TRect& Area, int X, int Y) override;
+    void HideHint() override;
+
+    // Repaints the part of the client area a control covers (client coordinates).
+    void InvalidateArea(const TRect& Area);
+
+    static void RegisterWindowClass();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
+    LRESULT Handle(UINT Message, WPARAM W, LPARAM L);
+    void Paint();
+    void Pointer(UINT Message, WPARAM W, LPARAM L);
+    void Place();
+    DWORD Style() const;
+
+    TForm& m_Form;
+    HWND m_Window = nullptr;
+    HWND m_Hint = nullptr;
+    std::wstring m_HintText;
+    bool m_Tracking = false;
+    bool m_Captured = false;
+    bool m_FramePainted = false;
+    POINT m_LastPointer { -100000, -100000 };
+};
+
+// The peer of a control that its form draws: it repaints the control's part of the form's window.
+class Win32WindowlessPeer : public IControlPeer {
+public:
+    explicit Win32WindowlessPeer(TControl& Control)
+        : m_Control(Control)
+    {
+    }
+    ~Win32WindowlessPeer() override;
+
+    void Invalidate() override;
+    void BoundsChanged(const TRect& Old) override;
+    void VisibleChanged() override { Invalidate(); }
+    void EnabledChanged() override { Invalidate(); }
+    // Draws the control into Context, whose clip is the control's box, at Box (client
+    // coordinates).
+    virtual void Paint(HDC Context, const RECT& Box) = 0;
+
+protected:
+    TControl& m_Control;
+};
+
+// The window of a form, for tests that drive it and read it back.
+HWND Win32WindowOf(const TForm& Form);

@@ -1,0 +1,177 @@
+#include "Win32Graphics.h"
+
+#include <map>
+#include <tuple>
+
+COLORREF ToColorRef(TColor Color)
+{
+    if ((Color & clSystemColor) != 0)
+        return GetSysColor(static_cast<int>(Color & 0xFF));
+    return static_cast<COLORREF>(Color & 0xFFFFFF);
+}
+
+std::wstring WideFromUtf8(const std::string& Text)
+{
+    if (Text.empty())
+        return {};
+    const int size = static_cast<int>(Text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string Utf8FromWide(const std::wstring& Text)
+{
+    if (Text.empty())
+        return {};
+    const int size = static_cast<int>(Text.size());
+    const int length
+        = WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+namespace {
+UINT CodePageOf(TFontCharset Charset)
+{
+    if (Charset == DEFAULT_CHARSET)
+        return CP_ACP;
+    CHARSETINFO info {};
+    if (TranslateCharsetInfo(
+            reinterpret_cast<DWORD*>(static_cast<uintptr_t>(Charset)), &info, TCI_SRCCHARSET))
+        return info.ciACP;
+    return CP_ACP;
+}
+}
+
+std::wstring WideFromCharset(const std::string& Text, TFontCharset Charset)
+{
+    if (Text.empty())
+        return {};
+    const UINT codePage = CodePageOf(Charset);
+    const int size = static_cast<int>(Text.size());
+    const int length = MultiByteToWideChar(codePage, 0, Text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, Text.data(), size, wide.data(), length);
+    return wide;
+}
+
+HFONT FontHandle(const TFont& Font)
+{
+    using Key = std::tuple<std::string, int, TFontCharset, TFontStyles>;
+    static std::map<Key, HFONT> fonts;
+    const Key key { Font.Name(), Font.Height(), Font.Charset(), Font.Style() };
+    const auto known = fonts.find(key);
+    if (known != fonts.end())
+        return known->second;
+    const TFontStyles style = Font.Style();
+    HFONT font = CreateFontW(Font.Height(), 0, 0, 0, (style & fsBold) ? FW_BOLD : FW_NORMAL,
+        (style & fsItalic) != 0, (style & fsUnderline) != 0, (style & fsStrikeOut) != 0,
+        Font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(Font.Name()).c_str());
+    if (font == nullptr)
+        font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts.emplace(key, font);
+    return font;
+}
+
+Win32Bitmap::Win32Bitmap(HBITMAP Handle)
+    : m_Handle(Handle)
+{
+    DIBSECTION section {};
+    if (GetObjectW(m_Handle, sizeof section, &section) == 0)
+        return;
+    m_Width = section.dsBm.bmWidth;
+    m_Height = section.dsBm.bmHeight;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, m_Handle);
+    m_SeeThrough = GetPixel(memory, 0, m_Height - 1);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+}
+
+Win32Bitmap::~Win32Bitmap()
+{
+    if (m_Mask != nullptr)
+        DeleteObject(m_Mask);
+    DeleteObject(m_Handle);
+}
+
+HBITMAP Win32Bitmap::ShapeMask() const
+{
+    if (m_Mask != nullptr)
+        return m_Mask;
+    m_Mask = CreateBitmap(m_Width, m_Height, 1, 1, nullptr);
+    HDC source = CreateCompatibleDC(nullptr);
+    HDC mask = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSource = SelectObject(source, m_Handle);
+    HGDIOBJ oldMask = SelectObject(mask, m_Mask);
+    // A colour-to-monochrome copy turns the background colour into 1 and every other into 0.
+    SetBkColor(source, m_SeeThrough);
+    BitBlt(mask, 0, 0, m_Width, m_Height, source, 0, 0, SRCCOPY);
+    SelectObject(mask, oldMask);
+    SelectObject(source, oldSource);
+    DeleteDC(mask);
+    DeleteDC(source);
+    return m_Mask;
+}
+
+const Win32Bitmap* Win32BitmapOf(const TBitmap& Bitmap)
+{
+    return dynamic_cast<const Win32Bitmap*>(Bitmap.Image());
+}
+
+void DrawPicture(HDC Target, const Win32Bitmap& Picture, int X, int Y, bool SeeThrough)
+{
+    HDC source = CreateCompatibleDC(Target);
+    HGDIOBJ previous = SelectObject(source, Picture.Handle());
+    if (SeeThrough)
+        TransparentBlt(Target, X, Y, Picture.Width(), Picture.Height(), source, 0, 0,
+            Picture.Width(), Picture.Height(), Picture.SeeThrough());
+    else
+        BitBlt(Target, X, Y, Picture.Width(), Picture.Height(), source, 0, 0, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void DrawPictureShape(HDC Target, const Win32Bitmap& Picture, int X, int Y, COLORREF Color)
+{
+    // D where the mask is 1, the brush where it is 0: ((D ^ P) & S) ^ P.
+    constexpr DWORD BrushWhereMaskIsClear = 0x00B8074A;
+    HDC mask = CreateCompatibleDC(Target);
+    HGDIOBJ previousMask = SelectObject(mask, Picture.ShapeMask());
+    HBRUSH brush = CreateSolidBrush(Color);
+    HGDIOBJ previousBrush = SelectObject(Target, brush);
+    const COLORREF text = SetTextColor(Target, RGB(0, 0, 0));
+    const COLORREF back = SetBkColor(Target, RGB(255, 255, 255));
+    BitBlt(Target, X, Y, Picture.Width(), Picture.Height(), mask, 0, 0, BrushWhereMaskIsClear);
+    SetBkColor(Target, back);
+    SetTextColor(Target, text);
+    SelectObject(Target, previousBrush);
+    DeleteObject(brush);
+    SelectObject(mask, previousMask);
+    DeleteDC(mask);
+}
+
+OffscreenBuffer::OffscreenBuffer(HDC Target, const RECT& Area)
+    : m_Target(Target)
+    , m_Area(Area)
+    , m_Memory(CreateCompatibleDC(Target))
+    , m_Bitmap(CreateCompatibleBitmap(
+          Target, std::max(1L, Area.right - Area.left), std::max(1L, Area.bottom - Area.top)))
+    , m_Previous(SelectObject(m_Memory, m_Bitmap))
+{
+    SetViewportOrgEx(m_Memory, -Area.left, -Area.top, nullptr);
+}
+
+OffscreenBuffer::~OffscreenBuffer()
+{
+    SetViewportOrgEx(m_Memory, 0, 0, nullptr);
+    BitBlt(m_Target, m_Area.left, m_Area.top, m_Area.right - m_Area.left,
+        m_Area.bottom - m_Area.top, m_Memory, 0, 0, SRCCOPY);
+    SelectObject(m_Memory, m_Previous);
+    DeleteObject(m_Bitmap);
+    DeleteDC(m_Memory);
+}

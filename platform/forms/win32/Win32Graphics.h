@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Graphics.h"
+#include "Peers.h"
+#include "TBitmap.h"
+#include "TFont.h"
+
+#include "Win32Api.h"
+#include <string>
+
+// The colour as GDI draws it; system colours come from GetSysColor.
+COLORREF ToColorRef(TColor Color);
+
+inline RECT ToRect(const TRect& Rect)
+{
+    return { Rect.Left, Rect.Top, Rect.Left + Rect.Width, Rect.Top + Rect.Height };
+}
+
+std::wstring WideFromUtf8(const std::string& Text);
+std::string Utf8FromWide(const std::wstring& Text);
+// 8-bit text read in the code page of the character set (DEFAULT_CHARSET: the system's ANSI code
+// page), as GDI reads it for a font of that set.
+std::wstring WideFromCharset(const std::string& Text, TFontCharset Charset);
+// 8-bit text in the system's ANSI code page, as the window system shows captions and messages.
+inline std::wstring WideFromAnsi(const std::string& Text)
+{
+    return WideFromCharset(Text, DEFAULT_CHARSET);
+}
+
+// The GDI font of a toolkit font, made through CreateFontW once per distinct font and kept for
+// the program's life.
+HFONT FontHandle(const TFont& Font);
+
+// A picture of the Win32 backend: a 24-bit DIB section from the program's resources, with its
+// see-through colour (its bottom-left pixel) and, on first use, the mask of its shape.
+class Win32Bitmap final : public IBitmap {
+public:
+    explicit Win32Bitmap(HBITMAP Handle);
+    ~Win32Bitmap() override;
+    Win32Bitmap(const Win32Bitmap&) = delete;
+    Win32Bitmap& operator=(const Win32Bitmap&) = delete;
+
+    int Width() const override { return m_Width; }
+    int Height() const override { return m_Height; }
+    HBITMAP Handle() const { return m_Handle; }
+    COLORREF SeeThrough() const { return m_SeeThrough; }
+    // One bit per pixel: 0 where the picture draws, 1 where it is see-through.
+    HBITMAP ShapeMask() const;
+
+private:
+    HBITMAP m_Handle;
+    int m_Width = 0;
+    int m_Height = 0;
+    COLORREF m_SeeThrough = 0;
+    mutable HBITMAP m_Mask = nullptr;
+};
+
+// The Win32 picture a bitmap holds; null for an empty bitmap.
+const Win32Bitmap* Win32BitmapOf(const TBitmap& Bitmap);
+// Draws the picture unscaled at X, Y; with SeeThrough, its see-through colour is left undrawn.
+void DrawPicture(HDC Target, const Win32Bitmap& Picture, int X, int Y, bool SeeThrough);
+// Draws every pixel of the picture that is not see-through in one colour.
+void DrawPictureShape(HDC Target, const Win32Bitmap& Picture, int X, int Y, COLORREF Color);
+
+// A memory bitmap to paint into, copied onto Target in one step, so that nothing flickers.
+class OffscreenBuffer {
+public:
+    OffscreenBuffer(HDC Target, const RECT& Area);
+    ~OffscreenBuffer();
+    OffscreenBuffer(const OffscreenBuffer&) = delete;
+    OffscreenBuffer& operator=(const OffscreenBuffer&) = delete;
+
+    // Draws in Target's coordinates.
+    HDC Context() const { return m_Memory; }
+
+private:
+    HDC m_Target;
+    RECT m_Area;
+    HDC m_Memory;
+    HBITMAP m_Bitmap;
+    HGDIOBJ m_Previous;
+};

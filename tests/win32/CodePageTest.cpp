@@ -1,0 +1,89 @@
+// On a system whose code page is not Cyrillic, the strips' DEFAULT_CHARSET font shows the
+// answers' Windows-1251 bytes in that system's character set, while the question label's
+// RUSSIAN_CHARSET font still shows Cyrillic: each compared with the same bytes drawn by GDI here.
+#include "AnswerLabels.h"
+#include "Win32QuizWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::wstring Decoded(const std::string& Bytes, UINT CodePage)
+{
+    std::wstring wide(Bytes.size(), L'\0');
+    const int length = MultiByteToWideChar(CodePage, 0, Bytes.data(),
+        static_cast<int>(Bytes.size()), wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<size_t>(length));
+    return wide;
+}
+
+// The label's one line as GDI draws Text in a font made from the label's, on its colour.
+std::vector<COLORREF> Drawn(const TLabel& Label, const std::wstring& Text, UINT Alignment)
+{
+    const int width = Label.Width();
+    const int height = Label.Height();
+    BITMAPINFO info {};
+    info.bmiHeader = { sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    const TFont& font = Label.Font();
+    HFONT handle
+        = CreateFontW(font.Height(), 0, 0, 0, (font.Style() & fsBold) ? FW_BOLD : FW_NORMAL, FALSE,
+            FALSE, FALSE, font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+            DEFAULT_PITCH | FF_DONTCARE, L"Times New Roman");
+    HGDIOBJ previousFont = SelectObject(memory, handle);
+    const auto colour = static_cast<COLORREF>(Label.Color() & 0xFFFFFF);
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT box { 0, 0, width, height };
+    FillRect(memory, &box, brush);
+    DeleteObject(brush);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory,
+        (font.Color() & 0x80000000) ? GetSysColor(COLOR_WINDOWTEXT) : COLORREF(font.Color()));
+    const TextBlock& block = Label.TextLines();
+    const int top = (block.Lines.at(0).Top + SubPixels / 2) / SubPixels;
+    RECT line { 0, top, width, top + (block.LineHeight + SubPixels - 1) / SubPixels };
+    DrawTextW(memory, Text.c_str(), static_cast<int>(Text.size()), &line,
+        DT_SINGLELINE | DT_EXPANDTABS | DT_TOP | DT_NOCLIP | Alignment);
+    GdiFlush();
+    std::vector<COLORREF> pixels(static_cast<size_t>(width * height));
+    const auto* raw = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB((raw[i] >> 16) & 0xFF, (raw[i] >> 8) & 0xFF, raw[i] & 0xFF);
+    SelectObject(memory, previousFont);
+    DeleteObject(handle);
+    SelectObject(memory, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return pixels;
+}
+
+std::vector<COLORREF> Shown(const Win32QuizWindow& Window, const TLabel& Label)
+{
+    const RECT box { Label.Left(), Label.Top(), Label.Left() + Label.Width(),
+        Label.Top() + Label.Height() };
+    const WindowPixels pixels = Window.Grab(box);
+    std::vector<COLORREF> shown;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            shown.push_back(pixels.At(x, y));
+    return shown;
+}
+
+TEST(CodePageTest, StripsReadTheBytesInTheSystemsSetAndTheQuestionInCyrillic)
+{
+    if (GetACP() == 1251)
+        GTEST_SKIP() << "the system's code page is the quiz's own";
+    Win32QuizWindow window(MarkedQuizLines({ 1 }));
+    const TLabel& strip = *window.Form().AnswerLabel(1);
+    const std::vector<COLORREF> stripShown = Shown(window, strip);
+    EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));
+    EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption(), 1251), DT_LEFT));
+
+    const TLabel& question = *window.Form().Label1;
+    const std::vector<COLORREF> questionShown = Shown(window, question);
+    EXPECT_EQ(questionShown, Drawn(question, Decoded(question.Caption(), 1251), DT_CENTER));
+    EXPECT_NE(questionShown, Drawn(question, Decoded(question.Caption(), GetACP()), DT_CENTER));
+}
+}
