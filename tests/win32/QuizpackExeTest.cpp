@@ -170,7 +170,7 @@ void PrintTo(const MistakeCase& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class Mistakes : public ::testing::TestWithParam<MistakeCase> { };
 
-TEST_P(Mistakes, AreToldInEnglishAndInRussian)
+TEST_P(Mistakes, AreToldInTheUsersLanguage)
 {
     const MistakeCase& row = GetParam();
     std::vector<std::string> lines = SampleLines();
