@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string ReadFileContents(const std::string& Path)
@@ -33,4 +34,12 @@ std::string ReadFileContents(const std::string& Path)
     }
     ::close(fd);
     return content;
+}
+
+bool SameFile(const std::string& First, const std::string& Second)
+{
+    struct stat first { };
+    struct stat second { };
+    return ::stat(First.c_str(), &first) == 0 && ::stat(Second.c_str(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -1,6 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The whole content of the file at Path; raises ToolError naming it when it cannot be read.
 std::string ReadFileContents(const std::string& Path);
+
+// Whether both paths name one existing file (the same file through two names included).
+bool SameFile(const std::string& First, const std::string& Second);
+
+// The characters that end a folder's name in a path: Windows takes both slashes.
+#ifdef _WIN32
+inline constexpr std::string_view PathSeparators = "/\\";
+#else
+inline constexpr std::string_view PathSeparators = "/";
+#endif

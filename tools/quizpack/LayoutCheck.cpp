@@ -2,7 +2,7 @@
 
 #include "AnswerLabels.h"
 #include "Form1Description.h"
-#include "QtText.h"
+#include "LayoutMeasurer.h"
 #include "QuizConstants.h"
 #include "TForm.h"
 #include "TextLayout.h"
@@ -44,7 +44,8 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
     const TextLayoutRules questionRules { label.WordWrap, true };
     const TFont answerFont = AnswerFont();
     const TextLayoutRules answerRules { false, true };
-    QtTextMeasurer measurer;
+    const std::unique_ptr<ITextMeasurer> measuring = MakeLayoutMeasurer();
+    ITextMeasurer& measurer = *measuring;
     // Whole lines of the question's font that the box shows.
     const int shownLines = 1
         + (label.Bounds.Height * SubPixels - measurer.LineHeight(questionFont))

@@ -9,20 +9,16 @@
 #include "Translate.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 std::string DefaultPackOutput(const std::string& Source)
 {
-    const size_t slash = Source.rfind('/');
+    const size_t slash = Source.find_last_of(PathSeparators);
     return slash == std::string::npos ? "test" : Source.substr(0, slash + 1) + "test";
 }
 
 void RefuseSameFile(const std::string& Input, const std::string& Output)
 {
-    struct stat in { };
-    struct stat out { };
-    if (::stat(Input.c_str(), &in) == 0 && ::stat(Output.c_str(), &out) == 0
-        && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+    if (SameFile(Input, Output))
         throw ToolError(Tr("{1} is the input file itself; write to another file with -o", Output));
 }
 

@@ -1,0 +1,347 @@
+// The real quizpack.exe run as a child process by the system: the sample packing to the committed
+// quiz file and back, the usual mistakes with their exact messages, pack refusing and --force,
+// the three encodings of one source, and outputs it cannot write. The suite runs twice, under an
+// English and a Russian locale: Wine gives a process the UI language of the locale it was started
+// in, and its children the same, so each run expects the messages of its own language.
+#include "RowName.h"
+#include "TemporaryFolder.h"
+#include "Win32TestText.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+#include <windows.h>
+
+namespace {
+enum class Language { English, Russian };
+
+struct Result {
+    DWORD ExitCode = 0xFFFFFFFF;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadBytes(const std::filesystem::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+// The language quizpack.exe speaks here: the user's UI language, which it inherits from us.
+Language UserLanguage()
+{
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::Russian
+                                                                     : Language::English;
+}
+
+// The English or the Russian text, whichever the user's language is.
+std::string InUserLanguage(const std::string& English, const std::string& Russian)
+{
+    return UserLanguage() == Language::Russian ? Russian : English;
+}
+
+HANDLE InheritableFile(const std::filesystem::path& Path)
+{
+    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+    return CreateFileW(Path.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs quizpack.exe with Arguments (UTF-8) in the current folder; its output goes to files, so
+// that neither stream can fill up and block.
+Result RunQuizpack(const std::vector<std::string>& Arguments)
+{
+    const std::wstring exe = std::filesystem::absolute(QUIZPACK_PROGRAM).wstring();
+    std::wstring command = L"\"" + exe + L"\"";
+    for (const std::string& argument : Arguments)
+        command += L" \"" + Wide(argument) + L"\"";
+    const auto folder = std::filesystem::temp_directory_path();
+    const auto outPath = folder / ("quizpack-out-" + std::to_string(GetCurrentProcessId()));
+    const auto errPath = folder / ("quizpack-err-" + std::to_string(GetCurrentProcessId()));
+    HANDLE out = InheritableFile(outPath);
+    HANDLE err = InheritableFile(errPath);
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process {};
+    Result result;
+    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+            &startup, &process)) {
+        if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
+            TerminateProcess(process.hProcess, 99);
+        GetExitCodeProcess(process.hProcess, &result.ExitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "quizpack.exe did not start: " << GetLastError();
+    }
+    CloseHandle(out);
+    CloseHandle(err);
+    result.Out = ReadBytes(outPath);
+    result.Err = ReadBytes(errPath);
+    // Wine's side of the ended child may let go of the files a moment later.
+    for (int tries = 0; tries < 100; ++tries) {
+        std::error_code error;
+        std::filesystem::remove(outPath, error);
+        std::filesystem::remove(errPath, error);
+        if (!std::filesystem::exists(outPath) && !std::filesystem::exists(errPath))
+            break;
+        Sleep(20);
+    }
+    return result;
+}
+
+std::filesystem::path Examples() { return std::filesystem::path(EXAMPLES_DIR); }
+
+std::vector<std::string> SampleLines()
+{
+    std::vector<std::string> lines;
+    const std::string text = ReadBytes(Examples() / "test.txt");
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& Lines)
+{
+    std::string text;
+    for (const std::string& line : Lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(QuizpackExe, PacksTheSampleToTheCommittedQuizFileAndUnpacksItBack)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test.txt", ReadBytes(Examples() / "test.txt"));
+    const Result pack = RunQuizpack({ "pack", "test.txt", "-o", "packed" });
+    EXPECT_EQ(pack.ExitCode, 0u) << pack.Err;
+    EXPECT_EQ(pack.Out,
+        InUserLanguage("packed written, a quiz of 8 questions\n",
+            "записан файл packed: тест из 8 вопросов\n"));
+    EXPECT_EQ(pack.Err, "");
+    EXPECT_EQ(ReadBytes("packed"), ReadBytes(Examples() / "test"));
+
+    const Result unpack = RunQuizpack({ "unpack", "packed" });
+    EXPECT_EQ(unpack.ExitCode, 0u) << unpack.Err;
+    EXPECT_EQ(unpack.Out, ReadBytes(Examples() / "test.txt"));
+    const Result check = RunQuizpack({ "check", "packed" });
+    EXPECT_EQ(check.Out,
+        InUserLanguage("packed: no problems found (packed quiz)\n",
+            "packed: ошибок не найдено (упакованный тест)\n"));
+}
+
+// A Windows path, with backslashes and a Cyrillic folder name, puts "test" beside the source.
+TEST(QuizpackExe, WritesTestBesideASourceNamedWithBackslashes)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path lesson = folder.Path() / Wide("урок 7б");
+    std::filesystem::create_directory(lesson);
+    std::filesystem::copy_file(Examples() / "test.txt", lesson / "quiz.txt");
+    const std::string source = Utf8((lesson / "quiz.txt").wstring());
+    ASSERT_NE(source.find('\\'), std::string::npos);
+    const Result pack = RunQuizpack({ "pack", source });
+    EXPECT_EQ(pack.ExitCode, 0u) << pack.Err;
+    const std::string test = Utf8((lesson / "test").wstring());
+    EXPECT_EQ(pack.Out,
+        InUserLanguage(test + " written, a quiz of 8 questions\n",
+            "записан файл " + test + ": тест из 8 вопросов\n"));
+    EXPECT_EQ(ReadBytes(lesson / "test"), ReadBytes(Examples() / "test"));
+}
+
+struct MistakeCase {
+    const char* Name;
+    void (*Change)(std::vector<std::string>& Lines);
+    const char* Where;
+    const char* English;
+    const char* Russian;
+};
+
+void PrintTo(const MistakeCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class Mistakes : public ::testing::TestWithParam<MistakeCase> { };
+
+TEST_P(Mistakes, AreToldInTheUsersLanguage)
+{
+    const MistakeCase& row = GetParam();
+    std::vector<std::string> lines = SampleLines();
+    row.Change(lines);
+    TemporaryFolder folder;
+    folder.WriteFile("quiz.txt", Joined(lines));
+    const Result check = RunQuizpack({ "check", "quiz.txt" });
+    EXPECT_EQ(check.ExitCode, 1u);
+    EXPECT_EQ(check.Out,
+        std::string("quiz.txt:") + row.Where + ": " + InUserLanguage(row.English, row.Russian)
+            + "\n");
+    EXPECT_EQ(check.Err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Mistakes,
+    ::testing::Values(
+        MistakeCase { "NoMark", [](auto& L) { L[11] = "-Александр Пушкин"; }, "11",
+            "no answer of question 3 is marked \"+\": the program scores it against the mark of "
+            "question 2, answer 3",
+            "ни один ответ вопроса 3 не отмечен «+»: программа будет проверять его по отметке "
+            "вопроса 2, ответ 3" },
+        MistakeCase { "TwoMarks", [](auto& L) { L[6] = "+Дунай"; }, "7",
+            "question 2 marks answers 1 and 3 with \"+\"; only the last, answer 3, counts",
+            "в вопросе 2 знаком «+» отмечены ответы 1 и 3; засчитывается только последний, ответ "
+            "3" },
+        MistakeCase { "SpaceAfterTheMark", [](auto& L) { L[2] = "+ 56"; }, "3:2",
+            "warning: answer 2 of question 1 has a space after its \"+\", and the strip shows the "
+            "answer indented; write the answer right after the mark",
+            "предупреждение: в ответе 2 вопроса 1 после «+» стоит пробел, и на полосе ответ "
+            "будет сдвинут вправо; пишите ответ сразу после знака" },
+        MistakeCase { "CharacterOutsideTheCodePage", [](auto& L) { L[1] = "-54 ✓"; }, "2:5",
+            "\"✓\" (U+2713) has no place in Windows-1251, the code page of quiz files",
+            "символа «✓» (U+2713) нет в кодировке Windows-1251, в которой хранятся тесты" },
+        // Measured by GDI in the fonts the Windows window draws with: a character more than Qt
+        // finds on Linux.
+        MistakeCase { "AnswerTooWide",
+            [](auto& L) {
+                L[36] = "+Глаголом, то есть частью речи, которая обозначает действие или состояние "
+                        "предмета";
+            },
+            "37",
+            "warning: answer 1 of question 8 is about 29 characters too long for its "
+            "strip: the end is cut off",
+            "предупреждение: ответ 1 вопроса 8 примерно на 29 символов длиннее своей "
+            "полосы: конец не виден" },
+        MistakeCase { "QuestionTooTall",
+            [](auto& L) {
+                for (int i = 0; i < 3; ++i)
+                    L[30] += " Какой газ растения поглощают из воздуха при фотосинтезе?";
+            },
+            "31",
+            "warning: question 7 needs 5 lines, and its box shows 3: the text is cut "
+            "off at the top and the bottom",
+            "предупреждение: вопрос 7 занимает 5 строк, а в поле вопроса видно "
+            "только 3: текст обрезан сверху и снизу" }),
+    RowName());
+
+TEST(QuizpackExe, PackRefusesAnUnmarkedQuestionLeavingTheOldFileAndWritesItWithForce)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> lines = SampleLines();
+    lines[2] = "-56";
+    folder.WriteFile("quiz.txt", Joined(lines));
+    folder.WriteFile("test", "the old quiz");
+    const Result refused = RunQuizpack({ "pack", "quiz.txt" });
+    EXPECT_EQ(refused.ExitCode, 1u);
+    EXPECT_TRUE(refused.Err.ends_with(
+        InUserLanguage("quizpack: quiz.txt is not packed: 1 problem above changes the scores or "
+                       "breaks the file; mend it, or pack anyway with --force\n",
+            "quizpack: файл quiz.txt не упакован: 1 ошибка выше искажает оценку или портит файл; "
+            "исправьте её или упакуйте всё равно с ключом --force\n")))
+        << refused.Err;
+    EXPECT_EQ(ReadBytes("test"), "the old quiz");
+
+    const Result forced = RunQuizpack({ "pack", "--force", "quiz.txt" });
+    EXPECT_EQ(forced.ExitCode, 0u) << forced.Err;
+    EXPECT_EQ(forced.Out,
+        InUserLanguage("test written, a quiz of 8 questions; it replaces the file that was there\n",
+            "записан файл test: тест из 8 вопросов; прежний файл заменён\n"));
+    EXPECT_NE(ReadBytes("test"), "the old quiz");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+}
+
+// A Windows-1251 and a UTF-16 source pack to the very bytes of their UTF-8 twin, and the tool
+// says once how it read the first.
+TEST(QuizpackExe, EveryEncodingPacksToTheSameFileAsItsUtf8Twin)
+{
+    TemporaryFolder folder;
+    const std::string utf8 = ReadBytes(Examples() / "test.txt");
+    const std::wstring wide = Wide(utf8);
+    std::string utf16 = "\xFF\xFE";
+    for (const wchar_t character : wide) {
+        utf16 += static_cast<char>(character & 0xFF);
+        utf16 += static_cast<char>(character >> 8);
+    }
+    folder.WriteFile("utf8.txt", utf8);
+    folder.WriteFile("cp1251.txt", Cp1251(utf8));
+    folder.WriteFile("utf16.txt", utf16);
+    for (const char* name : { "utf8.txt", "cp1251.txt", "utf16.txt" }) {
+        const Result pack = RunQuizpack({ "pack", name, "-o", std::string(name) + ".test" });
+        EXPECT_EQ(pack.ExitCode, 0u) << name << pack.Err;
+        EXPECT_EQ(ReadBytes(std::string(name) + ".test"), ReadBytes(Examples() / "test")) << name;
+    }
+    const Result note = RunQuizpack({ "check", "cp1251.txt" });
+    EXPECT_EQ(note.Err,
+        InUserLanguage("cp1251.txt: the file is not UTF-8; it was read as Windows-1251 (--encoding "
+                       "names another encoding)\n",
+            "cp1251.txt: файл не в кодировке UTF-8, он прочитан как Windows-1251 (другую кодировку "
+            "можно указать ключом --encoding)\n"));
+}
+
+// An output that cannot be replaced keeps what it held, and no temporary file stays beside it:
+// a "test" that another program holds open (the quiz reading it), a folder in the way, a folder
+// that is not there.
+TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("quiz.txt", ReadBytes(Examples() / "test.txt"));
+    folder.WriteFile("test", "the old quiz");
+    std::filesystem::create_directory("folder");
+    const std::string cannotWrite
+        = InUserLanguage("quizpack: cannot write ", "quizpack: не удалось записать ");
+    const std::string nothingWritten
+        = InUserLanguage("; nothing was written\n", "; ничего не записано\n");
+    {
+        HANDLE held = CreateFileW(L"test", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+            FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        const Result busy = RunQuizpack({ "pack", "quiz.txt" });
+        CloseHandle(held);
+        EXPECT_EQ(busy.ExitCode, 1u);
+        EXPECT_TRUE(busy.Err.starts_with(cannotWrite + "test: ")) << busy.Err;
+        EXPECT_TRUE(busy.Err.ends_with(nothingWritten)) << busy.Err;
+        EXPECT_EQ(ReadBytes("test"), "the old quiz");
+    }
+    const Result intoFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "folder" });
+    EXPECT_EQ(intoFolder.ExitCode, 1u);
+    EXPECT_EQ(intoFolder.Err,
+        cannotWrite + "folder: "
+            + InUserLanguage(
+                "a folder of that name is in the way", "на этом месте стоит папка с тем же именем")
+            + nothingWritten);
+    EXPECT_TRUE(std::filesystem::is_directory("folder"));
+    const Result noFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "missing\\test" });
+    EXPECT_EQ(noFolder.ExitCode, 1u);
+    EXPECT_TRUE(noFolder.Err.starts_with(cannotWrite + "missing\\test: ")) << noFolder.Err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
+}
+
+TEST(QuizpackExe, HelpVersionAndTheCommandsLeftToLinux)
+{
+    const Result help = RunQuizpack({ "--help" });
+    EXPECT_EQ(help.ExitCode, 0u);
+    EXPECT_TRUE(help.Out.starts_with(
+        InUserLanguage("Usage:\n", "Запуск:\n") + "  quizpack pack [--from plain|aiken]"))
+        << help.Out;
+    EXPECT_NE(help.Out.find(InUserLanguage("On Windows, preview", "В Windows команды preview")),
+        std::string::npos)
+        << help.Out;
+    EXPECT_EQ(RunQuizpack({ "--version" }).Out, "quizpack 1.0.0\n");
+
+    TemporaryFolder folder;
+    const Result launcher = RunQuizpack({ "launcher", "." });
+    EXPECT_EQ(launcher.ExitCode, 1u);
+    EXPECT_TRUE(launcher.Err.starts_with(InUserLanguage(
+        "quizpack: launcher writes desktop entries for Linux", "quizpack: команда launcher")))
+        << launcher.Err;
+    const Result unknown = RunQuizpack({ "zip", "quiz.txt" });
+    EXPECT_EQ(unknown.ExitCode, 2u);
+    EXPECT_EQ(unknown.Err,
+        InUserLanguage("quizpack: unknown command \"zip\"; see quizpack --help\n",
+            "quizpack: неизвестная команда «zip»; см. quizpack --help\n"));
+}
+}

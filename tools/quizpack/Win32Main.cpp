@@ -1,0 +1,83 @@
+// quizpack on Windows: the same commands, checks and messages as on Linux, without Qt. Exit
+// status 0 when done, 1 when the input has problems or a file cannot be read or written, 2 on a
+// wrong command line; every error is one line on standard error, in the user's language.
+#include "CheckCommand.h"
+#include "CommandLine.h"
+#include "EmbeddedCatalogue.h"
+#include "PackCommand.h"
+#include "ToolError.h"
+#include "Translate.h"
+#include "UnpackCommand.h"
+#include "Win32Text.h"
+
+#include <exception>
+#include <fcntl.h>
+#include <io.h>
+#include <iostream>
+#include <shellapi.h>
+#include <stdio.h>
+
+namespace {
+// The arguments as the user typed them, in UTF-8 like every other text of the tool: the narrow
+// argv would hold them in the ANSI code page, losing what it cannot hold.
+std::vector<std::string> Arguments()
+{
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> result;
+    for (int i = 1; i < count; ++i)
+        result.push_back(Utf8FromWideText(arguments[i]));
+    LocalFree(arguments);
+    return result;
+}
+
+int Run()
+{
+    const CommandLine line = CommandLine::Parse(Arguments());
+    switch (line.Command) {
+    case ToolCommand::Help:
+        std::cout << UsageText() << std::flush;
+        return 0;
+    case ToolCommand::Version:
+        std::cout << VersionText() << std::flush;
+        return 0;
+    case ToolCommand::Pack:
+        PackCommand(line, std::cout, std::cerr);
+        return 0;
+    case ToolCommand::Unpack:
+        UnpackCommand(line, std::cout);
+        return 0;
+    case ToolCommand::Check:
+        return CheckCommand(line, std::cout, std::cerr);
+    case ToolCommand::Preview:
+        throw ToolError(Tr("preview is not in the Windows build of quizpack yet; make the preview "
+                           "on Linux, or start quiz.exe in a folder with the packed quiz"));
+    case ToolCommand::Launcher:
+        throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "
+                           "to quiz.exe whose \"Start in\" folder is the one that holds \"test\""));
+    }
+    return 2;
+}
+}
+
+int main()
+{
+    // The bytes go out as they are, UTF-8 with LF line ends as on Linux; a console shows them as
+    // UTF-8.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    StartEmbeddedCatalogue();
+    try {
+        return Run();
+    } catch (const UsageError& error) {
+        std::cerr << "quizpack: " << error.what() << '\n';
+        return 2;
+    } catch (const ToolError& error) {
+        std::cerr << (error.Line() > 0 ? "" : "quizpack: ") << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "quizpack: " << error.what() << '\n';
+        return 1;
+    }
+}
