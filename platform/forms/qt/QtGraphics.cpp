@@ -108,12 +108,7 @@ const QImage& QImageOf(const TBitmap& Bitmap)
 
 QIcon ReadIcon(const QString& Name)
 {
-    if (std::optional<QImage> own = ReadOwnPicture(Name)) {
-        // An icon's pixels are opaque or 0, alike premultiplied or not; kept straight, they are
-        // what the window system's icon property takes, with no conversion (nor Qt's thread pool).
-        if (own->format() == QImage::Format_ARGB32_Premultiplied)
-            own->reinterpretAsFormat(QImage::Format_ARGB32);
-        return QIcon(QPixmap::fromImage(*own, Qt::NoFormatConversion));
-    }
+    if (std::optional<QImage> own = ReadOwnPicture(Name))
+        return QIcon(QPixmap::fromImage(*own));
     return QIcon(Name);
 }
