@@ -42,7 +42,8 @@ void TextFile::Reset(const std::string& FileName)
         CheckInOut();
     }
     m_File = opened;
-    m_Buffer.resize(BlockSize);
+    if (!m_Buffer)
+        m_Buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
 }
 
 std::string TextFile::ReadLn()
@@ -69,8 +70,7 @@ void TextFile::Close()
     }
     const NativeFile::Handle file = m_File;
     m_File = NativeFile::NoHandle;
-    m_Buffer.clear();
-    m_Buffer.shrink_to_fit();
+    m_Buffer.reset();
     if (const int failure = NativeFile::Close(file); failure != 0)
         RecordFailure(failure);
     CheckInOut();
@@ -84,7 +84,7 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
         if (m_ReachedEnd || m_InOutRes != 0)
             return Peek::End;
         size_t count = 0;
-        if (const int failure = NativeFile::Read(m_File, m_Buffer.data(), m_Buffer.size(), count);
+        if (const int failure = NativeFile::Read(m_File, m_Buffer.get(), BlockSize, count);
             failure != 0) {
             RecordFailure(failure);
             return Peek::End;
@@ -108,9 +108,9 @@ void TextFile::TakeLineText(std::string& Text)
     bool reserved = false;
     while (PeekByte(byte) == Peek::Byte) {
         if (!EndsText(static_cast<char>(byte))) {
-            const char* run = m_Buffer.data() + m_Pos;
+            const char* run = m_Buffer.get() + m_Pos;
             const char* runEnd
-                = std::find_if(run, static_cast<const char*>(m_Buffer.data() + m_End), EndsText);
+                = std::find_if(run, static_cast<const char*>(m_Buffer.get() + m_End), EndsText);
             if (!reserved && Text.size() >= BlockSize) {
                 ReserveForLongLine(Text);
                 reserved = true;

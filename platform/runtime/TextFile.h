@@ -3,6 +3,7 @@
 #include "NativeFile.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ private:
     void CheckInOut();
 
     NativeFile::Handle m_File = NativeFile::NoHandle;
-    std::vector<char> m_Buffer;
+    // Left uninitialised: only the bytes a read brings in are ever touched.
+    std::unique_ptr<char[]> m_Buffer;
     size_t m_Pos = 0;
     size_t m_End = 0;
     bool m_ReachedEnd = false;
