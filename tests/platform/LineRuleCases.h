@@ -2,6 +2,11 @@
 
 // The line rules as one table of files and the lines they read as, for every system's reader.
 
+#include "ByteText.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -72,5 +77,17 @@ inline std::vector<Case> Cases()
         { "CtrlZOpeningABlock", Repeat('b', ReadBlock) + CtrlZ + "rest\nnext",
             { Repeat('b', ReadBlock), "next" } },
     };
+}
+
+// Reads File, open on Row's bytes, and expects Row's lines, then empty lines past the end.
+inline void ExpectTheLinesOf(const Case& Row, TextFile& File)
+{
+    for (size_t i = 0; i < Row.Lines.size(); ++i) {
+        const std::string line = File.ReadLn();
+        EXPECT_EQ(line, Row.Lines[i]) << "line " << i + 1 << " is " << DescribeBytes(line)
+                                      << ", expected " << DescribeBytes(Row.Lines[i]);
+    }
+    for (int extra = 1; extra <= 3; ++extra)
+        EXPECT_EQ(File.ReadLn(), "") << "read " << extra << " past the end of the file";
 }
 }

@@ -30,13 +30,7 @@ TEST_P(TextFileLineRules, ReadsTheLinesThenEmptyLinesPastTheEnd)
     reads.CutEveryReadTo(cut);
     TextFile file;
     file.Reset("test");
-    for (size_t i = 0; i < row.Lines.size(); ++i) {
-        const std::string line = file.ReadLn();
-        EXPECT_EQ(line, row.Lines[i]) << "line " << i + 1 << " is " << DescribeBytes(line)
-                                      << ", expected " << DescribeBytes(row.Lines[i]);
-    }
-    for (int extra = 1; extra <= 3; ++extra)
-        EXPECT_EQ(file.ReadLn(), "") << "read " << extra << " past the end of the file";
+    ExpectTheLinesOf(row, file);
     EXPECT_EQ(reads.Delivered(), row.Bytes.size());
     EXPECT_TRUE(file.IsOpen());
     file.Close();

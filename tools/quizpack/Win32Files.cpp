@@ -39,8 +39,8 @@ private:
 
 HANDLE OpenForReading(const std::string& Path)
 {
-    return CreateFileW(WideFromUtf8Text(Path).c_str(), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(WideFromUtf8(Path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 std::string FolderOf(const std::string& Path)
@@ -119,7 +119,7 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool)
     const auto folderInTheWay = [&] { return refusal(Tr("a folder of that name is in the way")); };
     if (Path.empty() || PathSeparators.find(Path.back()) != std::string_view::npos)
         throw folderInTheWay();
-    const std::wstring target = WideFromUtf8Text(Path);
+    const std::wstring target = WideFromUtf8(Path);
     const DWORD existing = GetFileAttributesW(target.c_str());
     if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0)
         throw folderInTheWay();
@@ -129,7 +129,7 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool)
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = WideFromUtf8Text(FolderOf(Path) + "." + NameOf(Path) + ".quizpack-"
+        temporary = WideFromUtf8(FolderOf(Path) + "." + NameOf(Path) + ".quizpack-"
             + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++));
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_HIDDEN, nullptr);

@@ -4,13 +4,13 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "EmbeddedCatalogue.h"
+#include "ExitStatus.h"
 #include "PackCommand.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
 #include "Win32Text.h"
 
-#include <exception>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
@@ -26,7 +26,7 @@ std::vector<std::string> Arguments()
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> result;
     for (int i = 1; i < count; ++i)
-        result.push_back(Utf8FromWideText(arguments[i]));
+        result.push_back(Utf8FromWide(arguments[i]));
     LocalFree(arguments);
     return result;
 }
@@ -68,16 +68,5 @@ int main()
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
     StartEmbeddedCatalogue();
-    try {
-        return Run();
-    } catch (const UsageError& error) {
-        std::cerr << "quizpack: " << error.what() << '\n';
-        return 2;
-    } catch (const ToolError& error) {
-        std::cerr << (error.Line() > 0 ? "" : "quizpack: ") << error.what() << '\n';
-        return 1;
-    } catch (const std::exception& error) {
-        std::cerr << "quizpack: " << error.what() << '\n';
-        return 1;
-    }
+    return ExitStatusOf(Run, std::cerr);
 }

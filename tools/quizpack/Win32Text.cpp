@@ -1,28 +1,5 @@
 #include "Win32Text.h"
 
-std::wstring WideFromUtf8Text(const std::string& Text)
-{
-    if (Text.empty())
-        return {};
-    const int size = static_cast<int>(Text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, wide.data(), length);
-    return wide;
-}
-
-std::string Utf8FromWideText(const std::wstring& Text)
-{
-    if (Text.empty())
-        return {};
-    const int size = static_cast<int>(Text.size());
-    const int length
-        = WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, narrow.data(), length, nullptr, nullptr);
-    return narrow;
-}
-
 std::string SystemErrorText(DWORD Error)
 {
     wchar_t* buffer = nullptr;
@@ -37,5 +14,5 @@ std::string SystemErrorText(DWORD Error)
         text.pop_back();
     if (text.empty())
         return "error " + std::to_string(Error);
-    return Utf8FromWideText(text);
+    return Utf8FromWide(text);
 }

@@ -3,18 +3,17 @@
 // line; every error is one line on standard error, in the user's language.
 #include "CheckCommand.h"
 #include "CommandLine.h"
+#include "ExitStatus.h"
 #include "GettextCatalogue.h"
 #include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
-#include "ToolError.h"
 #include "UnpackCommand.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -80,16 +79,5 @@ int main(int argc, char** argv)
     // A file size limit must make the write fail with an error we report, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(QuietQtMessages);
-    try {
-        return Run(argc, argv);
-    } catch (const UsageError& error) {
-        std::cerr << "quizpack: " << error.what() << '\n';
-        return 2;
-    } catch (const ToolError& error) {
-        std::cerr << (error.Line() > 0 ? "" : "quizpack: ") << error.what() << '\n';
-        return 1;
-    } catch (const std::exception& error) {
-        std::cerr << "quizpack: " << error.what() << '\n';
-        return 1;
-    }
+    return ExitStatusOf([&] { return Run(argc, argv); }, std::cerr);
 }

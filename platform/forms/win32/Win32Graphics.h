@@ -5,6 +5,7 @@
 #include "TBitmap.h"
 #include "TFont.h"
 
+#include "WideText.h"
 #include "Win32Api.h"
 #include <string>
 
@@ -16,8 +17,6 @@ inline RECT ToRect(const TRect& Rect)
     return { Rect.Left, Rect.Top, Rect.Left + Rect.Width, Rect.Top + Rect.Height };
 }
 
-std::wstring WideFromUtf8(const std::string& Text);
-std::string Utf8FromWide(const std::wstring& Text);
 // 8-bit text read in the code page of the character set (DEFAULT_CHARSET: the system's ANSI code
 // page), as GDI reads it for a font of that set.
 std::wstring WideFromCharset(const std::string& Text, TFontCharset Charset);
