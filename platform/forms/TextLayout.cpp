@@ -21,6 +21,23 @@ TextLine ResolveAccelChars(const std::string& Text)
     return line;
 }
 
+std::string WithAccelPrefixes(const TextLine& Line)
+{
+    std::string marked;
+    marked.reserve(Line.Text.size() + Line.Underlined.size() + 8);
+    size_t next = 0;
+    for (size_t i = 0; i < Line.Text.size(); ++i) {
+        if (next < Line.Underlined.size() && Line.Underlined[next] == i) {
+            marked += '&';
+            ++next;
+        } else if (Line.Text[i] == '&') {
+            marked += '&';
+        }
+        marked += Line.Text[i];
+    }
+    return marked;
+}
+
 namespace {
 // The piece of Line from Begin to End, with its underlined positions.
 TextLine Slice(const TextLine& Line, size_t Begin, size_t End)

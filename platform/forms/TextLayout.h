@@ -28,6 +28,10 @@ struct TextLine {
 // "&"; an "&" at the very end is dropped.
 TextLine ResolveAccelChars(const std::string& Text);
 
+// The line written back with "&" prefixes, as a toolkit's own text drawing takes it: each
+// underlined character behind an "&", each shown "&" doubled.
+std::string WithAccelPrefixes(const TextLine& Line);
+
 // Vertical text metrics are in 64ths of a pixel, so that a line centred in a box lands where the
 // toolkit's own centring would put it.
 constexpr int SubPixels = 64;

@@ -31,6 +31,14 @@ TEST_P(AccelChars, HideThemselvesAndUnderlineTheNextCharacter)
     EXPECT_EQ(line.Underlined, GetParam().Underlined);
 }
 
+// A backend hands the resolved line to its own text drawing with prefixes again; they must
+// come out as the same shown text and underlines.
+TEST_P(AccelChars, WrittenBackWithPrefixesResolveToTheSameLine)
+{
+    const TextLine line = ResolveAccelChars(GetParam().Caption);
+    EXPECT_EQ(ResolveAccelChars(WithAccelPrefixes(line)), line);
+}
+
 INSTANTIATE_TEST_SUITE_P(Captions, AccelChars,
     ::testing::Values(AccelCase { "None", "Tom Jerry", "Tom Jerry", {} },
         AccelCase { "OneUnderline", "Tom &Jerry", "Tom Jerry", { 4 } },

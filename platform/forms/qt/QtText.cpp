@@ -58,19 +58,7 @@ QFont ToQFont(const TFont& Font)
 
 QString MnemonicText(const TextLine& Line, TFontCharset Charset)
 {
-    std::string marked;
-    marked.reserve(Line.Text.size() + Line.Underlined.size() + 8);
-    size_t next = 0;
-    for (size_t i = 0; i < Line.Text.size(); ++i) {
-        if (next < Line.Underlined.size() && Line.Underlined[next] == i) {
-            marked += '&';
-            ++next;
-        } else if (Line.Text[i] == '&') {
-            marked += '&';
-        }
-        marked += Line.Text[i];
-    }
-    return DecodeText(marked, Charset);
+    return DecodeText(WithAccelPrefixes(Line), Charset);
 }
 
 namespace {

@@ -3,27 +3,6 @@
 #include "TLabel.h"
 #include "Win32Graphics.h"
 
-namespace {
-// The line as DrawText shows it with prefixes: each underlined character behind an "&", each shown
-// "&" doubled.
-std::string PrefixedText(const TextLine& Line)
-{
-    std::string marked;
-    marked.reserve(Line.Text.size() + Line.Underlined.size() + 8);
-    size_t next = 0;
-    for (size_t i = 0; i < Line.Text.size(); ++i) {
-        if (next < Line.Underlined.size() && Line.Underlined[next] == i) {
-            marked += '&';
-            ++next;
-        } else if (Line.Text[i] == '&') {
-            marked += '&';
-        }
-        marked += Line.Text[i];
-    }
-    return marked;
-}
-}
-
 Win32LabelPeer::Win32LabelPeer(TLabel& Label)
     : Win32WindowlessPeer(Label)
     , m_Label(Label)
@@ -67,8 +46,8 @@ void Win32LabelPeer::Paint(HDC Context, const RECT& Box)
         if (top >= Box.bottom || top + lineHeight <= Box.top || line.Text.Text.empty())
             continue;
         RECT at { Box.left, top, Box.right, top + lineHeight };
-        const std::wstring text
-            = WideFromCharset(accel ? PrefixedText(line.Text) : line.Text.Text, font.Charset());
+        const std::wstring text = WideFromCharset(
+            accel ? WithAccelPrefixes(line.Text) : line.Text.Text, font.Charset());
         DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &at, format);
     }
     SelectObject(Context, previous);
