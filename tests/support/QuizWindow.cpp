@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "QuizProgram.h"
 #include "ScrambledQuizFile.h"
+#include "WindowPlaces.h"
 
 #include <QTest>
 #include <QWindow>
@@ -129,22 +130,19 @@ void QuizWindow::DoubleClick(QPoint At)
 
 void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Window().windowHandle(), Key); }
 
-QPoint QuizWindow::OnStrip(int Index)
-{
-    return { AnswerLabelLeft + AnswerLabelWidth / 2,
-        AnswerLabelTop(Index) + AnswerLabelHeight / 2 };
+namespace {
+QPoint ToQPoint(WindowPlaces::Place At) { return { At.X, At.Y }; }
 }
 
-QPoint QuizWindow::InGapBelow(int Index)
-{
-    return { 300, AnswerLabelTop(Index) + AnswerLabelHeight + 7 };
-}
+QPoint QuizWindow::OnStrip(int Index) { return ToQPoint(WindowPlaces::OnStrip(Index)); }
 
-QPoint QuizWindow::OnButton() { return { 456 + 108, 400 + 16 }; }
+QPoint QuizWindow::InGapBelow(int Index) { return ToQPoint(WindowPlaces::InGapBelow(Index)); }
 
-QPoint QuizWindow::OnSurface() { return { 10, 160 }; }
+QPoint QuizWindow::OnButton() { return ToQPoint(WindowPlaces::OnButton()); }
 
-QPoint QuizWindow::OnQuestion() { return { 340, 80 }; }
+QPoint QuizWindow::OnSurface() { return ToQPoint(WindowPlaces::OnSurface()); }
+
+QPoint QuizWindow::OnQuestion() { return ToQPoint(WindowPlaces::OnQuestion()); }
 
 QColor QuizWindow::PixelAt(QPoint At) const { return Grab().pixelColor(At); }
 

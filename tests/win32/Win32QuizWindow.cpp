@@ -6,6 +6,7 @@
 #include "Win32BitBtnPeer.h"
 #include "Win32FormPeer.h"
 #include "Win32TestText.h"
+#include "WindowPlaces.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -230,20 +231,17 @@ void Win32QuizWindow::Key(WORD VirtualKey)
     Send(input, at);
 }
 
-POINT Win32QuizWindow::OnStrip(int Index)
-{
-    return { AnswerLabelLeft + AnswerLabelWidth / 2,
-        AnswerLabelTop(Index) + AnswerLabelHeight / 2 };
+namespace {
+POINT ToPoint(WindowPlaces::Place At) { return { At.X, At.Y }; }
 }
 
-POINT Win32QuizWindow::InGapBelow(int Index)
-{
-    return { 300, AnswerLabelTop(Index) + AnswerLabelHeight + 7 };
-}
+POINT Win32QuizWindow::OnStrip(int Index) { return ToPoint(WindowPlaces::OnStrip(Index)); }
 
-POINT Win32QuizWindow::OnButton() { return { 456 + 108, 400 + 16 }; }
+POINT Win32QuizWindow::InGapBelow(int Index) { return ToPoint(WindowPlaces::InGapBelow(Index)); }
 
-POINT Win32QuizWindow::OnSurface() { return { 10, 160 }; }
+POINT Win32QuizWindow::OnButton() { return ToPoint(WindowPlaces::OnButton()); }
+
+POINT Win32QuizWindow::OnSurface() { return ToPoint(WindowPlaces::OnSurface()); }
 
 WindowPixels Win32QuizWindow::Grab(const RECT& Area) const
 {
