@@ -327,7 +327,8 @@ TEST(QuizpackExe, HelpVersionAndTheCommandsLeftToLinux)
     EXPECT_TRUE(help.Out.starts_with(
         InUserLanguage("Usage:\n", "Запуск:\n") + "  quizpack pack [--from plain|aiken]"))
         << help.Out;
-    EXPECT_NE(help.Out.find(InUserLanguage("On Windows, preview", "В Windows команды preview")),
+    EXPECT_NE(help.Out.find(
+                  InUserLanguage("On Windows, preview writes PNG", "В Windows команда preview")),
         std::string::npos)
         << help.Out;
     EXPECT_EQ(RunQuizpack({ "--version" }).Out, "quizpack 1.0.0\n");

@@ -91,9 +91,10 @@ std::string UsageText()
              "cannot be read or written, 2 the command line is wrong.\n");
 #ifdef _WIN32
     text += Tr("\n"
-               "On Windows, preview is not built yet (make the preview on Linux), and launcher\n"
-               "is for Linux desktops only: make a shortcut to quiz.exe whose \"Start in\"\n"
-               "folder is the one that holds \"test\".\n");
+               "On Windows, preview writes PNG pictures only, into a folder (NAME-preview\n"
+               "beside QUIZ, or -o FOLDER); the PDF is made on Linux. launcher is for Linux\n"
+               "desktops only: make a shortcut to quiz.exe whose \"Start in\" folder is the\n"
+               "one that holds \"test\".\n");
 #endif
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "PreviewQuiz.h"
 
 #include <ostream>
 #include <string>
@@ -12,6 +13,3 @@
 // the preview is refused (ToolError) on any problem that pack refuses on: then no answer could be
 // marked as the one the program counts. Needs a QApplication, offscreen for no display.
 void PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes);
-
-// Where preview writes when no -o is given: beside the quiz, "NAME-preview.pdf".
-std::string DefaultPreviewOutput(const std::string& Quiz);

@@ -1,11 +1,7 @@
 #include "PreviewPages.h"
 
-#include "AnswerLabels.h"
-#include "Translate.h"
-
 #include <QPainter>
 #include <QPolygon>
-#include <array>
 
 namespace {
 const QColor MarkColour(200, 0, 0);
@@ -21,7 +17,7 @@ QImage PageAround(const QImage& Window, const QString& Heading)
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(MarginLeft - 1, MarginTop - 1, Window.width() + 1, Window.height() + 1);
     QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(15);
+    font.setPixelSize(HeadingPixels);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(MarginLeft, 0, Window.width(), MarginTop - 4),
@@ -30,49 +26,35 @@ QImage PageAround(const QImage& Window, const QString& Heading)
     return page;
 }
 
-// An arrow in the left margin pointing at strip Index.
-void MarkStrip(QImage& Page, int Index)
+// The arrow in the left margin pointing at strip Index.
+void MarkStrip(QImage& Page, int32_t Index)
 {
-    using namespace PreviewLayout;
-    const int middle = MarginTop + AnswerLabelTop(Index) + AnswerLabelHeight / 2;
-    const int tip = MarginLeft - 10;
+    QPolygon arrow;
+    for (const PagePoint& corner : PreviewMarkCorners(Index))
+        arrow << QPoint(corner.X, corner.Y);
     QPainter painter(&Page);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(MarkColour);
-    painter.drawPolygon(QPolygon(
-        { QPoint(tip, middle), QPoint(tip - 26, middle - 14), QPoint(tip - 26, middle + 14) }));
-}
-
-std::string TwoDigits(size_t Number)
-{
-    std::string digits = std::to_string(Number);
-    if (digits.size() < 2)
-        digits.insert(digits.begin(), '0');
-    return digits;
+    painter.drawPolygon(arrow);
 }
 }
 
 std::vector<PreviewPage> PreviewPages(const WindowScreens& Screens, const std::string& QuizName)
 {
+    std::array<int32_t, QuestionsPerQuiz> rightAnswers {};
+    for (size_t q = 0; q < Screens.Questions.size(); ++q)
+        rightAnswers[q] = Screens.Questions[q].RightAnswer;
     std::vector<PreviewPage> pages;
-    for (size_t q = 0; q < Screens.Questions.size(); ++q) {
-        const QuestionScreen& screen = Screens.Questions[q];
-        const std::string heading
-            = Tr("{1}: question {2} of {3}; the marked answer is the one counted right", QuizName,
-                q + 1, Screens.Questions.size());
-        QImage page = PageAround(screen.Picture, QString::fromStdString(heading));
-        MarkStrip(page, screen.RightAnswer);
-        pages.push_back({ TwoDigits(pages.size() + 1) + "-question-" + std::to_string(q + 1),
-            std::move(page) });
+    for (const PreviewPagePlan& plan : PlanPreviewPages(rightAnswers, QuizName)) {
+        const size_t n = pages.size();
+        const QImage& window = n < Screens.Questions.size()
+            ? Screens.Questions[n].Picture
+            : Screens.Results[n - Screens.Questions.size()];
+        QImage page = PageAround(window, QString::fromStdString(plan.Heading));
+        if (plan.MarkedStrip != 0)
+            MarkStrip(page, plan.MarkedStrip);
+        pages.push_back({ plan.Name, std::move(page) });
     }
-    const std::array<const char*, 3> names { "excellent", "good", "poor" };
-    const std::array<std::string, 3> headings { Tr("{1}: the end, with 7 or 8 answers right",
-                                                    QuizName),
-        Tr("{1}: the end, with 5 or 6 answers right", QuizName),
-        Tr("{1}: the end, with 0 to 4 answers right", QuizName) };
-    for (size_t r = 0; r < Screens.Results.size(); ++r)
-        pages.push_back({ TwoDigits(pages.size() + 1) + "-result-" + names[r],
-            PageAround(Screens.Results[r], QString::fromStdString(headings[r])) });
     return pages;
 }

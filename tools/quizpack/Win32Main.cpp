@@ -9,6 +9,7 @@
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
+#include "Win32Preview.h"
 #include "Win32Text.h"
 
 #include <fcntl.h>
@@ -50,8 +51,8 @@ int Run()
     case ToolCommand::Check:
         return CheckCommand(line, std::cout, std::cerr);
     case ToolCommand::Preview:
-        throw ToolError(Tr("preview is not in the Windows build of quizpack yet; make the preview "
-                           "on Linux, or start quiz.exe in a folder with the packed quiz"));
+        Win32PreviewCommand(line, std::cout, std::cerr);
+        return 0;
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "
                            "to quiz.exe whose \"Start in\" folder is the one that holds \"test\""));

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "QuizConstants.h"
+#include "PreviewPlan.h"
 
 #include <QImage>
-#include <array>
-#include <cstdint>
 
-// One question as the window shows it on arrival: nothing chosen, the button disabled, and the
-// answer (1 to 4) the program scores as right.
-struct QuestionScreen {
-    QImage Picture;
-    int32_t RightAnswer = 0;
-};
-
+// One question as the window shows it on arrival: nothing chosen, the button disabled.
+using QuestionScreen = QuestionScreenOf<QImage>;
 // Every screen of a pass, each a picture of the window's client area.
-struct WindowScreens {
-    std::array<QuestionScreen, QuestionsPerQuiz> Questions;
-    // The smiling, the straight and the sad face.
-    std::array<QImage, 3> Results;
-};
+using WindowScreens = WindowScreensOf<QImage>;
 
 // Runs the test window itself on the quiz file "test" of the current folder, three passes (all
 // right, five right, none right) driven through its own handlers, and takes its pictures; the

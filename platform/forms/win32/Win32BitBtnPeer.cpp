@@ -81,27 +81,36 @@ void Win32BitBtnPeer::Clicked() { m_Button.Click(); }
 
 void Win32BitBtnPeer::Draw(const DRAWITEMSTRUCT& Item)
 {
-    const RECT box = Item.rcItem;
-    OffscreenBuffer buffer(Item.hDC, box);
-    HDC context = buffer.Context();
-    const bool pushed = (Item.itemState & ODS_SELECTED) != 0;
-    RECT face = box;
-    FillRect(context, &face, GetSysColorBrush(COLOR_BTNFACE));
-    DrawFrameControl(context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    OffscreenBuffer buffer(Item.hDC, Item.rcItem);
+    DrawButton(buffer.Context(), Item.rcItem, (Item.itemState & ODS_SELECTED) != 0,
+        (Item.itemState & ODS_FOCUS) != 0);
+}
+
+void Win32BitBtnPeer::PaintInto(HDC Context, const RECT& Box)
+{
+    const LRESULT state = SendMessageW(m_Window, BM_GETSTATE, 0, 0);
+    DrawButton(Context, Box, (state & BST_PUSHED) != 0, GetFocus() == m_Window);
+}
+
+void Win32BitBtnPeer::DrawButton(HDC Context, const RECT& Box, bool Pushed, bool Focused)
+{
+    RECT face = Box;
+    FillRect(Context, &face, GetSysColorBrush(COLOR_BTNFACE));
+    DrawFrameControl(Context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed ? DFCS_PUSHED : 0));
     if (m_Button.Enabled()) {
-        DrawFace(context, box, pushed ? 1 : 0, nullptr);
+        DrawFace(Context, Box, Pushed ? 1 : 0, nullptr);
     } else {
         const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
         const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-        DrawFace(context, box, 1, &highlight);
-        DrawFace(context, box, 0, &shadow);
+        DrawFace(Context, Box, 1, &highlight);
+        DrawFace(Context, Box, 0, &shadow);
     }
-    if ((Item.itemState & ODS_FOCUS) != 0) {
-        RECT mark = box;
+    if (Focused) {
+        RECT mark = Box;
         InflateRect(&mark, -FocusInset, -FocusInset);
-        SetTextColor(context, GetSysColor(COLOR_BTNTEXT));
-        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
-        DrawFocusRect(context, &mark);
+        SetTextColor(Context, GetSysColor(COLOR_BTNTEXT));
+        SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
+        DrawFocusRect(Context, &mark);
     }
 }
 

@@ -29,9 +29,12 @@ public:
     // From the form's window: WM_DRAWITEM and BN_CLICKED.
     void Draw(const DRAWITEMSTRUCT& Item);
     void Clicked();
+    // Draws the face as the window now shows it into Context at Box, for a picture of the form.
+    void PaintInto(HDC Context, const RECT& Box);
 
 private:
     static LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
+    void DrawButton(HDC Context, const RECT& Box, bool Pushed, bool Focused);
     void DrawFace(HDC Context, const RECT& Box, int Shift, const COLORREF* Flat);
 
     TBitBtn& m_Button;

@@ -342,29 +342,42 @@ void Win32FormPeer::Paint()
     HDC dc = BeginPaint(m_Window, &paint);
     if (!IsRectEmpty(&paint.rcPaint)) {
         OffscreenBuffer buffer(dc, paint.rcPaint);
-        HDC context = buffer.Context();
-        HBRUSH surface = CreateSolidBrush(ToColorRef(m_Form.Color()));
-        FillRect(context, &paint.rcPaint, surface);
-        DeleteObject(surface);
-        for (TControl* control : m_Form.Controls()) {
-            if (!control->Windowless() || control->Parent() != &m_Form || !control->Visible())
-                continue;
-            auto* peer = dynamic_cast<Win32WindowlessPeer*>(control->Peer());
-            const RECT box = ToRect(control->BoundsRect());
-            RECT overlap;
-            if (peer == nullptr || !IntersectRect(&overlap, &box, &paint.rcPaint))
-                continue;
-            const int saved = SaveDC(context);
-            // The clip region is in device units: the buffer's origin is the painted area's.
-            IntersectClipRect(context, box.left, box.top, box.right, box.bottom);
-            peer->Paint(context, box);
-            RestoreDC(context, saved);
-        }
+        PaintArea(buffer.Context(), paint.rcPaint, false);
     }
     EndPaint(m_Window, &paint);
     if (!m_FramePainted && Showing()) {
         m_FramePainted = true;
         ReportFirstFrame();
+    }
+}
+
+void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) const
+{
+    HBRUSH surface = CreateSolidBrush(ToColorRef(m_Form.Color()));
+    FillRect(Context, &Area, surface);
+    DeleteObject(surface);
+    for (TControl* control : m_Form.Controls()) {
+        if (control->Parent() != &m_Form || !control->Visible())
+            continue;
+        const RECT box = ToRect(control->BoundsRect());
+        RECT overlap;
+        if (!IntersectRect(&overlap, &box, &Area))
+            continue;
+        auto* windowless
+            = control->Windowless() ? dynamic_cast<Win32WindowlessPeer*>(control->Peer()) : nullptr;
+        auto* button = Children && !control->Windowless()
+            ? dynamic_cast<Win32BitBtnPeer*>(control->Peer())
+            : nullptr;
+        if (windowless == nullptr && button == nullptr)
+            continue;
+        const int saved = SaveDC(Context);
+        // The clip region is in device units: the buffer's origin is the painted area's.
+        IntersectClipRect(Context, box.left, box.top, box.right, box.bottom);
+        if (windowless != nullptr)
+            windowless->Paint(Context, box);
+        else
+            button->PaintInto(Context, box);
+        RestoreDC(Context, saved);
     }
 }
 
@@ -456,4 +469,44 @@ void Win32WindowlessPeer::BoundsChanged(const TRect& Old)
 HWND Win32WindowOf(const TForm& Form)
 {
     return static_cast<const Win32FormPeer&>(Form.FormPeer()).Handle();
+}
+
+Win32Picture Win32PictureOf(const TForm& Form)
+{
+    const auto& peer = static_cast<const Win32FormPeer&>(Form.FormPeer());
+    RECT client;
+    GetClientRect(peer.Handle(), &client);
+    Win32Picture picture;
+    picture.Width = client.right - client.left;
+    picture.Height = client.bottom - client.top;
+    if (picture.Width <= 0 || picture.Height <= 0)
+        return picture;
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.Width;
+    info.bmiHeader.biHeight = -picture.Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        peer.PaintArea(memory, client, true);
+        GdiFlush();
+        const auto* pixels = static_cast<const uint32_t*>(bits);
+        picture.Pixels.assign(pixels,
+            pixels + static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height));
+        for (uint32_t& pixel : picture.Pixels)
+            pixel &= 0xFFFFFF;
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    if (picture.Pixels.empty())
+        picture = {};
+    return picture;
 }

@@ -3,7 +3,9 @@
 #include "Peers.h"
 
 #include "Win32Api.h"
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class TControl;
 class TForm;
@@ -39,6 +41,10 @@ public:
 
     // Repaints the part of the client area a control covers (client coordinates).
     void InvalidateArea(const TRect& Area);
+    // Draws Area of the client area into Context (client coordinates) as WM_PAINT does: the
+    // surface and the windowless controls, then, with Children, the buttons through their own
+    // drawing, for a picture of a window that may be hidden.
+    void PaintArea(HDC Context, const RECT& Area, bool Children) const;
 
     static void RegisterWindowClass();
 
@@ -83,3 +89,14 @@ protected:
 
 // The window of a form, for tests that drive it and read it back.
 HWND Win32WindowOf(const TForm& Form);
+
+// A picture of a form's client area, 0x00RRGGBB, row by row from the top.
+struct Win32Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;
+};
+
+// The client area as the window paints it, drawn into a memory bitmap by the window's own
+// painting code, whether the window is shown or not: nothing reaches the screen.
+Win32Picture Win32PictureOf(const TForm& Form);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "PreviewPlan.h"
+#include "Win32FormPeer.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Every screen of a pass as the Win32 backend paints it into a memory bitmap.
+using Win32WindowScreens = WindowScreensOf<Win32Picture>;
+
+// Runs the test window itself on the quiz file "test" of the current folder, hidden, three passes
+// (all right, five right, none right) driven through its own handlers, and takes its pictures
+// through the window's own painting. Raises ToolError with the window's own report when it
+// reports an error (the file cannot be read).
+Win32WindowScreens CaptureWin32WindowScreens();
+
+// One page of the teacher's copy.
+struct Win32PreviewPage {
+    std::string Name;
+    Win32Picture Picture;
+};
+
+// The pages of PlanPreviewPages, drawn with GDI around the window's pictures.
+std::vector<Win32PreviewPage> Win32PreviewPages(
+    const Win32WindowScreens& Screens, const std::string& QuizName);
+
+// The picture as a PNG file's bytes, through the system's imaging component.
+std::string Win32PngBytes(const Win32Picture& Picture);
+
+// Writes each page as Folder\NAME.png, all or none, as on Linux: into a temporary folder inside
+// Folder first, then moved into place. Folder is made when missing and removed again on failure.
+void WriteWin32PreviewPngFolder(
+    const std::string& Folder, const std::vector<Win32PreviewPage>& Pages);
+
+// quizpack preview on Windows: the PNG folder only.
+void Win32PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes);
