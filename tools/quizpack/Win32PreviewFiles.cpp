@@ -140,7 +140,7 @@ Win32Picture PageAround(const Win32Picture& Window, const PreviewPagePlan& Plan)
     HGDIOBJ previousFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    const std::wstring heading = WideFromUtf8Text(Plan.Heading);
+    const std::wstring heading = WideFromUtf8(Plan.Heading);
     RECT headingBox { MarginLeft, 0, MarginLeft + Window.Width, MarginTop - 4 };
     DrawTextW(dc, heading.c_str(), static_cast<int>(heading.size()), &headingBox,
         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -194,7 +194,7 @@ public:
             m_Path = JoinPath(Folder,
                 ".quizpack-preview-" + std::to_string(GetCurrentProcessId()) + "-"
                     + std::to_string(counter++));
-            if (CreateDirectoryW(WideFromUtf8Text(m_Path).c_str(), nullptr))
+            if (CreateDirectoryW(WideFromUtf8(m_Path).c_str(), nullptr))
                 return;
             if (GetLastError() != ERROR_ALREADY_EXISTS)
                 break;
@@ -204,8 +204,8 @@ public:
     ~StagingFolder()
     {
         for (const std::string& name : m_Names)
-            DeleteFileW(WideFromUtf8Text(PathOf(name)).c_str());
-        RemoveDirectoryW(WideFromUtf8Text(m_Path).c_str());
+            DeleteFileW(WideFromUtf8(PathOf(name)).c_str());
+        RemoveDirectoryW(WideFromUtf8(m_Path).c_str());
     }
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
@@ -293,7 +293,7 @@ void WriteWin32PreviewPngFolder(
     for (const Win32PreviewPage& page : Pages)
         files.emplace_back(page.Name + ".png", Win32PngBytes(page.Picture));
 
-    const std::wstring folder = WideFromUtf8Text(Folder);
+    const std::wstring folder = WideFromUtf8(Folder);
     bool madeFolder = false;
     if (CreateDirectoryW(folder.c_str(), nullptr))
         madeFolder = true;
@@ -308,8 +308,8 @@ void WriteWin32PreviewPngFolder(
             staging.Write(name, bytes);
         for (size_t i = 0; i < files.size(); ++i) {
             const std::string& name = files[i].first;
-            if (MoveFileExW(WideFromUtf8Text(staging.PathOf(name)).c_str(),
-                    WideFromUtf8Text(JoinPath(Folder, name)).c_str(), MOVEFILE_REPLACE_EXISTING))
+            if (MoveFileExW(WideFromUtf8(staging.PathOf(name)).c_str(),
+                    WideFromUtf8(JoinPath(Folder, name)).c_str(), MOVEFILE_REPLACE_EXISTING))
                 continue;
             const DWORD error = GetLastError();
             if (i == 0)

@@ -21,7 +21,7 @@ std::string Utf8FromAnsi(const std::string& Text)
     if (size > 0)
         MultiByteToWideChar(
             CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), wide.data(), size);
-    return Utf8FromWideText(wide);
+    return Utf8FromWide(wide);
 }
 
 void HandleMessages()
