@@ -3,6 +3,7 @@
 // the three encodings of one source, and outputs it cannot write. The suite runs twice, under an
 // English and a Russian locale: Wine gives a process the UI language of the locale it was started
 // in, and its children the same, so each run expects the messages of its own language.
+#include "QuizpackProcess.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
 #include "Win32TestText.h"
@@ -17,18 +18,6 @@
 namespace {
 enum class Language { English, Russian };
 
-struct Result {
-    DWORD ExitCode = 0xFFFFFFFF;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadBytes(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
 // The language quizpack.exe speaks here: the user's UI language, which it inherits from us.
 Language UserLanguage()
 {
@@ -40,60 +29,6 @@ Language UserLanguage()
 std::string InUserLanguage(const std::string& English, const std::string& Russian)
 {
     return UserLanguage() == Language::Russian ? Russian : English;
-}
-
-HANDLE InheritableFile(const std::filesystem::path& Path)
-{
-    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
-    return CreateFileW(Path.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// Runs quizpack.exe with Arguments (UTF-8) in the current folder; its output goes to files, so
-// that neither stream can fill up and block.
-Result RunQuizpack(const std::vector<std::string>& Arguments)
-{
-    const std::wstring exe = std::filesystem::absolute(QUIZPACK_PROGRAM).wstring();
-    std::wstring command = L"\"" + exe + L"\"";
-    for (const std::string& argument : Arguments)
-        command += L" \"" + Wide(argument) + L"\"";
-    const auto folder = std::filesystem::temp_directory_path();
-    const auto outPath = folder / ("quizpack-out-" + std::to_string(GetCurrentProcessId()));
-    const auto errPath = folder / ("quizpack-err-" + std::to_string(GetCurrentProcessId()));
-    HANDLE out = InheritableFile(outPath);
-    HANDLE err = InheritableFile(errPath);
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process {};
-    Result result;
-    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-            &startup, &process)) {
-        if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
-            TerminateProcess(process.hProcess, 99);
-        GetExitCodeProcess(process.hProcess, &result.ExitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "quizpack.exe did not start: " << GetLastError();
-    }
-    CloseHandle(out);
-    CloseHandle(err);
-    result.Out = ReadBytes(outPath);
-    result.Err = ReadBytes(errPath);
-    // Wine's side of the ended child may let go of the files a moment later.
-    for (int tries = 0; tries < 100; ++tries) {
-        std::error_code error;
-        std::filesystem::remove(outPath, error);
-        std::filesystem::remove(errPath, error);
-        if (!std::filesystem::exists(outPath) && !std::filesystem::exists(errPath))
-            break;
-        Sleep(20);
-    }
-    return result;
 }
 
 std::filesystem::path Examples() { return std::filesystem::path(EXAMPLES_DIR); }
@@ -123,7 +58,7 @@ TEST(QuizpackExe, PacksTheSampleToTheCommittedQuizFileAndUnpacksItBack)
 {
     TemporaryFolder folder;
     folder.WriteFile("test.txt", ReadBytes(Examples() / "test.txt"));
-    const Result pack = RunQuizpack({ "pack", "test.txt", "-o", "packed" });
+    const QuizpackResult pack = RunQuizpack({ "pack", "test.txt", "-o", "packed" });
     EXPECT_EQ(pack.ExitCode, 0u) << pack.Err;
     EXPECT_EQ(pack.Out,
         InUserLanguage("packed written, a quiz of 8 questions\n",
@@ -131,10 +66,10 @@ TEST(QuizpackExe, PacksTheSampleToTheCommittedQuizFileAndUnpacksItBack)
     EXPECT_EQ(pack.Err, "");
     EXPECT_EQ(ReadBytes("packed"), ReadBytes(Examples() / "test"));
 
-    const Result unpack = RunQuizpack({ "unpack", "packed" });
+    const QuizpackResult unpack = RunQuizpack({ "unpack", "packed" });
     EXPECT_EQ(unpack.ExitCode, 0u) << unpack.Err;
     EXPECT_EQ(unpack.Out, ReadBytes(Examples() / "test.txt"));
-    const Result check = RunQuizpack({ "check", "packed" });
+    const QuizpackResult check = RunQuizpack({ "check", "packed" });
     EXPECT_EQ(check.Out,
         InUserLanguage("packed: no problems found (packed quiz)\n",
             "packed: ошибок не найдено (упакованный тест)\n"));
@@ -149,7 +84,7 @@ TEST(QuizpackExe, WritesTestBesideASourceNamedWithBackslashes)
     std::filesystem::copy_file(Examples() / "test.txt", lesson / "quiz.txt");
     const std::string source = Utf8((lesson / "quiz.txt").wstring());
     ASSERT_NE(source.find('\\'), std::string::npos);
-    const Result pack = RunQuizpack({ "pack", source });
+    const QuizpackResult pack = RunQuizpack({ "pack", source });
     EXPECT_EQ(pack.ExitCode, 0u) << pack.Err;
     const std::string test = Utf8((lesson / "test").wstring());
     EXPECT_EQ(pack.Out,
@@ -177,7 +112,7 @@ TEST_P(Mistakes, AreToldInTheUsersLanguage)
     row.Change(lines);
     TemporaryFolder folder;
     folder.WriteFile("quiz.txt", Joined(lines));
-    const Result check = RunQuizpack({ "check", "quiz.txt" });
+    const QuizpackResult check = RunQuizpack({ "check", "quiz.txt" });
     EXPECT_EQ(check.ExitCode, 1u);
     EXPECT_EQ(check.Out,
         std::string("quiz.txt:") + row.Where + ": " + InUserLanguage(row.English, row.Russian)
@@ -235,7 +170,7 @@ TEST(QuizpackExe, PackRefusesAnUnmarkedQuestionLeavingTheOldFileAndWritesItWithF
     lines[2] = "-56";
     folder.WriteFile("quiz.txt", Joined(lines));
     folder.WriteFile("test", "the old quiz");
-    const Result refused = RunQuizpack({ "pack", "quiz.txt" });
+    const QuizpackResult refused = RunQuizpack({ "pack", "quiz.txt" });
     EXPECT_EQ(refused.ExitCode, 1u);
     EXPECT_TRUE(refused.Err.ends_with(
         InUserLanguage("quizpack: quiz.txt is not packed: 1 problem above changes the scores or "
@@ -245,7 +180,7 @@ TEST(QuizpackExe, PackRefusesAnUnmarkedQuestionLeavingTheOldFileAndWritesItWithF
         << refused.Err;
     EXPECT_EQ(ReadBytes("test"), "the old quiz");
 
-    const Result forced = RunQuizpack({ "pack", "--force", "quiz.txt" });
+    const QuizpackResult forced = RunQuizpack({ "pack", "--force", "quiz.txt" });
     EXPECT_EQ(forced.ExitCode, 0u) << forced.Err;
     EXPECT_EQ(forced.Out,
         InUserLanguage("test written, a quiz of 8 questions; it replaces the file that was there\n",
@@ -270,11 +205,12 @@ TEST(QuizpackExe, EveryEncodingPacksToTheSameFileAsItsUtf8Twin)
     folder.WriteFile("cp1251.txt", Cp1251(utf8));
     folder.WriteFile("utf16.txt", utf16);
     for (const char* name : { "utf8.txt", "cp1251.txt", "utf16.txt" }) {
-        const Result pack = RunQuizpack({ "pack", name, "-o", std::string(name) + ".test" });
+        const QuizpackResult pack
+            = RunQuizpack({ "pack", name, "-o", std::string(name) + ".test" });
         EXPECT_EQ(pack.ExitCode, 0u) << name << pack.Err;
         EXPECT_EQ(ReadBytes(std::string(name) + ".test"), ReadBytes(Examples() / "test")) << name;
     }
-    const Result note = RunQuizpack({ "check", "cp1251.txt" });
+    const QuizpackResult note = RunQuizpack({ "check", "cp1251.txt" });
     EXPECT_EQ(note.Err,
         InUserLanguage("cp1251.txt: the file is not UTF-8; it was read as Windows-1251 (--encoding "
                        "names another encoding)\n",
@@ -299,14 +235,14 @@ TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
         HANDLE held = CreateFileW(L"test", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
             FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        const Result busy = RunQuizpack({ "pack", "quiz.txt" });
+        const QuizpackResult busy = RunQuizpack({ "pack", "quiz.txt" });
         CloseHandle(held);
         EXPECT_EQ(busy.ExitCode, 1u);
         EXPECT_TRUE(busy.Err.starts_with(cannotWrite + "test: ")) << busy.Err;
         EXPECT_TRUE(busy.Err.ends_with(nothingWritten)) << busy.Err;
         EXPECT_EQ(ReadBytes("test"), "the old quiz");
     }
-    const Result intoFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "folder" });
+    const QuizpackResult intoFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "folder" });
     EXPECT_EQ(intoFolder.ExitCode, 1u);
     EXPECT_EQ(intoFolder.Err,
         cannotWrite + "folder: "
@@ -314,7 +250,7 @@ TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
                 "a folder of that name is in the way", "на этом месте стоит папка с тем же именем")
             + nothingWritten);
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
-    const Result noFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "missing\\test" });
+    const QuizpackResult noFolder = RunQuizpack({ "pack", "quiz.txt", "-o", "missing\\test" });
     EXPECT_EQ(noFolder.ExitCode, 1u);
     EXPECT_TRUE(noFolder.Err.starts_with(cannotWrite + "missing\\test: ")) << noFolder.Err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
@@ -322,7 +258,7 @@ TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
 
 TEST(QuizpackExe, HelpVersionAndTheCommandsLeftToLinux)
 {
-    const Result help = RunQuizpack({ "--help" });
+    const QuizpackResult help = RunQuizpack({ "--help" });
     EXPECT_EQ(help.ExitCode, 0u);
     EXPECT_TRUE(help.Out.starts_with(
         InUserLanguage("Usage:\n", "Запуск:\n") + "  quizpack pack [--from plain|aiken]"))
@@ -334,12 +270,12 @@ TEST(QuizpackExe, HelpVersionAndTheCommandsLeftToLinux)
     EXPECT_EQ(RunQuizpack({ "--version" }).Out, "quizpack 1.0.0\n");
 
     TemporaryFolder folder;
-    const Result launcher = RunQuizpack({ "launcher", "." });
+    const QuizpackResult launcher = RunQuizpack({ "launcher", "." });
     EXPECT_EQ(launcher.ExitCode, 1u);
     EXPECT_TRUE(launcher.Err.starts_with(InUserLanguage(
         "quizpack: launcher writes desktop entries for Linux", "quizpack: команда launcher")))
         << launcher.Err;
-    const Result unknown = RunQuizpack({ "zip", "quiz.txt" });
+    const QuizpackResult unknown = RunQuizpack({ "zip", "quiz.txt" });
     EXPECT_EQ(unknown.ExitCode, 2u);
     EXPECT_EQ(unknown.Err,
         InUserLanguage("quizpack: unknown command \"zip\"; see quizpack --help\n",

@@ -6,6 +6,9 @@
 #include "Win32QuizWindow.h"
 #include "Win32TestText.h"
 
+// After the toolkit's headers, which keep the system header's macros off their names.
+#include "QuizpackProcess.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,54 +23,6 @@ constexpr int PageLeft = 56;
 constexpr int PageTop = 40;
 constexpr int ClientWidth = 688;
 constexpr int ClientHeight = 446;
-
-struct ToolRun {
-    DWORD ExitCode = 0xFFFFFFFF;
-    std::string Err;
-};
-
-std::string ReadBytes(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-// quizpack.exe with Arguments in the current folder; its error stream goes to a file.
-ToolRun RunQuizpack(const std::vector<std::string>& Arguments)
-{
-    const std::wstring exe = std::filesystem::absolute(QUIZPACK_PROGRAM).wstring();
-    std::wstring command = L"\"" + exe + L"\"";
-    for (const std::string& argument : Arguments)
-        command += L" \"" + Wide(argument) + L"\"";
-    const auto errPath = std::filesystem::temp_directory_path()
-        / ("quizpack-preview-err-" + std::to_string(GetCurrentProcessId()));
-    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
-    HANDLE err = CreateFileW(errPath.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = err;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process {};
-    ToolRun result;
-    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-            &startup, &process)) {
-        if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
-            TerminateProcess(process.hProcess, 99);
-        GetExitCodeProcess(process.hProcess, &result.ExitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "quizpack.exe did not start: " << GetLastError();
-    }
-    CloseHandle(err);
-    result.Err = ReadBytes(errPath);
-    std::error_code ignored;
-    std::filesystem::remove(errPath, ignored);
-    return result;
-}
 
 // A PNG file decoded by the system's imaging component, 0x00BBGGRR as the window's pixels.
 class PngPicture {
@@ -169,10 +124,10 @@ protected:
     static std::filesystem::path Pages() { return s_Folder->Path() / "pages"; }
 
     static TemporaryFolder* s_Folder;
-    static ToolRun s_Run;
+    static QuizpackResult s_Run;
 };
 TemporaryFolder* QuizpackPreview::s_Folder = nullptr;
-ToolRun QuizpackPreview::s_Run;
+QuizpackResult QuizpackPreview::s_Run;
 
 TEST_F(QuizpackPreview, TheSampleGivesElevenPagesNamedInTheOrderOfThePass)
 {
@@ -244,10 +199,10 @@ TEST(QuizpackPreviewRefusal, ABadQuizOrAPdfLeavesNothingBehind)
                 += std::string(a == 1 && q != 2 ? "+" : "-") + "Answer " + std::to_string(a) + "\n";
     }
     folder.WriteFile("quiz.txt", source);
-    const ToolRun unmarked = RunQuizpack({ "preview", "quiz.txt", "-o", "pages" });
+    const QuizpackResult unmarked = RunQuizpack({ "preview", "quiz.txt", "-o", "pages" });
     EXPECT_EQ(unmarked.ExitCode, 1u);
     EXPECT_NE(unmarked.Err.find("quiz.txt:"), std::string::npos) << unmarked.Err;
-    const ToolRun pdf = RunQuizpack(
+    const QuizpackResult pdf = RunQuizpack(
         { "preview", (std::filesystem::path(EXAMPLES_DIR) / "test").string(), "-o", "pages.pdf" });
     EXPECT_EQ(pdf.ExitCode, 1u);
     EXPECT_NE(pdf.Err.find("pages.pdf"), std::string::npos) << pdf.Err;
