@@ -1,6 +1,7 @@
 #include "Win32Preview.h"
 
 #include "EventDispatch.h"
+#include "PreviewPasses.h"
 #include "QuizProgram.h"
 #include "TApplication.h"
 #include "ToolError.h"
@@ -102,22 +103,7 @@ Win32WindowScreens CaptureWin32WindowScreens()
     struct Uninstall {
         ~Uninstall() { InstallFormsBackend(nullptr); }
     } uninstall;
-    Win32WindowScreens screens;
-    {
-        WindowPass pass;
-        for (auto& question : screens.Questions) {
-            question.Picture = pass.Picture();
-            question.RightAnswer = pass.RightAnswer();
-            pass.Answer(question.RightAnswer);
-        }
-        screens.Results[0] = pass.Picture();
-    }
-    const std::array<int, 2> rightCounts { 5, 0 };
-    for (size_t i = 0; i < rightCounts.size(); ++i) {
-        WindowPass pass;
-        pass.AnswerAll(rightCounts[i]);
-        screens.Results[i + 1] = pass.Picture();
-    }
+    const auto screens = TakePreviewPasses<WindowPass, Win32WindowScreens>();
     for (const auto& question : screens.Questions)
         if (question.Picture.Pixels.empty())
             throw ToolError(Tr("cannot draw the window into a picture"));

@@ -1,6 +1,7 @@
 #include "WindowScreens.h"
 
 #include "EventDispatch.h"
+#include "PreviewPasses.h"
 #include "QtBackend.h"
 #include "QtBitBtnPeer.h"
 #include "QtFormPeer.h"
@@ -85,21 +86,5 @@ WindowScreens CaptureWindowScreens()
     struct Uninstall {
         ~Uninstall() { InstallFormsBackend(nullptr); }
     } uninstall;
-    WindowScreens screens;
-    {
-        WindowPass pass;
-        for (QuestionScreen& question : screens.Questions) {
-            question.Picture = pass.Picture();
-            question.RightAnswer = pass.RightAnswer();
-            pass.Answer(question.RightAnswer);
-        }
-        screens.Results[0] = pass.Picture();
-    }
-    const std::array<int, 2> rightCounts { 5, 0 };
-    for (size_t i = 0; i < rightCounts.size(); ++i) {
-        WindowPass pass;
-        pass.AnswerAll(rightCounts[i]);
-        screens.Results[i + 1] = pass.Picture();
-    }
-    return screens;
+    return TakePreviewPasses<WindowPass, WindowScreens>();
 }
