@@ -10,21 +10,6 @@
 #include <QTest>
 #include <QWindow>
 
-std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks)
-{
-    std::vector<std::string> lines;
-    for (int n = 1; n <= QuestionsPerQuiz; ++n) {
-        lines.push_back(Cp1251("Вопрос " + std::to_string(n)));
-        const int marked = n <= int(Marks.size()) ? Marks[size_t(n - 1)] : 0;
-        for (int a = 1; a <= AnswersPerQuestion; ++a) {
-            std::string line(1, a == marked ? '+' : '-');
-            line += Cp1251("Ответ " + std::to_string(n) + "." + std::to_string(a));
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 QRect InkBounds(
     const QImage& Image, const QRect& Area, const std::function<bool(const QColor&)>& IsInk)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkedQuizLines.h"
 #include "QtBitBtnPeer.h"
 #include "QtFormPeer.h"
 #include "QtGraphics.h"
@@ -20,10 +21,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
-// answer a reads "Ответ n.a", all in Windows-1251.
-std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks);
 
 // The smallest rectangle within Area of the pixels for which IsInk holds; empty when there is none.
 QRect InkBounds(

@@ -11,21 +11,6 @@
 #include <chrono>
 #include <stdexcept>
 
-std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks)
-{
-    std::vector<std::string> lines;
-    for (int n = 1; n <= QuestionsPerQuiz; ++n) {
-        lines.push_back(Cp1251("Вопрос " + std::to_string(n)));
-        const int marked = n <= int(Marks.size()) ? Marks[size_t(n - 1)] : 0;
-        for (int a = 1; a <= AnswersPerQuestion; ++a) {
-            std::string line(1, a == marked ? '+' : '-');
-            line += Cp1251("Ответ " + std::to_string(n) + "." + std::to_string(a));
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 WindowPixels::WindowPixels(HWND Window, const RECT& Area)
     : m_Area(Area)
 {

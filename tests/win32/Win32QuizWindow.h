@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkedQuizLines.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
@@ -11,10 +12,6 @@
 #include <string>
 #include <vector>
 #include <windows.h>
-
-// Eight questions whose marked answer is Marks[i] (0: none); question n reads "Вопрос n" and its
-// answer a reads "Ответ n.a", all in Windows-1251.
-std::vector<std::string> MarkedQuizLines(const std::vector<int>& Marks);
 
 // The window's colours as its device context gives them back, 0x00BBGGRR.
 namespace ScreenColours {
