@@ -8,23 +8,12 @@
 #include "Translate.h"
 #include "Unit1.h"
 #include "Win32Backend.h"
+#include "Win32Graphics.h"
 #include "Win32Text.h"
 
 #include <memory>
 
 namespace {
-// The program's reports are in the system's ANSI code page, as its error box shows them.
-std::string Utf8FromAnsi(const std::string& Text)
-{
-    const int size
-        = MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(
-            CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), wide.data(), size);
-    return Utf8FromWide(wide);
-}
-
 void HandleMessages()
 {
     MSG message;
@@ -42,7 +31,8 @@ public:
         : m_Application(std::make_unique<TApplication>())
     {
         m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-            m_Reports.push_back(Utf8FromAnsi(Message));
+            // The program's reports are in the system's code page, as its error box shows them.
+            m_Reports.push_back(Utf8FromWide(WideFromAnsi(Message)));
         };
         CreateQuizWindow();
         RaiseReports();
