@@ -116,7 +116,7 @@ protected:
     {
         m_Application.ErrorReport = [this](const std::string& Title, const std::string& Message) {
             Titles.push_back(QString::fromStdString(Title));
-            Reports.push_back(DecodeAnsi(Message));
+            Reports.push_back(DecodeText(Message));
         };
     }
 

@@ -475,4 +475,72 @@ TEST_F(XvfbSmoke, IconNameIsTheApplicationTitleAndTheCaptionStaysTest)
     EXPECT_EQ(Property(*xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"),
         "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
 }
+
+std::string ExampleQuiz() { return FileText(std::filesystem::path(EXAMPLES_DIR) / "test"); }
+
+struct LocaleRow {
+    const char* Name;
+    const char* Locale;
+};
+
+void PrintTo(const LocaleRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class XvfbLocale : public XvfbSmoke, public ::testing::WithParamInterface<LocaleRow> {
+protected:
+    // The sample quiz's first screen under Locale (LANG and LC_ALL, from the tests' own
+    // locales): the window's _NET_WM_NAME and its client area, or nothing when no window
+    // "Тест" was mapped.
+    std::optional<std::pair<std::string, std::vector<std::string>>> FirstScreenUnder(
+        const std::string& Locale)
+    {
+        const std::vector<std::string> base = m_Env;
+        m_Env = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb",
+            "LOCPATH=" TEST_LOCPATH, "LANG=" + Locale, "LC_ALL=" + Locale });
+        StartQuiz();
+        m_Env = base;
+        const std::string id = WindowId(MappedWindow());
+        if (id.empty())
+            return std::nullopt;
+        const std::optional<Screenshot> screen = ScreenOnce(StripsPainted);
+        if (!screen)
+            return std::nullopt;
+        return std::make_pair(
+            Property(*m_Xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"), ClientArea(*screen));
+    }
+
+    void SetUp() override
+    {
+        XvfbSmoke::SetUp();
+        if (IsSkipped())
+            return;
+        m_Xprop = FindProgram("xprop");
+        if (!m_Xprop || !FindProgram("import"))
+            GTEST_SKIP() << "needs xprop and ImageMagick's import";
+        m_Folder.WriteFile("test", ExampleQuiz());
+    }
+
+    std::optional<std::string> m_Xprop;
+};
+
+// The caption and the whole first question (strips, question, button, credit line) are what a
+// Russian system shows, whatever the locale.
+TEST_P(XvfbLocale, CaptionAndFirstQuestionAreThoseOfARussianSystem)
+{
+    const auto russian = FirstScreenUnder("ru_RU.UTF-8");
+    ASSERT_TRUE(russian) << "no window \"Тест\" under ru_RU.UTF-8: "
+                         << FileText(Logs() + "/quiz.log");
+    EXPECT_EQ(russian->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    const auto shown = FirstScreenUnder(GetParam().Locale);
+    ASSERT_TRUE(shown) << "no window \"Тест\" under " << GetParam().Locale << ": "
+                       << FileText(Logs() + "/quiz.log");
+    EXPECT_EQ(shown->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    EXPECT_TRUE(shown->second == russian->second)
+        << "the window under " << GetParam().Locale << " differs from the Russian one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, XvfbLocale,
+    ::testing::Values(LocaleRow { "C", "C" }, LocaleRow { "CUtf8", "C.UTF-8" },
+        LocaleRow { "EnglishUtf8", "en_US.UTF-8" }, LocaleRow { "GermanUtf8", "de_DE.UTF-8" },
+        LocaleRow { "RussianUtf8", "ru_RU.UTF-8" }, LocaleRow { "RussianCp1251", "ru_RU.CP1251" }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 }

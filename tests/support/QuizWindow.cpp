@@ -74,7 +74,7 @@ void QuizWindow::Start()
 {
     m_Application = std::make_unique<TApplication>();
     m_Application->ErrorReport = [this](const std::string& Title, const std::string& Message) {
-        m_Reports.push_back(DecodeAnsi(Message));
+        m_Reports.push_back(DecodeText(Message));
         m_ReportTitles.push_back(QString::fromStdString(Title));
     };
     CreateQuizWindow();

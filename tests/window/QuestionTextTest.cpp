@@ -276,14 +276,28 @@ Regions ShownUnder(const char* Locale)
     return { shown.copy(QuestionBox), shown.copy(BoxOf(*window.Form().AnswerLabel(1))) };
 }
 
-TEST(AnswerText, OnANonCyrillicSystemTheStripsShowItsCodePageWhileTheQuestionStaysCyrillic)
+struct LocaleRow {
+    const char* Name;
+    const char* Locale;
+};
+
+void PrintTo(const LocaleRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class AnswerTextInLocale : public ::testing::TestWithParam<LocaleRow> { };
+
+// The strips and the question show the quiz's Cyrillic on every system, as on a Russian one.
+TEST_P(AnswerTextInLocale, ShowsWhatARussianSystemShows)
 {
-    const Regions cyrillic = ShownUnder("C");
-    const Regions western = ShownUnder("en_US.UTF-8");
-    EXPECT_EQ(western.Question, cyrillic.Question);
-    EXPECT_NE(western.Strip, cyrillic.Strip);
-    EXPECT_FALSE(InkBounds(western.Strip, western.Strip.rect(), IsDarkInk).isEmpty());
-    // A Russian system shows the strips as the C locale does.
-    EXPECT_EQ(ShownUnder("ru_RU.UTF-8").Strip, cyrillic.Strip);
+    const Regions russian = ShownUnder("ru_RU.UTF-8");
+    const Regions shown = ShownUnder(GetParam().Locale);
+    EXPECT_EQ(shown.Question, russian.Question);
+    EXPECT_EQ(shown.Strip, russian.Strip);
+    EXPECT_FALSE(InkBounds(shown.Strip, shown.Strip.rect(), IsDarkInk).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, AnswerTextInLocale,
+    ::testing::Values(LocaleRow { "C", "C" }, LocaleRow { "CUtf8", "C.UTF-8" },
+        LocaleRow { "EnglishUtf8", "en_US.UTF-8" }, LocaleRow { "GermanUtf8", "de_DE.UTF-8" },
+        LocaleRow { "RussianCp1251", "ru_RU.CP1251" }),
+    RowName());
 }

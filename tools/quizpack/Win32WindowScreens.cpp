@@ -32,7 +32,7 @@ public:
     {
         m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
             // The program's reports are in the system's code page, as its error box shows them.
-            m_Reports.push_back(Utf8FromWide(WideFromAnsi(Message)));
+            m_Reports.push_back(Utf8FromWide(WideFromProgramText(Message)));
         };
         CreateQuizWindow();
         RaiseReports();

@@ -25,7 +25,7 @@ public:
         : m_Application(std::make_unique<TApplication>())
     {
         m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-            m_Reports.push_back(DecodeAnsi(Message));
+            m_Reports.push_back(DecodeText(Message));
         };
         CreateQuizWindow();
         RaiseReports();

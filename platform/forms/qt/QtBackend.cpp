@@ -114,7 +114,7 @@ std::string QtFormsBackend::LowerCase(const std::string& Text)
 void QtFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
 {
     QMessageBox box(
-        QMessageBox::Critical, QString::fromStdString(Title), DecodeAnsi(Message), QMessageBox::Ok);
+        QMessageBox::Critical, QString::fromStdString(Title), DecodeText(Message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -107,7 +107,7 @@ void QtBitBtnPeer::DrawFace(QPainter& Painter, const QPoint& Offset, const QColo
     const QFont font = ToQFont(m_Button.Font());
     const QFontMetrics metrics(font);
     const int flags = Qt::TextShowMnemonic | Qt::TextSingleLine;
-    const QString text = DecodeText(m_Button.Caption(), m_Button.Font().Charset());
+    const QString text = DecodeText(m_Button.Caption());
     const QSize textSize = text.isEmpty() ? QSize(0, 0) : metrics.size(flags, text);
     const QSize glyphSize = m_Glyph.isNull() ? QSize(0, 0) : m_Glyph.size();
     const ButtonFace face = LayOutButtonFace({ width(), height() },

@@ -67,7 +67,7 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
         setFixedSize(now.Width, now.Height);
 }
 
-void QtFormPeer::CaptionChanged() { setWindowTitle(DecodeAnsi(m_Form.Caption())); }
+void QtFormPeer::CaptionChanged() { setWindowTitle(DecodeText(m_Form.Caption())); }
 
 void QtFormPeer::ColorChanged()
 {
@@ -115,7 +115,7 @@ bool QtFormPeer::PointerPosition(int& X, int& Y) const
 void QtFormPeer::ShowHint(const std::string& Text, const TRect& Area, int X, int Y)
 {
     QToolTip::showText(
-        mapToGlobal(QPoint(X, Y)), DecodeAnsi(Text), this, ToQRect(Area), TImage::HintHidePause);
+        mapToGlobal(QPoint(X, Y)), DecodeText(Text), this, ToQRect(Area), TImage::HintHidePause);
 }
 
 // Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once, by

@@ -37,13 +37,12 @@ void QtLabelPeer::Paint(QPainter& Painter)
     const bool accel = m_Label.ShowAccelChar();
     if (accel)
         flags |= Qt::TextShowMnemonic;
-    const TFontCharset charset = m_Label.Font().Charset();
     for (const TextBlock::Line& line : block.Lines) {
         const QRectF lineBox(
             0, line.Top / double(SubPixels), box.width(), block.LineHeight / double(SubPixels));
         if (!lineBox.intersects(box) || line.Text.Text.empty())
             continue;
-        Painter.drawText(lineBox, flags,
-            accel ? MnemonicText(line.Text, charset) : DecodeText(line.Text.Text, charset));
+        Painter.drawText(
+            lineBox, flags, accel ? MnemonicText(line.Text) : DecodeText(line.Text.Text));
     }
 }

@@ -1,31 +1,19 @@
 #include "QtText.h"
 
-#include "CodePageTables.h"
 #include "FontMapper.h"
+#include "TextCodec.h"
 
 #include <QFontMetrics>
 #include <QLocale>
 #include <QRect>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-QString DecodeText(const std::string& Text, TFontCharset Charset)
+QString DecodeText(const std::string& Text)
 {
-    const char* codePage = CodePageOfCharset(Charset);
-    // A single-byte page is read from its table, without starting a converter.
-    if (const SingleByteCodePage* page = FindSingleByteCodePage(codePage)) {
-        QString text(qsizetype(Text.size()), Qt::Uninitialized);
-        QChar* out = text.data();
-        for (const char byte : Text)
-            *out++ = QChar(page->Characters[static_cast<unsigned char>(byte)]);
-        return text;
-    }
-    QStringDecoder decoder(codePage);
-    if (!decoder.isValid())
-        return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
-    return decoder.decode(QByteArrayView(Text.data(), qsizetype(Text.size())));
+    const std::u16string text = DecodeProgramText(Text);
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
 // Plain ASCII other than "I" (which Turkish and Azeri lower to a dotless i) is lowered alike in
@@ -56,10 +44,7 @@ QFont ToQFont(const TFont& Font)
     return font;
 }
 
-QString MnemonicText(const TextLine& Line, TFontCharset Charset)
-{
-    return DecodeText(WithAccelPrefixes(Line), Charset);
-}
+QString MnemonicText(const TextLine& Line) { return DecodeText(WithAccelPrefixes(Line)); }
 
 namespace {
 // The height of Lines lines as Qt lays out wrapped text, which rounds each line's step up.
@@ -95,7 +80,7 @@ int QtTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
         .Font
         .boundingRect(QRect(0, 0, 1 << 24, 1 << 24),
             Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop,
-            DecodeText(Text, Font.Charset()))
+            DecodeText(Text))
         .width();
 }
 

@@ -10,11 +10,8 @@
 #include <string>
 #include <tuple>
 
-// 8-bit text in the given character set (DEFAULT_CHARSET: the locale's code page).
-QString DecodeText(const std::string& Text, TFontCharset Charset);
-
-// 8-bit text in the locale's code page, as the window system shows captions and messages.
-inline QString DecodeAnsi(const std::string& Text) { return DecodeText(Text, DEFAULT_CHARSET); }
+// The program's 8-bit text (captions, the quiz's text, messages), read by the toolkit's one rule.
+QString DecodeText(const std::string& Text);
 
 // Text in lower case by the rules of the system's locale.
 QString LowerCase(const QString& Text);
@@ -24,7 +21,7 @@ QFont ToQFont(const TFont& Font);
 
 // A laid-out line as Qt draws it with Qt::TextShowMnemonic: each underlined character behind an
 // "&", each shown "&" doubled.
-QString MnemonicText(const TextLine& Line, TFontCharset Charset);
+QString MnemonicText(const TextLine& Line);
 
 // Text measured by Qt's font metrics, as the Qt peers draw it. Each font's metrics are looked up
 // once.

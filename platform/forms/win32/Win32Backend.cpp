@@ -64,7 +64,7 @@ Win32TextMeasurer::~Win32TextMeasurer() { DeleteDC(m_Context); }
 
 int Win32TextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
 {
-    const std::wstring wide = WideFromCharset(Text, Font.Charset());
+    const std::wstring wide = WideFromProgramText(Text);
     if (wide.empty())
         return 0;
     HGDIOBJ previous = SelectObject(m_Context, FontHandle(Font));
@@ -248,8 +248,8 @@ void Win32FormsBackend::ShowErrorBox(const std::string& Title, const std::string
     DisabledWindows disabled { m_Window, {} };
     EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(&disabled));
     HWND active = GetActiveWindow();
-    MessageBoxW(
-        m_Window, WideFromAnsi(Message).c_str(), WideFromUtf8(Title).c_str(), MB_ICONSTOP | MB_OK);
+    MessageBoxW(m_Window, WideFromProgramText(Message).c_str(), WideFromUtf8(Title).c_str(),
+        MB_ICONSTOP | MB_OK);
     for (HWND window : disabled.Windows)
         EnableWindow(window, TRUE);
     if (active != nullptr && IsWindowVisible(active))

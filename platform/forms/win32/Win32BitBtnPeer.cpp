@@ -119,7 +119,7 @@ void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, int Shift, const CO
 {
     const TFont& font = m_Button.Font();
     HGDIOBJ previous = SelectObject(Context, FontHandle(font));
-    const std::wstring text = WideFromCharset(m_Button.Caption(), font.Charset());
+    const std::wstring text = WideFromProgramText(m_Button.Caption());
     RECT measured { 0, 0, 0, 0 };
     if (!text.empty())
         DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &measured,

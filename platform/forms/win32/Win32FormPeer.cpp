@@ -186,7 +186,7 @@ void Win32FormPeer::BoundsChanged(const TRect&) { Place(); }
 
 void Win32FormPeer::CaptionChanged()
 {
-    SetWindowTextW(m_Window, WideFromAnsi(m_Form.Caption()).c_str());
+    SetWindowTextW(m_Window, WideFromProgramText(m_Form.Caption()).c_str());
 }
 
 void Win32FormPeer::ColorChanged() { Invalidate(); }
@@ -230,7 +230,7 @@ bool Win32FormPeer::PointerPosition(int& X, int& Y) const
 
 void Win32FormPeer::ShowHint(const std::string& Text, const TRect&, int X, int Y)
 {
-    m_HintText = WideFromAnsi(Text);
+    m_HintText = WideFromProgramText(Text);
     if (m_Hint == nullptr) {
         m_Hint = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, HintClass,
             L"", WS_POPUP | WS_BORDER, 0, 0, 0, 0, m_Window, nullptr, GetModuleHandleW(nullptr),

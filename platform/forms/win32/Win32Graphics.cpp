@@ -1,5 +1,7 @@
 #include "Win32Graphics.h"
 
+#include "TextCodec.h"
+
 #include <map>
 #include <tuple>
 
@@ -10,29 +12,10 @@ COLORREF ToColorRef(TColor Color)
     return static_cast<COLORREF>(Color & 0xFFFFFF);
 }
 
-namespace {
-UINT CodePageOf(TFontCharset Charset)
+std::wstring WideFromProgramText(const std::string& Text)
 {
-    if (Charset == DEFAULT_CHARSET)
-        return CP_ACP;
-    CHARSETINFO info {};
-    if (TranslateCharsetInfo(
-            reinterpret_cast<DWORD*>(static_cast<uintptr_t>(Charset)), &info, TCI_SRCCHARSET))
-        return info.ciACP;
-    return CP_ACP;
-}
-}
-
-std::wstring WideFromCharset(const std::string& Text, TFontCharset Charset)
-{
-    if (Text.empty())
-        return {};
-    const UINT codePage = CodePageOf(Charset);
-    const int size = static_cast<int>(Text.size());
-    const int length = MultiByteToWideChar(codePage, 0, Text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, Text.data(), size, wide.data(), length);
-    return wide;
+    const std::u16string text = DecodeProgramText(Text);
+    return std::wstring(text.begin(), text.end());
 }
 
 HFONT FontHandle(const TFont& Font)

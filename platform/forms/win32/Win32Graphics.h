@@ -17,14 +17,9 @@ inline RECT ToRect(const TRect& Rect)
     return { Rect.Left, Rect.Top, Rect.Left + Rect.Width, Rect.Top + Rect.Height };
 }
 
-// 8-bit text read in the code page of the character set (DEFAULT_CHARSET: the system's ANSI code
-// page), as GDI reads it for a font of that set.
-std::wstring WideFromCharset(const std::string& Text, TFontCharset Charset);
-// 8-bit text in the system's ANSI code page, as the window system shows captions and messages.
-inline std::wstring WideFromAnsi(const std::string& Text)
-{
-    return WideFromCharset(Text, DEFAULT_CHARSET);
-}
+// The program's 8-bit text (captions, the quiz's text, messages), read by the toolkit's one rule
+// rather than the system's ANSI code page, which may be 1252 or 65001.
+std::wstring WideFromProgramText(const std::string& Text);
 
 // The GDI font of a toolkit font, made through CreateFontW once per distinct font and kept for
 // the program's life.

@@ -46,8 +46,8 @@ void Win32LabelPeer::Paint(HDC Context, const RECT& Box)
         if (top >= Box.bottom || top + lineHeight <= Box.top || line.Text.Text.empty())
             continue;
         RECT at { Box.left, top, Box.right, top + lineHeight };
-        const std::wstring text = WideFromCharset(
-            accel ? WithAccelPrefixes(line.Text) : line.Text.Text, font.Charset());
+        const std::wstring text
+            = WideFromProgramText(accel ? WithAccelPrefixes(line.Text) : line.Text.Text);
         DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &at, format);
     }
     SelectObject(Context, previous);

@@ -1,9 +1,11 @@
-// On a system whose code page is not Cyrillic, the strips' DEFAULT_CHARSET font shows the
-// answers' Windows-1251 bytes in that system's character set, while the question label's
-// RUSSIAN_CHARSET font still shows Cyrillic: each compared with the same bytes drawn by GDI here.
+// Whatever the system's code page (1251, a Western 1252, or 65001 where a language has none of
+// its own), the caption reads "Тест" and the strips and the question show the quiz's Cyrillic:
+// each compared with the same text drawn by GDI here. CTest runs this once for each code page,
+// under a locale that Wine maps to it, and names the code page in QUIZ_EXPECTED_ACP.
 #include "AnswerLabels.h"
 #include "Win32QuizWindow.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,19 +73,26 @@ std::vector<COLORREF> Shown(const Win32QuizWindow& Window, const TLabel& Label)
     return shown;
 }
 
-TEST(CodePageTest, StripsReadTheBytesInTheSystemsSetAndTheQuestionInCyrillic)
+TEST(CodePageTableTest, CaptionAndStripsAreCyrillicOnThisSystemsCodePage)
 {
-    if (GetACP() == 1251)
-        GTEST_SKIP() << "the system's code page is the quiz's own";
+    const char* expected = std::getenv("QUIZ_EXPECTED_ACP");
+    ASSERT_NE(expected, nullptr) << "run by CTest, which names the code page of the locale";
+    ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected))) << "the locale gave another page";
     Win32QuizWindow window(MarkedQuizLines({ 1 }));
+
+    wchar_t caption[64] {};
+    GetWindowTextW(window.Window(), caption, 64);
+    EXPECT_EQ(std::wstring(caption), L"\u0422\u0435\u0441\u0442"); // Тест
+
     const TLabel& strip = *window.Form().AnswerLabel(1);
     const std::vector<COLORREF> stripShown = Shown(window, strip);
-    EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));
-    EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption(), 1251), DT_LEFT));
-
+    EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption(), 1251), DT_LEFT));
     const TLabel& question = *window.Form().Label1;
     const std::vector<COLORREF> questionShown = Shown(window, question);
     EXPECT_EQ(questionShown, Drawn(question, Decoded(question.Caption(), 1251), DT_CENTER));
-    EXPECT_NE(questionShown, Drawn(question, Decoded(question.Caption(), GetACP()), DT_CENTER));
+    // Read in the system's own page, the same bytes would look otherwise.
+    if (GetACP() != 1251) {
+        EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));
+    }
 }
 }
