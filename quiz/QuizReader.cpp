@@ -7,7 +7,10 @@
 void QuizReader::OpenQuizFile()
 {
     m_KeyPos = 1;
-    m_QuizFile.Reset(QuizFileName);
+    if (m_Source.IsBytes())
+        m_QuizFile.ResetFromBytes(m_Source.PathOrBytes());
+    else
+        m_QuizFile.Reset(m_Source.PathOrBytes());
 }
 
 QuizQuestion QuizReader::ReadQuestion()

@@ -5,6 +5,7 @@
 #include "ResultGrade.h"
 
 #include <cstdint>
+#include <utility>
 
 // A question just loaded, and whether it is the last of the pass.
 struct LoadedQuestion {
@@ -17,6 +18,11 @@ struct LoadedQuestion {
 // read changes no field; the other operations cannot fail. It checks nothing else.
 class QuizState {
 public:
+    explicit QuizState(QuizFileSource Source = {})
+        : m_Reader(std::move(Source))
+    {
+    }
+
     // Resets the counters, opens the quiz file and loads question 1.
     LoadedQuestion StartQuiz();
     // Loads the next question; closes the file right after the last one has been read.

@@ -3,10 +3,12 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
-void CreateQuizWindow()
+#include <utility>
+
+void CreateQuizWindow(QuizFileSource Source)
 {
     Application->Initialize();
-    Application->CreateForm(Form1);
+    Application->CreateForm(Form1, std::move(Source));
 }
 
 int QuizProgram()

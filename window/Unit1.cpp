@@ -5,10 +5,9 @@
 #include "Form1Description.h"
 
 #include <string>
+#include <utility>
 
 TForm1* Form1 = nullptr;
-bool HoverActive = false;
-int32_t HoveredAnswer = 0;
 
 namespace {
 constexpr const char* FinishCaption
@@ -20,11 +19,9 @@ int32_t TagOf(TObject* Sender)
 }
 }
 
-TForm1::TForm1()
+TForm1::TForm1(QuizFileSource Source)
+    : Quiz(std::move(Source))
 {
-    // A new window starts with no hover, as the program does.
-    HoverActive = false;
-    HoveredAnswer = 0;
 }
 
 const FormDescription& TForm1::StoredDescription() const { return Form1Description(); }

@@ -15,7 +15,9 @@
 // the quiz reaches the application's error report and the window stays as the failing step left it.
 class TForm1 : public TForm {
 public:
-    TForm1();
+    // The window reads its quiz from Source when it is created: "test" in the current folder
+    // unless told otherwise.
+    explicit TForm1(QuizFileSource Source = {});
 
     TLabel* Label1 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
@@ -44,6 +46,11 @@ public:
     }
     const QuizState& State() const { return Quiz; }
 
+    // The hover: in effect or not, and the strip it started on (1 to 4, 0 once it has ended).
+    // Each window has its own, so that two windows in one process do not share one.
+    bool HoverActive = false;
+    int32_t HoveredAnswer = 0;
+
     const FormDescription& StoredDescription() const override;
 
 protected:
@@ -58,7 +65,3 @@ private:
 
 // The one test window, set as soon as it exists, before its description is loaded.
 extern TForm1* Form1;
-
-// The hover: in effect or not, and the strip it started on (1 to 4, 0 once it has ended).
-extern bool HoverActive;
-extern int32_t HoveredAnswer;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The program's application object: its title (from the program file's name), its icon, its
@@ -24,9 +25,10 @@ public:
     void Initialize();
     // Makes the form, sets Reference to it, loads its description, then runs its OnCreate.
     // The first form made is the main form; the application owns every form.
-    template <typename FormClass> void CreateForm(FormClass*& Reference)
+    template <typename FormClass, typename... Arguments>
+    void CreateForm(FormClass*& Reference, Arguments&&... FormArguments)
     {
-        auto* form = new FormClass();
+        auto* form = new FormClass(std::forward<Arguments>(FormArguments)...);
         Reference = form;
         AddForm(*form);
     }

@@ -4,6 +4,7 @@
 #include "InOutErrorCodes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr size_t BlockSize = 64 * 1024;
@@ -20,18 +21,35 @@ bool EndsText(char Byte)
 
 TextFile::~TextFile()
 {
-    if (IsOpen())
+    if (m_File != NativeFile::NoHandle)
         NativeFile::Close(m_File);
+}
+
+void TextFile::ReleaseForReopen()
+{
+    if (m_File != NativeFile::NoHandle) {
+        NativeFile::Close(m_File);
+        m_File = NativeFile::NoHandle;
+    }
+    m_InMemory = false;
+    m_Bytes.clear();
+    m_Pos = m_End = 0;
+    m_ReachedEnd = false;
+}
+
+void TextFile::ResetFromBytes(std::string Bytes)
+{
+    ReleaseForReopen();
+    m_Bytes = std::move(Bytes);
+    m_InMemory = true;
+    m_Block = m_Bytes.data();
+    m_End = m_Bytes.size();
+    m_ReachedEnd = true;
 }
 
 void TextFile::Reset(const std::string& FileName)
 {
-    if (IsOpen()) {
-        NativeFile::Close(m_File);
-        m_File = NativeFile::NoHandle;
-    }
-    m_Pos = m_End = 0;
-    m_ReachedEnd = false;
+    ReleaseForReopen();
     if (FileName.empty() || FileName.find('\0') != std::string::npos) {
         RecordFailure(InOutErrorCodes::InvalidFileName);
         CheckInOut();
@@ -44,6 +62,7 @@ void TextFile::Reset(const std::string& FileName)
     m_File = opened;
     if (!m_Buffer)
         m_Buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
+    m_Block = m_Buffer.get();
 }
 
 std::string TextFile::ReadLn()
@@ -68,9 +87,14 @@ void TextFile::Close()
         RecordFailure(InOutErrorCodes::FileNotOpen);
         CheckInOut();
     }
+    if (m_InMemory) {
+        ReleaseForReopen();
+        return;
+    }
     const NativeFile::Handle file = m_File;
     m_File = NativeFile::NoHandle;
     m_Buffer.reset();
+    m_Block = nullptr;
     if (const int failure = NativeFile::Close(file); failure != 0)
         RecordFailure(failure);
     CheckInOut();
@@ -96,7 +120,7 @@ TextFile::Peek TextFile::PeekByte(unsigned char& Byte)
         m_Pos = 0;
         m_End = count;
     }
-    Byte = static_cast<unsigned char>(m_Buffer[m_Pos]);
+    Byte = static_cast<unsigned char>(m_Block[m_Pos]);
     return Peek::Byte;
 }
 
@@ -108,9 +132,8 @@ void TextFile::TakeLineText(std::string& Text)
     bool reserved = false;
     while (PeekByte(byte) == Peek::Byte) {
         if (!EndsText(static_cast<char>(byte))) {
-            const char* run = m_Buffer.get() + m_Pos;
-            const char* runEnd
-                = std::find_if(run, static_cast<const char*>(m_Buffer.get() + m_End), EndsText);
+            const char* run = m_Block + m_Pos;
+            const char* runEnd = std::find_if(run, m_Block + m_End, EndsText);
             if (!reserved && Text.size() >= BlockSize) {
                 ReserveForLongLine(Text);
                 reserved = true;
@@ -136,6 +159,10 @@ void TextFile::TakeLineText(std::string& Text)
 // the string from doubling past the line's size, so a huge line costs its size in memory, once.
 void TextFile::ReserveForLongLine(std::string& Text) const
 {
+    if (m_InMemory) {
+        Text.reserve(Text.size() + (m_End - m_Pos));
+        return;
+    }
     const std::optional<std::uint64_t> left = NativeFile::BytesLeft(m_File);
     if (!left)
         return;

@@ -25,6 +25,10 @@ public:
     // EInOutError and stays closed on failure.
     void Reset(const std::string& FileName);
 
+    // Opens Bytes, a file already in memory (a page's embedded quiz, a preview's packed one),
+    // under the same line rules; no read of it can fail.
+    void ResetFromBytes(std::string Bytes);
+
     // The next line's text, its line end passed over. At the end of the file the text is empty,
     // which is no failure. Raises EInOutError (104 when the file is not open); a line cut short
     // by a failed read is discarded.
@@ -34,11 +38,13 @@ public:
     // EInOutError (103 when the file is not open).
     void Close();
 
-    bool IsOpen() const { return m_File != NativeFile::NoHandle; }
+    bool IsOpen() const { return m_File != NativeFile::NoHandle || m_InMemory; }
 
 private:
     enum class Peek { Byte, End };
 
+    // Closes whatever is open, without a check, and forgets the read position.
+    void ReleaseForReopen();
     Peek PeekByte(unsigned char& Byte);
     void TakeLineText(std::string& Text);
     void PassLineEnd();
@@ -49,6 +55,11 @@ private:
     NativeFile::Handle m_File = NativeFile::NoHandle;
     // Left uninitialised: only the bytes a read brings in are ever touched.
     std::unique_ptr<char[]> m_Buffer;
+    // A file opened from memory: all of it is the one block, and its end is the file's.
+    std::string m_Bytes;
+    bool m_InMemory = false;
+    // The block being read: m_Buffer's, or m_Bytes'.
+    const char* m_Block = nullptr;
     size_t m_Pos = 0;
     size_t m_End = 0;
     bool m_ReachedEnd = false;

@@ -29,7 +29,7 @@ const FinishCase FinishCases[] = {
     { "ByMouse", 2, 2,
         [](QuizWindow& Window) {
             Window.MoveTo(QuizWindow::OnButton());
-            EXPECT_TRUE(HoverActive) << "the move onto the button ended the hover";
+            EXPECT_TRUE(Form1->HoverActive) << "the move onto the button ended the hover";
             Window.Click(QuizWindow::OnButton());
         } },
     // The pointer stays over strip 4 while the keyboard presses the button.
@@ -54,13 +54,13 @@ TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
         EXPECT_EQ(window.StripColor(row.Hovered), MoneyGreen);
     }
     EXPECT_EQ(window.StripColor(row.Chosen), SelectedYellow());
-    ASSERT_TRUE(HoverActive);
-    EXPECT_EQ(HoveredAnswer, row.Hovered);
+    ASSERT_TRUE(Form1->HoverActive);
+    EXPECT_EQ(Form1->HoveredAnswer, row.Hovered);
 
     row.Finish(window);
     const TForm1& form = window.Form();
     ASSERT_FALSE(IsShown(*form.BitBtn1)) << "the finish press did not reach the button";
-    EXPECT_FALSE(HoverActive);
+    EXPECT_FALSE(Form1->HoverActive);
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(form.AnswerLabel(i), nullptr);
 
@@ -73,7 +73,7 @@ TEST_P(ResultAfterHover, TouchesNoDestroyedStrip)
     window.MoveTo(QuizWindow::OnQuestion());
     window.MoveTo(QuizWindow::OnSurface());
     window.PixelAt(QuizWindow::OnStrip(1));
-    EXPECT_FALSE(HoverActive);
+    EXPECT_FALSE(Form1->HoverActive);
     EXPECT_TRUE(window.Reports().empty());
     EXPECT_TRUE(IsShown(form));
     EXPECT_TRUE(IsShown(*form.Image1));

@@ -213,6 +213,28 @@ TEST(QuizReader, AFileOf12LinesGivesTwoQuestionsAPartialThirdAndFiveEmptyOnes)
     reader.CloseQuizFile();
 }
 
+// Given its source, the reader reads that file or those bytes alike and never looks at "test" in
+// the current folder, which here holds another quiz.
+TEST(QuizReader, ASourceOfItsOwnIsReadInsteadOfTestInTheCurrentFolder)
+{
+    const std::vector<QuizQuestion> quiz = { Question("One?", { "a1", "b1", "c1", "d1" }, 3) };
+    const std::string bytes = ScrambledQuizFile(PlainLinesOf(quiz));
+    TemporaryFolder folder;
+    folder.WriteFile("test", ScrambledQuizFile({ "Other?", "+x", "-y", "-z", "-w" }));
+    folder.WriteFile("elsewhere", bytes);
+    for (const QuizFileSource& source :
+        { QuizFileSource::Bytes(bytes), QuizFileSource::File("elsewhere") }) {
+        QuizReader reader(source);
+        reader.OpenQuizFile();
+        ExpectSameQuestion(reader.ReadQuestion(), quiz[0], 1);
+        ExpectSameQuestion(reader.ReadQuestion(), Question("", { "", "", "", "" }, 0), 2);
+        reader.CloseQuizFile();
+        EXPECT_FALSE(reader.IsOpen());
+    }
+    QuizReader missing(QuizFileSource::File("nowhere"));
+    EXPECT_IN_OUT_ERROR(missing.OpenQuizFile(), 2, "File not found");
+}
+
 TEST(QuizReader, AnEmptyFileGivesEightEmptyUnmarkedQuestions)
 {
     TemporaryFolder folder;

@@ -94,7 +94,7 @@ TEST_F(WindowOnFakeBackend, StripsHoverThroughTheSurfaceAndSelectOnAClick)
     EXPECT_EQ(Form1->AnswerLabel(3)->Color(), clSkyBlue);
     MoveTo(300, AnswerLabelTop(3) + AnswerLabelHeight + 7);
     EXPECT_EQ(Form1->AnswerLabel(2)->Color(), clSkyBlue);
-    EXPECT_FALSE(HoverActive);
+    EXPECT_FALSE(Form1->HoverActive);
     Click(300, StripMiddle(4));
     EXPECT_EQ(Form1->AnswerLabel(4)->Color(), clYellow);
     EXPECT_EQ(Form1->State().SelectedAnswer(), 4);

@@ -136,10 +136,10 @@ TEST(ButtonKeyboardUnderPointer, NextQuestionShowsNoHoverUntilTheNextMoveOnTheSt
     ASSERT_EQ(window.Form().State().QuestionNumber(), 2);
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(window.StripColor(i), SkyBlue) << i;
-    EXPECT_FALSE(HoverActive);
+    EXPECT_FALSE(Form1->HoverActive);
     // The pointer still rests on strip 2; its next reported movement there makes it green.
     window.MoveTo(QuizWindow::OnStrip(2) + QPoint(40, 3));
     EXPECT_EQ(window.StripColor(2), MoneyGreen);
-    EXPECT_EQ(HoveredAnswer, 2);
+    EXPECT_EQ(Form1->HoveredAnswer, 2);
 }
 }

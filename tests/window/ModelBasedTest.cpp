@@ -495,9 +495,11 @@ private:
                     "strip " + std::to_string(i) + " shows " + Describe(shown) + ", expected "
                         + Describe(expected));
             }
-            expect(::HoverActive == model.HoverActive() && ::HoveredAnswer == model.HoveredAnswer(),
-                "hover " + std::to_string(::HoverActive) + " on " + std::to_string(::HoveredAnswer)
-                    + ", expected " + std::to_string(model.HoverActive()) + " on "
+            expect(Form1->HoverActive == model.HoverActive()
+                    && Form1->HoveredAnswer == model.HoveredAnswer(),
+                "hover " + std::to_string(Form1->HoverActive) + " on "
+                    + std::to_string(Form1->HoveredAnswer) + ", expected "
+                    + std::to_string(model.HoverActive()) + " on "
                     + std::to_string(model.HoveredAnswer()));
             expect(quiz.SelectedAnswer() == model.SelectedAnswer(),
                 "selected answer " + std::to_string(quiz.SelectedAnswer()) + ", expected "

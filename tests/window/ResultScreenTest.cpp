@@ -40,7 +40,7 @@ protected:
         Window.MoveTo(QuizWindow::OnStrip(3));
         ASSERT_EQ(Window.StripColor(3), MoneyGreen);
         Window.Click(QuizWindow::OnStrip(GetParam().RightAnswers == 8 ? 2 : 1));
-        ASSERT_TRUE(HoverActive);
+        ASSERT_TRUE(Form1->HoverActive);
         Window.Click(QuizWindow::OnButton());
     }
 };
@@ -59,7 +59,7 @@ TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
     EXPECT_TRUE(IsShown(*form.Label2));
     for (int i = 1; i <= AnswersPerQuestion; ++i)
         EXPECT_EQ(form.AnswerLabel(i), nullptr);
-    EXPECT_FALSE(HoverActive);
+    EXPECT_FALSE(Form1->HoverActive);
 
     const QImage screen = window.Grab();
     const QColor surface = ColorToQColor(clBtnFace);

@@ -6,7 +6,6 @@
 #include "PreviewPdf.h"
 #include "PreviewPngFolder.h"
 #include "PreviewQuiz.h"
-#include "PrivateQuizFolder.h"
 #include "Translate.h"
 #include "WindowScreens.h"
 
@@ -18,11 +17,7 @@ void PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream&
     if (pdf)
         RefuseSameFile(Line.Input, output);
 
-    WindowScreens screens;
-    {
-        PrivateQuizFolder folder(packed);
-        screens = CaptureWindowScreens();
-    }
+    const WindowScreens screens = CaptureWindowScreens(packed);
     const std::string name = PreviewQuizName(Line.Input);
     const std::vector<PreviewPage> pages = PreviewPages(screens, name);
     if (pdf) {

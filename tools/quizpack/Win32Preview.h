@@ -11,11 +11,11 @@
 // Every screen of a pass as the Win32 backend paints it into a memory bitmap.
 using Win32WindowScreens = WindowScreensOf<Win32Picture>;
 
-// Runs the test window itself on the quiz file "test" of the current folder, hidden, three passes
+// Runs the test window itself on the packed quiz QuizBytes, read from memory, hidden, three passes
 // (all right, five right, none right) driven through its own handlers, and takes its pictures
 // through the window's own painting. Raises ToolError with the window's own report when it
-// reports an error (the file cannot be read).
-Win32WindowScreens CaptureWin32WindowScreens();
+// reports an error.
+Win32WindowScreens CaptureWin32WindowScreens(const std::string& QuizBytes);
 
 // One page of the teacher's copy.
 struct Win32PreviewPage {

@@ -5,7 +5,6 @@
 #include "AtomicFile.h"
 #include "FileContents.h"
 #include "PreviewQuiz.h"
-#include "PrivateQuizFolder.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "Win32Text.h"
@@ -334,11 +333,7 @@ void Win32PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ost
             output));
     const std::string packed = PreviewQuizBytes(Line, Notes);
     const ComUse com;
-    Win32WindowScreens screens;
-    {
-        PrivateQuizFolder folder(packed);
-        screens = CaptureWin32WindowScreens();
-    }
+    const Win32WindowScreens screens = CaptureWin32WindowScreens(packed);
     const std::vector<Win32PreviewPage> pages
         = Win32PreviewPages(screens, PreviewQuizName(Line.Input));
     WriteWin32PreviewPngFolder(output, pages);

@@ -27,14 +27,14 @@ void HandleMessages()
 // but never shown, with its error reports kept instead of shown in a box.
 class WindowPass {
 public:
-    WindowPass()
+    explicit WindowPass(const std::string& QuizBytes)
         : m_Application(std::make_unique<TApplication>())
     {
         m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
             // The program's reports are in the system's code page, as its error box shows them.
             m_Reports.push_back(Utf8FromWide(WideFromProgramText(Message)));
         };
-        CreateQuizWindow();
+        CreateQuizWindow(QuizFileSource::Bytes(QuizBytes));
         RaiseReports();
         HandleMessages();
     }
@@ -84,7 +84,7 @@ private:
 };
 }
 
-Win32WindowScreens CaptureWin32WindowScreens()
+Win32WindowScreens CaptureWin32WindowScreens(const std::string& QuizBytes)
 {
     // Pixel sizes as the program itself keeps them on any screen.
     SetProcessDPIAware();
@@ -93,7 +93,7 @@ Win32WindowScreens CaptureWin32WindowScreens()
     struct Uninstall {
         ~Uninstall() { InstallFormsBackend(nullptr); }
     } uninstall;
-    const auto screens = TakePreviewPasses<WindowPass, Win32WindowScreens>();
+    const auto screens = TakePreviewPasses<WindowPass, Win32WindowScreens>(QuizBytes);
     for (const auto& question : screens.Questions)
         if (question.Picture.Pixels.empty())
             throw ToolError(Tr("cannot draw the window into a picture"));

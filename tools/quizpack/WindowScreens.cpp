@@ -21,13 +21,13 @@ namespace {
 // with its error reports kept instead of shown in a box.
 class WindowPass {
 public:
-    WindowPass()
+    explicit WindowPass(const std::string& QuizBytes)
         : m_Application(std::make_unique<TApplication>())
     {
         m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
             m_Reports.push_back(DecodeText(Message));
         };
-        CreateQuizWindow();
+        CreateQuizWindow(QuizFileSource::Bytes(QuizBytes));
         RaiseReports();
         // Shown and active as the program's message loop leaves it: the palette follows both.
         m_Application->ShowMainForm();
@@ -78,7 +78,7 @@ private:
 };
 }
 
-WindowScreens CaptureWindowScreens()
+WindowScreens CaptureWindowScreens(const std::string& QuizBytes)
 {
     UseClassicLook();
     QtFormsBackend backend;
@@ -86,5 +86,5 @@ WindowScreens CaptureWindowScreens()
     struct Uninstall {
         ~Uninstall() { InstallFormsBackend(nullptr); }
     } uninstall;
-    return TakePreviewPasses<WindowPass, WindowScreens>();
+    return TakePreviewPasses<WindowPass, WindowScreens>(QuizBytes);
 }
