@@ -1,5 +1,6 @@
 // The application object's rules: the title made from the program file's name, the full stop of
 // the error report, and the one dispatch point that turns every escaping exception into a report.
+#include "ApplicationRuleCases.h"
 #include "EInOutError.h"
 #include "EventDispatch.h"
 #include "Exception.h"
@@ -20,14 +21,7 @@
 #include <stdexcept>
 
 namespace {
-struct TitleCase {
-    const char* Name;
-    const char* ProgramPath;
-    const char* Title;
-};
-
-// Names the row in test listings.
-void PrintTo(const TitleCase& Row, std::ostream* Out) { *Out << Row.Name; }
+using namespace ApplicationRules;
 
 class ApplicationTitle : public ::testing::TestWithParam<TitleCase> { };
 
@@ -38,21 +32,7 @@ TEST_P(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFir
         QString::fromUtf8(GetParam().Title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
-    ::testing::Values(TitleCase { "UpperCaseExe", "QUIZ.EXE", "Quiz" },
-        TitleCase { "FirstFullStopCuts", "MATH.TEST.EXE", "Math" },
-        TitleCase { "UnixPath", "/usr/bin/quiz", "quiz" },
-        TitleCase { "WindowsPath", "C:\\Prog\\QUIZ.EXE", "Quiz" },
-        TitleCase { "BackslashAfterSlash", "/home/pupil/C:\\Tests\\EXAM.EXE", "Exam" },
-        TitleCase { "FullStopInFolderOnly", "/opt/quiz.d/QUIZ", "Quiz" },
-        TitleCase { "NoFullStop", "README", "Readme" },
-        TitleCase { "FirstCharacterKept", "qUIZ", "quiz" },
-        TitleCase { "OneCharacter", "Q.EXE", "Q" },
-        TitleCase { "LeadingFullStop", "/usr/bin/.QUIZ", "" },
-        TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
-        TitleCase { "CyrillicUpperCase", "/srv/ТЕСТ.EXE", "Тест" },
-        TitleCase { "CyrillicYo", "ЁЖИК", "Ёжик" }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, ::testing::ValuesIn(TitleCases()), RowName());
 
 class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> { };
 
@@ -80,15 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, PlainAsciiLowerCase,
     ::testing::Values("C", "en_US", "ru_RU", "tr_TR", "az_AZ", "lt_LT", "nl_NL", "el_GR", "de_DE",
         "fr_FR", "pl_PL", "uk_UA", "ja_JP", "zh_CN", "ar_EG", "he_IL", "th_TH", "vi_VN"));
 
-struct FullStopCase {
-    const char* Name;
-    std::string Message;
-    std::string Shown;
-};
-
-// Names the row in test listings.
-void PrintTo(const FullStopCase& Row, std::ostream* Out) { *Out << Row.Name; }
-
 class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
 
 TEST_P(ErrorFullStop, IsAddedOnlyAfterACharacterAboveTheFullStop)
@@ -96,18 +67,7 @@ TEST_P(ErrorFullStop, IsAddedOnlyAfterACharacterAboveTheFullStop)
     EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop,
-    ::testing::Values(FullStopCase { "Letter", "File not found", "File not found." },
-        FullStopCase { "Digit", "I/O error 104", "I/O error 104." },
-        FullStopCase { "FullStop", "Done.", "Done." },
-        FullStopCase { "Space", "Trailing ", "Trailing " },
-        FullStopCase { "Exclamation", "Stop!", "Stop!" },
-        FullStopCase { "Parenthesis", "(see above)", "(see above)" },
-        FullStopCase { "Comma", "and,", "and," }, FullStopCase { "Hyphen", "half-", "half-" },
-        FullStopCase { "Empty", "", "" }, FullStopCase { "SlashJustAbove", "path/", "path/." },
-        FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." },
-        FullStopCase { "HighestByte", "\xFF", "\xFF." }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop, ::testing::ValuesIn(FullStopCases()), RowName());
 
 // An application object whose error box records instead of blocking.
 class RecordingApplication : public ::testing::Test {

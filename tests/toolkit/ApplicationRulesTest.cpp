@@ -1,5 +1,6 @@
 // The application object's own rules, on a backend with no window system: the title made from the
 // program file's name, the full stop of the error report, and the one dispatch point.
+#include "ApplicationRuleCases.h"
 #include "EInOutError.h"
 #include "EventDispatch.h"
 #include "FakeFormsBackend.h"
@@ -12,11 +13,13 @@
 #include <string>
 
 namespace {
+using namespace ApplicationRules;
+
 // Lower case for ASCII and the few Cyrillic capitals the rows use, in UTF-8.
 std::string LowerCase(const std::string& Text)
 {
-    static const std::map<std::string, std::string> cyrillic
-        = { { "Е", "е" }, { "С", "с" }, { "Т", "т" }, { "Ж", "ж" }, { "И", "и" }, { "К", "к" } };
+    static const std::map<std::string, std::string> cyrillic = { { "Е", "е" }, { "С", "с" },
+        { "Т", "т" }, { "Ж", "ж" }, { "И", "и" }, { "К", "к" }, { "Ё", "ё" } };
     std::string lower;
     for (size_t i = 0; i < Text.size();) {
         const auto byte = static_cast<unsigned char>(Text[i]);
@@ -33,14 +36,6 @@ std::string LowerCase(const std::string& Text)
     return lower;
 }
 
-struct TitleCase {
-    const char* Name;
-    const char* ProgramPath;
-    const char* Title;
-};
-
-void PrintTo(const TitleCase& Row, std::ostream* Out) { *Out << Row.Name; }
-
 class TitleRule : public ::testing::TestWithParam<TitleCase> { };
 
 TEST_P(TitleRule, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstCharacter)
@@ -48,28 +43,7 @@ TEST_P(TitleRule, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirstChara
     EXPECT_EQ(ApplicationTitleFromPath(GetParam().ProgramPath, LowerCase), GetParam().Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, TitleRule,
-    ::testing::Values(TitleCase { "UpperCaseExe", "QUIZ.EXE", "Quiz" },
-        TitleCase { "FirstFullStopCuts", "MATH.TEST.EXE", "Math" },
-        TitleCase { "UnixPath", "/usr/bin/quiz", "quiz" },
-        TitleCase { "WindowsPath", "C:\\Prog\\QUIZ.EXE", "Quiz" },
-        TitleCase { "BackslashAfterSlash", "/home/pupil/C:\\Tests\\EXAM.EXE", "Exam" },
-        TitleCase { "FullStopInFolderOnly", "/opt/quiz.d/QUIZ", "Quiz" },
-        TitleCase { "FirstCharacterKept", "qUIZ", "quiz" },
-        TitleCase { "OneCharacter", "Q.EXE", "Q" },
-        TitleCase { "LeadingFullStop", "/usr/bin/.QUIZ", "" },
-        TitleCase { "TrailingSeparator", "C:\\Tests\\", "" },
-        TitleCase { "CyrillicFirstLetterWhole", "/srv/ТЕСТ.EXE", "Тест" },
-        TitleCase { "OneCyrillicLetter", "Ж", "Ж" }),
-    RowName());
-
-struct FullStopCase {
-    const char* Name;
-    std::string Message;
-    std::string Shown;
-};
-
-void PrintTo(const FullStopCase& Row, std::ostream* Out) { *Out << Row.Name; }
+INSTANTIATE_TEST_SUITE_P(Paths, TitleRule, ::testing::ValuesIn(TitleCases()), RowName());
 
 class FullStopRule : public ::testing::TestWithParam<FullStopCase> { };
 
@@ -78,15 +52,7 @@ TEST_P(FullStopRule, IsAddedOnlyAfterACharacterAboveTheFullStop)
     EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule,
-    ::testing::Values(FullStopCase { "Letter", "File not found", "File not found." },
-        FullStopCase { "Digit", "I/O error 104", "I/O error 104." },
-        FullStopCase { "FullStop", "Done.", "Done." },
-        FullStopCase { "Space", "Trailing ", "Trailing " },
-        FullStopCase { "Hyphen", "half-", "half-" }, FullStopCase { "Empty", "", "" },
-        FullStopCase { "SlashJustAbove", "path/", "path/." },
-        FullStopCase { "HighWindows1251Byte", "\xD2\xE5\xF1\xF2", "\xD2\xE5\xF1\xF2." }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule, ::testing::ValuesIn(FullStopCases()), RowName());
 
 TEST(ApplicationObject, TakesItsTitleFromTheProgramFileAndReportsUnderIt)
 {
