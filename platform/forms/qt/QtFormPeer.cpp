@@ -1,6 +1,7 @@
 #include "QtFormPeer.h"
 
 #include "LeftButtonCapture.h"
+#include "LegacyIconName.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TForm.h"
@@ -69,6 +70,12 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
 
 void QtFormPeer::CaptionChanged() { setWindowTitle(DecodeText(m_Form.Caption())); }
 
+void QtFormPeer::SetIconText(const std::string& Text)
+{
+    setWindowIconText(QString::fromStdString(Text));
+    SetLegacyIconName(*this);
+}
+
 void QtFormPeer::ColorChanged()
 {
     QPalette palette = this->palette();
@@ -127,6 +134,15 @@ void QtFormPeer::HideHint()
         if (window->inherits("QTipLabel") && window->isVisible())
             window->hide();
     }
+}
+
+bool QtFormPeer::event(QEvent* Event)
+{
+    // Qt gives a new native window the icon text itself; the legacy name goes with it, before
+    // the window is mapped.
+    if (Event->type() == QEvent::WinIdChange)
+        SetLegacyIconName(*this);
+    return QWidget::event(Event);
 }
 
 void QtFormPeer::paintEvent(QPaintEvent* Event)
