@@ -516,11 +516,16 @@ void PrintTo(const LocaleRow& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class XvfbLocale : public XvfbSmoke, public ::testing::WithParamInterface<LocaleRow> {
 protected:
+    struct FirstScreen {
+        std::string NetWmName; // as xprop shows it in C.UTF-8
+        std::string WmName;
+        std::vector<std::string> ClientArea;
+    };
+
     // The sample quiz's first screen under Locale (LANG and LC_ALL, from the tests' own
-    // locales): the window's _NET_WM_NAME and its client area, or nothing when no window
-    // "Тест" was mapped.
-    std::optional<std::pair<std::string, std::vector<std::string>>> FirstScreenUnder(
-        const std::string& Locale)
+    // locales): the window's names and its client area, or nothing when no window "Тест" was
+    // mapped.
+    std::optional<FirstScreen> FirstScreenUnder(const std::string& Locale)
     {
         const std::vector<std::string> base = m_Env;
         m_Env = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb",
@@ -533,8 +538,11 @@ protected:
         const std::optional<Screenshot> screen = ScreenOnce(StripsPainted);
         if (!screen)
             return std::nullopt;
-        return std::make_pair(
-            Property(*m_Xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"), ClientArea(*screen));
+        // xprop shows a COMPOUND_TEXT in its own locale's encoding.
+        const std::vector<std::string> env
+            = Environment({ "DISPLAY=" + m_Display, "LC_ALL=C.UTF-8" });
+        return FirstScreen { Property(*m_Xprop, m_Display, env, Logs(), id, "_NET_WM_NAME"),
+            Property(*m_Xprop, m_Display, env, Logs(), id, "WM_NAME"), ClientArea(*screen) };
     }
 
     void SetUp() override
@@ -558,12 +566,14 @@ TEST_P(XvfbLocale, CaptionAndFirstQuestionAreThoseOfARussianSystem)
     const auto russian = FirstScreenUnder("ru_RU.UTF-8");
     ASSERT_TRUE(russian) << "no window \"Тест\" under ru_RU.UTF-8: "
                          << FileText(Logs() + "/quiz.log");
-    EXPECT_EQ(russian->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    EXPECT_EQ(russian->NetWmName, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
     const auto shown = FirstScreenUnder(GetParam().Locale);
     ASSERT_TRUE(shown) << "no window \"Тест\" under " << GetParam().Locale << ": "
                        << FileText(Logs() + "/quiz.log");
-    EXPECT_EQ(shown->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
-    EXPECT_TRUE(shown->second == russian->second)
+    EXPECT_EQ(shown->NetWmName, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    // Window lists that read only the ICCCM name see the same.
+    EXPECT_EQ(shown->WmName, "WM_NAME(COMPOUND_TEXT) = \"Тест\"");
+    EXPECT_TRUE(shown->ClientArea == russian->ClientArea)
         << "the window under " << GetParam().Locale << " differs from the Russian one";
 }
 

@@ -1,7 +1,7 @@
 #include "QtFormPeer.h"
 
 #include "LeftButtonCapture.h"
-#include "LegacyIconName.h"
+#include "LegacyWindowNames.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TForm.h"
@@ -68,12 +68,16 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
         setFixedSize(now.Width, now.Height);
 }
 
-void QtFormPeer::CaptionChanged() { setWindowTitle(DecodeText(m_Form.Caption())); }
+void QtFormPeer::CaptionChanged()
+{
+    setWindowTitle(DecodeText(m_Form.Caption()));
+    SetLegacyWindowNames(*this);
+}
 
 void QtFormPeer::SetIconText(const std::string& Text)
 {
     setWindowIconText(QString::fromStdString(Text));
-    SetLegacyIconName(*this);
+    SetLegacyWindowNames(*this);
 }
 
 void QtFormPeer::ColorChanged()
@@ -138,10 +142,10 @@ void QtFormPeer::HideHint()
 
 bool QtFormPeer::event(QEvent* Event)
 {
-    // Qt gives a new native window the icon text itself; the legacy name goes with it, before
-    // the window is mapped.
-    if (Event->type() == QEvent::WinIdChange)
-        SetLegacyIconName(*this);
+    // Qt gives a new native window its title and icon text itself, the title once more after the
+    // window id is known; the legacy names go after them, before the window is mapped.
+    if (Event->type() == QEvent::WinIdChange || Event->type() == QEvent::Show)
+        SetLegacyWindowNames(*this);
     return QWidget::event(Event);
 }
 
