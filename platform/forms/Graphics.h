@@ -30,6 +30,14 @@ struct TRect {
     {
         return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
     }
+    bool Empty() const { return Width <= 0 || Height <= 0; }
+    // Whether the two share at least one pixel.
+    bool Intersects(const TRect& Other) const
+    {
+        return !Empty() && !Other.Empty() && Left < Other.Left + Other.Width
+            && Other.Left < Left + Width && Top < Other.Top + Other.Height
+            && Other.Top < Top + Height;
+    }
     bool operator==(const TRect&) const = default;
 };
 

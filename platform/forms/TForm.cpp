@@ -3,6 +3,7 @@
 #include "EventDispatch.h"
 #include "Exception.h"
 #include "FormsBackend.h"
+#include "TApplication.h"
 #include "TBitBtn.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -26,7 +27,7 @@ void SetParent(TControl& Control, TForm& Parent)
     Control.m_Parent = &Parent;
     Control.ParentChanged();
     if (first && Control.Peer() != nullptr) {
-        Control.Peer()->VisibleChanged();
+        Control.ShowOrHide();
         if (Control.Windowless())
             Parent.ControlsChanged();
     }
@@ -37,7 +38,7 @@ TForm::TForm()
 {
     std::unique_ptr<IFormPeer> peer = FormsBackend().CreateFormPeer(*this);
     m_FormPeer = peer.get();
-    SetPeer(std::move(peer));
+    SetWindowPeer(std::move(peer));
     m_FormPeer->ColorChanged();
 }
 
@@ -55,6 +56,8 @@ void TForm::RemoveControl(TControl& Control)
 {
     m_Controls.erase(std::remove(m_Controls.begin(), m_Controls.end(), &Control), m_Controls.end());
     m_Router.Forget(Control);
+    if (m_Focused == &Control)
+        m_Focused = nullptr;
     if (!m_Destroying && Control.Windowless())
         ControlsChanged();
 }
@@ -86,6 +89,19 @@ void TForm::ControlsChanged()
     int y = 0;
     const bool inside = m_FormPeer->PointerPosition(x, y);
     Hover(m_Router.Rehover(inside, inside ? ControlAt(x, y) : nullptr), x, y);
+}
+
+void TForm::PaintWalk(const TRect& Dirty, bool Windowed,
+    const std::function<void(TControl& Control, const TRect& Box)>& Draw) const
+{
+    for (TControl* control : m_Controls) {
+        if (control->Parent() != this || !control->Visible()
+            || !(control->Windowless() || Windowed))
+            continue;
+        const TRect& box = control->BoundsRect();
+        if (box.Intersects(Dirty))
+            Draw(*control, box);
+    }
 }
 
 void TForm::Hover(const PointerRouter::Route& Route, int X, int Y)
@@ -257,6 +273,56 @@ void TForm::SetPosition(int Left, int Top) { SetBounds(Left, Top, Width(), Heigh
 void TForm::Show() { m_FormPeer->Show(); }
 
 bool TForm::Showing() const { return m_FormPeer->Showing(); }
+
+void TForm::Close()
+{
+    m_FormPeer->Hide();
+    if (Application != nullptr)
+        Application->FormClosed(*this);
+}
+
+void TForm::KeyPressed(TKey Key)
+{
+    if (Key == TKey::Tab || Key == TKey::ShiftTab)
+        FocusNext(Key == TKey::ShiftTab);
+}
+
+void TForm::FocusReported(TControl& Control, bool Focused)
+{
+    if (Focused)
+        m_Focused = &Control;
+    else if (m_Focused == &Control)
+        m_Focused = nullptr;
+}
+
+std::vector<TControl*> TForm::TabStops() const
+{
+    std::vector<TControl*> stops;
+    for (TControl* control : m_Controls) {
+        if (control->TabStop() && control->Parent() == this && control->Visible()
+            && control->Enabled() && control->WindowPeer() != nullptr)
+            stops.push_back(control);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+        [](const TControl* A, const TControl* B) { return A->TabOrder() < B->TabOrder(); });
+    return stops;
+}
+
+bool TForm::FocusNext(bool Backwards)
+{
+    const std::vector<TControl*> stops = TabStops();
+    if (stops.empty())
+        return false;
+    const auto focus = std::find(stops.begin(), stops.end(), m_Focused);
+    size_t next = Backwards ? stops.size() - 1 : 0;
+    if (focus != stops.end()) {
+        const auto at = static_cast<size_t>(focus - stops.begin());
+        next = Backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    }
+    m_Focused = stops[next];
+    m_Focused->WindowPeer()->TakeFocus();
+    return true;
+}
 
 void TForm::BindComponent(const std::string&, TControl&) { }
 

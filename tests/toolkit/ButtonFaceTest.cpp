@@ -1,10 +1,15 @@
 // Where a glyph button draws its caption and glyph: side by side, Spacing apart, centred together
-// across the button and each centred up and down.
+// across the button and each centred up and down, the caption measured by the backend's measurer;
+// and the passes its face is drawn in.
 #include "ButtonFace.h"
+#include "EmptyForm.h"
+#include "FakeFormsBackend.h"
 #include "RowName.h"
+#include "TBitBtn.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace {
 struct FaceCase {
@@ -46,4 +51,57 @@ INSTANTIATE_TEST_SUITE_P(Faces, ButtonFaceLayout,
         FaceCase { "GlyphAtItsMarginOnTheRight", { 130, 19 }, { 34, 25 }, blGlyphRight, 4,
             { 42, 7, 130, 19 }, { 179, 4, 34, 25 } }),
     RowName());
+
+struct PassesCase {
+    const char* Name;
+    bool Enabled;
+    bool Pushed;
+    std::vector<ButtonFacePass> Passes;
+};
+
+void PrintTo(const PassesCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class ButtonFaceDrawing : public ::testing::TestWithParam<PassesCase> { };
+
+TEST_P(ButtonFaceDrawing, TakesThesePasses)
+{
+    EXPECT_EQ(ButtonFacePasses(GetParam().Enabled, GetParam().Pushed), GetParam().Passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ButtonFaceDrawing,
+    ::testing::Values(PassesCase { "Raised", true, false, { { 0, false, 0 } } },
+        PassesCase { "PushedOnePixelDownAndRight", true, true, { { 1, false, 0 } } },
+        PassesCase { "DisabledEmbossedHighlightUnderShadow", false, false,
+            { { 1, true, clBtnHighlight }, { 0, true, clBtnShadow } } }),
+    RowName());
+
+// The window's button with a caption of 4 shown characters (40 pixels, 20 high) and the arrow.
+TEST(ButtonFaceOfAButton, IsMeasuredByTheBackendWithItsPrefixResolved)
+{
+    FakeFormsBackend backend;
+    backend.Pictures = { { "ARROW", { 34, 25 } } };
+    EmptyForm form;
+    auto* button = new TBitBtn(&form);
+    button->SetBounds(0, 0, 217, 33);
+    button->SetCaption("&Next");
+    button->SetGlyph(TBitmap::FromResource("ARROW"));
+    button->SetLayout(blGlyphRight);
+    button->SetSpacing(7);
+    EXPECT_EQ(button->ShownCaption(), (TextLine { "Next", { 0 } }));
+    const ButtonFace face = button->Face(backend.TextMeasurer());
+    EXPECT_EQ(face.Text, (TRect { 68, 6, 40, 20 }));
+    EXPECT_EQ(face.Glyph, (TRect { 115, 4, 34, 25 }));
+}
+
+TEST(ButtonFaceOfAButton, WithoutACaptionCentresTheGlyphAlone)
+{
+    FakeFormsBackend backend;
+    backend.Pictures = { { "ARROW", { 34, 25 } } };
+    EmptyForm form;
+    auto* button = new TBitBtn(&form);
+    button->SetBounds(0, 0, 217, 33);
+    button->SetCaption("&");
+    button->SetGlyph(TBitmap::FromResource("ARROW"));
+    EXPECT_EQ(button->Face(backend.TextMeasurer()).Glyph, (TRect { 91, 4, 34, 25 }));
+}
 }

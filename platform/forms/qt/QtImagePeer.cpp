@@ -7,8 +7,7 @@
 #include <QPainter>
 
 QtImagePeer::QtImagePeer(TImage& Image)
-    : QtWindowlessPeer(Image)
-    , m_Image(Image)
+    : m_Image(Image)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "Win32FormPeer.h"
 
+#include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 #include "Win32Backend.h"
@@ -123,42 +124,31 @@ Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     if (backend.SmallIcon() != nullptr)
         SendMessageW(
             m_Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(backend.SmallIcon()));
-    backend.FormMade(m_Window);
 }
 
 Win32FormPeer::~Win32FormPeer()
 {
     if (m_Hint != nullptr)
         DestroyWindow(m_Hint);
-    Win32Backend().FormGone(m_Window);
     SetWindowLongPtrW(m_Window, GWLP_USERDATA, 0);
     DestroyWindow(m_Window);
 }
 
 DWORD Win32FormPeer::Style() const
 {
+    const FormFrame frame = FrameOf(m_Form.BorderStyle(), m_Form.BorderIcons());
     DWORD style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    const TBorderIcons icons = m_Form.BorderIcons();
-    switch (m_Form.BorderStyle()) {
-    case bsNone:
+    if (!frame.Caption)
         return style | WS_POPUP;
-    case bsSizeable:
-        style |= WS_THICKFRAME;
-        break;
-    case bsSingle:
-    case bsDialog:
-        break;
-    }
     style |= WS_CAPTION;
-    if (icons & biSystemMenu) {
+    if (frame.Sizeable)
+        style |= WS_THICKFRAME;
+    if (frame.SystemMenu)
         style |= WS_SYSMENU;
-        if (m_Form.BorderStyle() != bsDialog) {
-            if (icons & biMinimize)
-                style |= WS_MINIMIZEBOX;
-            if ((icons & biMaximize) && m_Form.BorderStyle() == bsSizeable)
-                style |= WS_MAXIMIZEBOX;
-        }
-    }
+    if (frame.MinimizeButton)
+        style |= WS_MINIMIZEBOX;
+    if (frame.MaximizeButton)
+        style |= WS_MAXIMIZEBOX;
     return style;
 }
 
@@ -213,6 +203,12 @@ void Win32FormPeer::Show()
     UpdateWindow(m_Window);
 }
 
+void Win32FormPeer::Hide()
+{
+    HideHint();
+    ShowWindow(m_Window, SW_HIDE);
+}
+
 bool Win32FormPeer::Showing() const { return IsWindowVisible(m_Window) != FALSE; }
 
 bool Win32FormPeer::PointerPosition(int& X, int& Y) const
@@ -228,7 +224,7 @@ bool Win32FormPeer::PointerPosition(int& X, int& Y) const
     return Showing() && PtInRect(&client, at);
 }
 
-void Win32FormPeer::ShowHint(const std::string& Text, const TRect&, int X, int Y)
+void Win32FormPeer::ShowHint(const std::string& Text, int X, int Y)
 {
     m_HintText = WideFromAnsi(Text);
     if (m_Hint == nullptr) {
@@ -305,7 +301,7 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_KEYDOWN:
         if (W == VK_TAB) {
-            Win32FocusNext(m_Window, GetKeyState(VK_SHIFT) < 0);
+            m_Form.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
             return 0;
         }
         break;
@@ -325,10 +321,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         }
         break;
     case WM_CLOSE:
-        // The window stays until its form goes; the program ends with the main form's close.
-        HideHint();
-        ShowWindow(m_Window, SW_HIDE);
-        Win32Backend().FormClosed(m_Window);
+        // The window stays until its form goes; the form hides it.
+        m_Form.CloseRequested();
         return 0;
     default:
         break;
@@ -356,20 +350,13 @@ void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) cons
     HBRUSH surface = CreateSolidBrush(ToColorRef(m_Form.Color()));
     FillRect(Context, &Area, surface);
     DeleteObject(surface);
-    for (TControl* control : m_Form.Controls()) {
-        if (control->Parent() != &m_Form || !control->Visible())
-            continue;
-        const RECT box = ToRect(control->BoundsRect());
-        RECT overlap;
-        if (!IntersectRect(&overlap, &box, &Area))
-            continue;
-        auto* windowless
-            = control->Windowless() ? dynamic_cast<Win32WindowlessPeer*>(control->Peer()) : nullptr;
-        auto* button = Children && !control->Windowless()
-            ? dynamic_cast<Win32BitBtnPeer*>(control->Peer())
-            : nullptr;
+    const TRect dirty { Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top };
+    m_Form.PaintWalk(dirty, Children, [Context](TControl& Control, const TRect& Box) {
+        auto* windowless = dynamic_cast<Win32WindowlessPeer*>(Control.Peer());
+        auto* button = dynamic_cast<Win32BitBtnPeer*>(Control.Peer());
         if (windowless == nullptr && button == nullptr)
-            continue;
+            return;
+        const RECT box = ToRect(Box);
         const int saved = SaveDC(Context);
         // The clip region is in device units: the buffer's origin is the painted area's.
         IntersectClipRect(Context, box.left, box.top, box.right, box.bottom);
@@ -378,7 +365,7 @@ void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) cons
         else
             button->PaintInto(Context, box);
         RestoreDC(Context, saved);
-    }
+    });
 }
 
 void Win32FormPeer::Pointer(UINT Message, WPARAM W, LPARAM L)
@@ -446,23 +433,6 @@ void Win32FormPeer::Pointer(UINT Message, WPARAM W, LPARAM L)
             m_Tracking = false;
             m_Form.PointerInput({ TPointerKind::Leave });
         }
-    }
-}
-
-Win32WindowlessPeer::~Win32WindowlessPeer() { Invalidate(); }
-
-void Win32WindowlessPeer::Invalidate()
-{
-    if (TForm* form = m_Control.Parent())
-        static_cast<Win32FormPeer&>(form->FormPeer()).InvalidateArea(m_Control.BoundsRect());
-}
-
-void Win32WindowlessPeer::BoundsChanged(const TRect& Old)
-{
-    if (TForm* form = m_Control.Parent()) {
-        auto& peer = static_cast<Win32FormPeer&>(form->FormPeer());
-        peer.InvalidateArea(Old);
-        peer.InvalidateArea(m_Control.BoundsRect());
     }
 }
 

@@ -4,8 +4,7 @@
 #include "Win32Graphics.h"
 
 Win32ImagePeer::Win32ImagePeer(TImage& Image)
-    : Win32WindowlessPeer(Image)
-    , m_Image(Image)
+    : m_Image(Image)
 {
 }
 
