@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,33 +76,45 @@ INSTANTIATE_TEST_SUITE_P(States, ButtonFaceDrawing,
             { { 1, true, clBtnHighlight }, { 0, true, clBtnShadow } } }),
     RowName());
 
-// The window's button with a caption of 4 shown characters (40 pixels, 20 high) and the arrow.
-TEST(ButtonFaceOfAButton, IsMeasuredByTheBackendWithItsPrefixResolved)
+// The window's button, 217 x 33, with the arrow, 34 x 25, after its caption, 7 pixels apart.
+class ButtonFaceOfAButton : public ::testing::Test {
+protected:
+    ButtonFaceOfAButton() { m_Backend.Pictures = { { "ARROW", { 34, 25 } } }; }
+
+    ButtonFace FaceWith(const std::string& Caption)
+    {
+        auto* button = new TBitBtn(&m_Form);
+        button->SetBounds(0, 0, 217, 33);
+        button->SetCaption(Caption);
+        button->SetGlyph(TBitmap::FromResource("ARROW"));
+        button->SetLayout(blGlyphRight);
+        button->SetSpacing(7);
+        return button->Face(m_Backend.TextMeasurer());
+    }
+
+    FakeFormsBackend m_Backend;
+    EmptyForm m_Form;
+};
+
+// 4 shown characters: 40 pixels, 20 high; 40 + 7 + 34 = 81 wide, 68 pixels on each side.
+TEST_F(ButtonFaceOfAButton, IsMeasuredByTheBackendWithItsPrefixResolved)
 {
-    FakeFormsBackend backend;
-    backend.Pictures = { { "ARROW", { 34, 25 } } };
-    EmptyForm form;
-    auto* button = new TBitBtn(&form);
-    button->SetBounds(0, 0, 217, 33);
-    button->SetCaption("&Next");
-    button->SetGlyph(TBitmap::FromResource("ARROW"));
-    button->SetLayout(blGlyphRight);
-    button->SetSpacing(7);
-    EXPECT_EQ(button->ShownCaption(), (TextLine { "Next", { 0 } }));
-    const ButtonFace face = button->Face(backend.TextMeasurer());
+    const ButtonFace face = FaceWith("&Next");
     EXPECT_EQ(face.Text, (TRect { 68, 6, 40, 20 }));
     EXPECT_EQ(face.Glyph, (TRect { 115, 4, 34, 25 }));
 }
 
-TEST(ButtonFaceOfAButton, WithoutACaptionCentresTheGlyphAlone)
+TEST_F(ButtonFaceOfAButton, WithOnlyAPrefixCentresTheGlyphAlone)
+{
+    EXPECT_EQ(FaceWith("&").Glyph, (TRect { 91, 4, 34, 25 }));
+}
+
+TEST(ButtonCaption, IsShownWithItsPrefixesResolved)
 {
     FakeFormsBackend backend;
-    backend.Pictures = { { "ARROW", { 34, 25 } } };
     EmptyForm form;
     auto* button = new TBitBtn(&form);
-    button->SetBounds(0, 0, 217, 33);
-    button->SetCaption("&");
-    button->SetGlyph(TBitmap::FromResource("ARROW"));
-    EXPECT_EQ(button->Face(backend.TextMeasurer()).Glyph, (TRect { 91, 4, 34, 25 }));
+    button->SetCaption("&Next && more");
+    EXPECT_EQ(button->ShownCaption(), (TextLine { "Next & more", { 0 } }));
 }
 }
