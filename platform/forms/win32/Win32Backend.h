@@ -3,24 +3,9 @@
 #include "FormsBackend.h"
 
 #include "Win32Api.h"
+#include "Win32Text.h"
 #include <map>
 #include <vector>
-
-// Text measured in a memory context with the fonts the peers draw with, as DrawTextW lays it out.
-class Win32TextMeasurer final : public ITextMeasurer {
-public:
-    Win32TextMeasurer();
-    ~Win32TextMeasurer() override;
-    Win32TextMeasurer(const Win32TextMeasurer&) = delete;
-    Win32TextMeasurer& operator=(const Win32TextMeasurer&) = delete;
-
-    int TextWidth(const TFont& Font, const std::string& Text) override;
-    int LineHeight(const TFont& Font) override;
-    int LineSpacing(const TFont& Font) override;
-
-private:
-    HDC m_Context;
-};
 
 // The form toolkit on the plain Win32 API (USER32 and GDI32). It owns the application's window:
 // never seen itself, it carries the application title and icon for the taskbar button, owns every

@@ -3,9 +3,11 @@
 #include "Peers.h"
 
 #include "Win32Api.h"
-#include <cstdint>
+#include "Win32FirstFrameProbe.h"
+#include "Win32FormPicture.h"
+#include "Win32HintWindow.h"
+#include "Win32PointerInput.h"
 #include <string>
-#include <vector>
 
 class TControl;
 class TForm;
@@ -55,18 +57,14 @@ private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
     LRESULT Handle(UINT Message, WPARAM W, LPARAM L);
     void Paint();
-    void Pointer(UINT Message, WPARAM W, LPARAM L);
     void Place();
     DWORD Style() const;
 
     TForm& m_Form;
     HWND m_Window = nullptr;
-    HWND m_Hint = nullptr;
-    std::wstring m_HintText;
-    bool m_Tracking = false;
-    bool m_Captured = false;
-    bool m_FramePainted = false;
-    POINT m_LastPointer { -100000, -100000 };
+    Win32HintWindow m_Hint;
+    Win32PointerInput m_Pointer;
+    Win32FirstFrameProbe m_FirstFrame;
 };
 
 // The peer of a control that its form draws.
@@ -79,14 +77,3 @@ public:
 
 // The window of a form, for tests that drive it and read it back.
 HWND Win32WindowOf(const TForm& Form);
-
-// A picture of a form's client area, 0x00RRGGBB, row by row from the top.
-struct Win32Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Pixels;
-};
-
-// The client area as the window paints it, drawn into a memory bitmap by the window's own
-// painting code, whether the window is shown or not: nothing reaches the screen.
-Win32Picture Win32PictureOf(const TForm& Form);
