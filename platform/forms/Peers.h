@@ -29,12 +29,14 @@
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
 // - Clicks (TBitBtn::Click): a button's window was pressed and released, by pointer or key.
 
-// A picture decoded by the backend.
+// A picture decoded by the backend; every pixel opaque.
 class IBitmap {
 public:
     virtual ~IBitmap() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // The colour of the pixel at X, Y (from the top-left corner, inside the picture).
+    virtual TColor PixelAt(int X, int Y) const = 0;
 };
 
 // The backend's half of one control. A windowless control (label, picture) needs nothing more:

@@ -73,6 +73,8 @@ public:
         }
         int Width() const override { return m_Width; }
         int Height() const override { return m_Height; }
+        // Each pixel's colour names its place: X in the low byte, Y in the next.
+        TColor PixelAt(int X, int Y) const override { return static_cast<TColor>(X + 256 * Y); }
 
     private:
         int m_Width;

@@ -96,10 +96,9 @@ void QtBitBtnPeer::UpdateGlyph()
         m_GlyphShape = QBitmap();
         return;
     }
-    const QRgb seeThrough = glyph.pixel(0, glyph.height() - 1);
     m_Glyph = QPixmap::fromImage(glyph);
-    m_Glyph.setMask(QBitmap::fromImage(glyph.createMaskFromColor(seeThrough, Qt::MaskInColor)));
-    m_GlyphShape = QBitmap::fromImage(glyph.createMaskFromColor(seeThrough, Qt::MaskInColor));
+    m_GlyphShape = SeeThroughMask(m_Button.Glyph());
+    m_Glyph.setMask(m_GlyphShape);
 }
 
 void QtBitBtnPeer::paintEvent(QPaintEvent*)

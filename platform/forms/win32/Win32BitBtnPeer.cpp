@@ -133,15 +133,15 @@ void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, const ButtonFace& F
             DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
         SelectObject(Context, previous);
     }
-    const Win32Bitmap* glyph = Win32BitmapOf(m_Button.Glyph());
-    if (glyph == nullptr)
+    const TBitmap& glyph = m_Button.Glyph();
+    if (glyph.Empty())
         return;
     const int x = Box.left + Face.Glyph.Left + Pass.Shift;
     const int y = Box.top + Face.Glyph.Top + Pass.Shift;
     if (Pass.Flat)
-        DrawPictureShape(Context, *glyph, x, y, colour);
+        DrawPictureShape(Context, glyph, x, y, colour);
     else
-        DrawPicture(Context, *glyph, x, y, true);
+        DrawPicture(Context, glyph, x, y, true);
 }
 
 HWND Win32ButtonOf(const TBitBtn& Button)
