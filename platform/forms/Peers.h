@@ -88,6 +88,10 @@ public:
     // Takes the window and its hint off the screen; the window stays until the peer goes.
     virtual void Hide() = 0;
     virtual bool Showing() const = 0;
+    // The client area as the window paints it, its windowed controls included, drawn off the
+    // screen by the window's own painting code whether the window is shown or not; empty for a
+    // window of no size. For a host that shows the form inside its own window, and for pictures.
+    virtual TPixelBuffer Render() const = 0;
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
     // Shows Text (8-bit, the locale's code page) in a hint window near the client point X, Y

@@ -42,6 +42,7 @@ public:
             Hint.clear();
         }
         bool Showing() const override { return Shown; }
+        TPixelBuffer Render() const override { return {}; }
         bool PointerPosition(int& X, int& Y) const override
         {
             X = PointerX;

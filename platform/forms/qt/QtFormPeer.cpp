@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -119,6 +120,25 @@ void QtFormPeer::closeEvent(QCloseEvent* Event)
 }
 
 bool QtFormPeer::focusNextPrevChild(bool Next) { return m_Form.FocusNext(!Next); }
+
+// Qt's grab paints the window and its children into a pixmap, shown or not.
+TPixelBuffer QtFormPeer::Render() const
+{
+    const QImage picture
+        = const_cast<QtFormPeer*>(this)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TPixelBuffer buffer;
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return buffer;
+    buffer.Width = picture.width();
+    buffer.Height = picture.height();
+    buffer.Pixels.reserve(static_cast<size_t>(buffer.Width) * static_cast<size_t>(buffer.Height));
+    for (int y = 0; y < buffer.Height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        for (int x = 0; x < buffer.Width; ++x)
+            buffer.Pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return buffer;
+}
 
 bool QtFormPeer::PointerPosition(int& X, int& Y) const
 {

@@ -32,6 +32,7 @@ public:
     void Show() override;
     void Hide() override;
     bool Showing() const override { return isVisible(); }
+    TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;

@@ -42,6 +42,8 @@ public:
     void Show() override;
     void Hide() override;
     bool Showing() const override;
+    // A DIB section painted by PaintArea (Win32FormPicture.cpp).
+    TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;

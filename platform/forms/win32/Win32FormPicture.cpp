@@ -3,12 +3,13 @@
 #include "TForm.h"
 #include "Win32FormPeer.h"
 
-Win32Picture Win32PictureOf(const TForm& Form)
+Win32Picture Win32PictureOf(const TForm& Form) { return Form.FormPeer().Render(); }
+
+TPixelBuffer Win32FormPeer::Render() const
 {
-    const auto& peer = static_cast<const Win32FormPeer&>(Form.FormPeer());
     RECT client;
-    GetClientRect(peer.Handle(), &client);
-    Win32Picture picture;
+    GetClientRect(m_Window, &client);
+    TPixelBuffer picture;
     picture.Width = client.right - client.left;
     picture.Height = client.bottom - client.top;
     if (picture.Width <= 0 || picture.Height <= 0)
@@ -27,7 +28,7 @@ Win32Picture Win32PictureOf(const TForm& Form)
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap != nullptr) {
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        peer.PaintArea(memory, client, true);
+        PaintArea(memory, client, true);
         GdiFlush();
         const auto* pixels = static_cast<const uint32_t*>(bits);
         picture.Pixels.assign(pixels,
