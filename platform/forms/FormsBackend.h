@@ -25,8 +25,8 @@ class IFormsBackend {
 public:
     virtual ~IFormsBackend() = default;
 
-    // Each peer is made while its control is being made: the control's state is its defaults
-    // (hidden from no one, no parent yet, an empty box); the settings follow as calls.
+    // Each peer is made while its control is being made, with the control's defaults (visible,
+    // enabled, no parent yet, an empty box); the settings follow as calls.
     virtual std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) = 0;
     // Windowless: drawn by the form's peer.
     virtual std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) = 0;
@@ -63,7 +63,8 @@ public:
     // Handles events until QuitEventLoop; returns its exit code.
     virtual int RunEventLoop() = 0;
     // Ends the event loop once the event being handled is done: the application's decision, its
-    // main form closed. Called only from inside RunEventLoop.
+    // main form closed. Comes from the loop's own handlers (a close request); outside
+    // RunEventLoop a backend may ignore it.
     virtual void QuitEventLoop() = 0;
 };
 

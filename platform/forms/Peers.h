@@ -8,8 +8,9 @@
 // What a backend makes for each control. The control holds its state and decides what the screen
 // must show again; the peer reads the state back and draws it with the window system's own
 // drawing, and turns the window system's input into the reports below. No peer ever calls into
-// the program's code but through the control. Every call comes on the event loop's thread, never
-// from inside another call of the same peer.
+// the program's code but through the control. Every call comes on the event loop's thread; a call
+// may lead the peer to report upward before it returns (a window shown under the pointer reports
+// an Enter, a window given the focus reports it), and the report may lead to further calls.
 //
 // What a peer reports upward, and when:
 // - Pointer (form peers, TForm::PointerInput, client coordinates): an Enter before the first
@@ -22,12 +23,22 @@
 // - Close (form peers, TForm::CloseRequested): the user asked the window to close (its frame's
 //   close button, the system menu, the taskbar). The peer only reports it: the form hides the
 //   window and the application decides whether the event loop ends.
-// - Keys (TForm::KeyPressed): Tab and Shift+Tab from the form's window or a control's window;
-//   Enter from a focused button's window (TBitBtn::KeyPressed). Space on a focused button is the
-//   button window's own: it looks pushed while Space is held and reports the click on release.
+// - Keys (TForm::KeyPressed): Tab and Shift+Tab from the form's window or a control's window, and
+//   whenever the window system itself wants the focus moved on (it answers whether a tab stop
+//   took it); Enter from a focused button's window (TBitBtn::KeyPressed). Space on a focused
+//   button is the button window's own, as the system's push button has it: pushed while Space is
+//   held, a click reported on release.
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
 // - Clicks (TBitBtn::Click): a button's window was pressed and released, by pointer or key.
+//
+// What a peer draws from, all of it computed by the toolkit: a form's peer paints its surface in
+// TForm::Color and then what TForm::PaintWalk gives, its frame from FrameOf (FormFrame.h); a
+// label's peer draws TLabel::TextLines in its box; a picture's peer draws TImage::Picture at its
+// corner, leaving out TBitmap::SeeThroughColor when Transparent; a button's peer draws the
+// system's push-button frame, then each of ButtonFacePasses over TBitBtn::Face with
+// TBitBtn::ShownCaption and the glyph (its see-through colour left out), and its focus mark
+// ButtonFocusInset inside its edge.
 
 // A picture decoded by the backend; every pixel opaque.
 class IBitmap {
@@ -54,13 +65,14 @@ public:
     virtual void Invalidate() = 0;
     // The control's box moved or changed size; Old is where it was. The new box is read back.
     virtual void BoundsChanged(const TRect& Old) = 0;
-    // Visible changed, or the control was given its parent: show or hide the window. A window
-    // that is shown already with its parent is left alone.
+    // Visible changed, or the control was given its parent: show or hide the window, a child of
+    // its form's window.
     virtual void VisibleChanged() = 0;
     // Enabled changed: a disabled window takes no input, and the window system hands the pointer
-    // to the form behind it; a disabled window that had the focus gives it to its form's window.
+    // to the form behind it; a disabled window that had the focus loses it.
     virtual void EnabledChanged() = 0;
-    // The form's tab walk gives this window the keyboard focus; it reports no focus back for it.
+    // The form's tab walk gives this window the keyboard focus (a form's peer needs nothing here).
+    // The focus report it may cause is the form's own choice told back.
     virtual void TakeFocus() { }
 };
 

@@ -173,10 +173,11 @@ void TForm::Close()
         Application->FormClosed(*this);
 }
 
-void TForm::KeyPressed(TKey Key)
+bool TForm::KeyPressed(TKey Key)
 {
-    if (Key == TKey::Tab || Key == TKey::ShiftTab)
-        FocusNext(Key == TKey::ShiftTab);
+    if (Key != TKey::Tab && Key != TKey::ShiftTab)
+        return false;
+    return FocusNext(Key == TKey::ShiftTab);
 }
 
 void TForm::FocusReported(TControl& Control, bool Focused)

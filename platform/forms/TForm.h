@@ -66,8 +66,9 @@ public:
     void PaintWalk(const TRect& Dirty, bool Windowed,
         const std::function<void(TControl& Control, const TRect& Box)>& Draw) const;
 
-    // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's).
-    void KeyPressed(TKey Key);
+    // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
+    // tab stop took the focus.
+    bool KeyPressed(TKey Key);
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
     // The control whose window has the keyboard focus; null for the form's own window.

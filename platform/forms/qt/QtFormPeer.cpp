@@ -119,7 +119,10 @@ void QtFormPeer::closeEvent(QCloseEvent* Event)
     m_Form.CloseRequested();
 }
 
-bool QtFormPeer::focusNextPrevChild(bool Next) { return m_Form.FocusNext(!Next); }
+bool QtFormPeer::focusNextPrevChild(bool Next)
+{
+    return m_Form.KeyPressed(Next ? TKey::Tab : TKey::ShiftTab);
+}
 
 // Qt's grab paints the window and its children into a pixmap, shown or not.
 TPixelBuffer QtFormPeer::Render() const
