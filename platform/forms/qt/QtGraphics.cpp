@@ -99,6 +99,19 @@ TBitmap BitmapFromQImage(const QImage& Image)
     return TBitmap(std::make_shared<QtBitmap>(Image));
 }
 
+TColor QtBitmap::PixelAt(int X, int Y) const
+{
+    const QRgb pixel = m_Image.pixel(X, Y);
+    return static_cast<TColor>(qRed(pixel)) | static_cast<TColor>(qGreen(pixel)) << 8
+        | static_cast<TColor>(qBlue(pixel)) << 16;
+}
+
+QBitmap SeeThroughMask(const TBitmap& Bitmap)
+{
+    return QBitmap::fromImage(QImageOf(Bitmap).createMaskFromColor(
+        ColorToQColor(Bitmap.SeeThroughColor()).rgb(), Qt::MaskInColor));
+}
+
 const QImage& QImageOf(const TBitmap& Bitmap)
 {
     static const QImage none;
