@@ -56,9 +56,10 @@ public:
     virtual std::string LowerCase(const std::string& Text) = 0;
 
     // A box with the stop icon and one OK button, modal for the whole program. Title in UTF-8,
-    // Message in the locale's 8-bit code page. A backend that can wait returns once the user has
-    // pressed OK; one that cannot may return at once, with the box still showing. The toolkit
-    // relies on neither: it expects no answer, and the program goes on the same way after it.
+    // Message 8-bit, read with DecodeProgramText (TextCodec.h). A backend that can wait returns
+    // once the user has pressed OK; one that cannot may return at once, with the box still showing.
+    // The toolkit relies on neither: it expects no answer, and the program goes on the same way
+    // after it.
     virtual void ShowErrorBox(const std::string& Title, const std::string& Message) = 0;
     // Handles events until QuitEventLoop; returns its exit code.
     virtual int RunEventLoop() = 0;

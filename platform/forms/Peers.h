@@ -84,7 +84,7 @@ public:
     // Repaint Area (client coordinates) at the next paint; an empty area repaints nothing. The
     // paint itself comes later, from the event loop, never inside this call.
     virtual void InvalidateArea(const TRect& Area) = 0;
-    // The caption in the locale's 8-bit code page.
+    // The caption: 8-bit text, read with DecodeProgramText (TextCodec.h) as every text is.
     virtual void CaptionChanged() = 0;
     // The surface's colour: repaint it all.
     virtual void ColorChanged() = 0;
@@ -106,7 +106,7 @@ public:
     virtual TPixelBuffer Render() const = 0;
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
-    // Shows Text (8-bit, the locale's code page) in a hint window near the client point X, Y
+    // Shows Text (8-bit, read with DecodeProgramText) in a hint window near the client point X, Y
     // (below the pointer), until HideHint or the next ShowHint. The hint's clock is the form's
     // (HintClock): the backend neither hides the hint by itself nor follows the pointer.
     virtual void ShowHint(const std::string& Text, int X, int Y) = 0;

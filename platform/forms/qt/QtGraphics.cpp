@@ -125,3 +125,14 @@ QIcon ReadIcon(const QString& Name)
         return QIcon(QPixmap::fromImage(*own));
     return QIcon(Name);
 }
+
+QImage ToQImage(const TPixelBuffer& Picture)
+{
+    QImage image(Picture.Width, Picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < Picture.Height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < Picture.Width; ++x)
+            row[x] = 0xFF000000u | Picture.At(x, y);
+    }
+    return image;
+}

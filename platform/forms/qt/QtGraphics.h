@@ -45,6 +45,9 @@ private:
 TBitmap BitmapFromQImage(const QImage& Image);
 // The image a bitmap of this backend holds; a null image for an empty bitmap.
 const QImage& QImageOf(const TBitmap& Bitmap);
+
+// A rendered picture (IFormPeer::Render) as an opaque QImage of the same pixels.
+QImage ToQImage(const TPixelBuffer& Picture);
 // The mask that leaves out the picture's see-through pixels (QPixmap::setMask), which drawn on
 // its own paints the picture's shape in the pen's colour.
 QBitmap SeeThroughMask(const TBitmap& Bitmap);

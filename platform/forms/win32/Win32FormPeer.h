@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Graphics.h"
 #include "Peers.h"
 
 #include "Win32Api.h"
 #include "Win32FirstFrameProbe.h"
-#include "Win32FormPicture.h"
 #include "Win32HintWindow.h"
 #include "Win32PointerInput.h"
 #include <string>

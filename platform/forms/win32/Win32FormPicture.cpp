@@ -1,9 +1,5 @@
-#include "Win32FormPicture.h"
-
-#include "TForm.h"
+// The form's picture: its client area painted into a memory bitmap by the window's own code.
 #include "Win32FormPeer.h"
-
-Win32Picture Win32PictureOf(const TForm& Form) { return Form.FormPeer().Render(); }
 
 TPixelBuffer Win32FormPeer::Render() const
 {
