@@ -9,6 +9,7 @@
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
+#include "Win32Console.h"
 #include "Win32Preview.h"
 #include "Win32Text.h"
 
@@ -63,11 +64,11 @@ int Run()
 
 int main()
 {
-    // The bytes go out as they are, UTF-8 with LF line ends as on Linux; a console shows them as
-    // UTF-8.
+    // The bytes go out as they are, UTF-8 with LF line ends as on Linux, to a file or a pipe; a
+    // console gets them as UTF-16.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
     StartEmbeddedCatalogue();
+    const ConsoleStandardStreams console;
     return ExitStatusOf(Run, std::cerr);
 }
