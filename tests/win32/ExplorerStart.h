@@ -1,0 +1,118 @@
+#pragma once
+
+// A program started as Explorer starts a console program double-clicked or with a file dropped
+// on it: on a new console of its own, with none of our handles, in the current folder. The
+// message box it shows is read back as a person reads it and closed with its OK button.
+#include "Win32TestText.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+
+struct BoxRun {
+    bool Started = false;
+    DWORD ExitCode = 0xFFFFFFFF;
+    bool BoxShown = false;
+    std::string Caption;
+    std::string Text;
+    // Whether the tool's console window was still on the screen while its box was up.
+    bool ConsoleKept = false;
+};
+
+// The id of a message box's text among its controls.
+constexpr int MessageBoxTextId = 0xFFFF;
+
+// The message box of Process once it is up and holds its text; none yet gives nullptr.
+inline HWND MessageBoxOf(DWORD Process)
+{
+    struct Search {
+        DWORD Process;
+        HWND Found;
+    } search { Process, nullptr };
+    EnumWindows(
+        [](HWND Window, LPARAM Data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(Data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(Window, &owner);
+            wchar_t name[16] = {};
+            GetClassNameW(Window, name, 16);
+            if (owner != wanted.Process || std::wstring(name) != L"#32770"
+                || !IsWindowVisible(Window)
+                || GetWindowTextLengthW(GetDlgItem(Window, MessageBoxTextId)) == 0)
+                return TRUE;
+            wanted.Found = Window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// Whether a console window of Process is on the screen: a visible window of a process it started
+// (the console host a new console gets).
+inline bool ConsoleWindowShown(DWORD Process)
+{
+    std::set<DWORD> started;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == Process)
+            started.insert(entry.th32ProcessID);
+    CloseHandle(snapshot);
+    struct Search {
+        const std::set<DWORD>& Owners;
+        bool Found;
+    } search { started, false };
+    EnumWindows(
+        [](HWND Window, LPARAM Data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(Data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(Window, &owner);
+            wanted.Found = wanted.Owners.contains(owner) && IsWindowVisible(Window);
+            return !wanted.Found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+inline BoxRun StartAsExplorerDoes(
+    const std::filesystem::path& Program, const std::vector<std::wstring>& Arguments)
+{
+    const std::wstring exe = std::filesystem::absolute(Program).wstring();
+    std::wstring command = L"\"" + exe + L"\"";
+    for (const std::wstring& argument : Arguments)
+        command += L" \"" + argument + L"\"";
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process {};
+    BoxRun run;
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE,
+            nullptr, nullptr, &startup, &process))
+        return run;
+    run.Started = true;
+    for (int waited = 0; waited < 1200; ++waited) {
+        const HWND box = MessageBoxOf(process.dwProcessId);
+        if (box != nullptr) {
+            run.BoxShown = true;
+            run.Caption = WindowText(box);
+            run.Text = WindowText(GetDlgItem(box, MessageBoxTextId));
+            run.ConsoleKept = ConsoleWindowShown(process.dwProcessId);
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+            break;
+        }
+        if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
+            break;
+    }
+    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 99);
+    GetExitCodeProcess(process.hProcess, &run.ExitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return run;
+}
