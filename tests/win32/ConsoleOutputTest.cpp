@@ -30,18 +30,17 @@ struct ConsoleRun {
 // which reads the screen back once the tool has ended.
 ConsoleRun RunOnAConsole(const std::vector<std::string>& Arguments)
 {
-    const std::wstring probe = fs::absolute(CONSOLE_SCREEN_PROBE).wstring();
     const fs::path report = fs::absolute("console-screen.txt");
-    std::wstring command = L"\"" + probe + L"\" \"" + report.wstring() + L"\" \""
-        + fs::absolute(QUIZPACK_PROGRAM).wstring() + L"\"";
+    std::vector<std::wstring> arguments { report.wstring(), fs::absolute(QUIZPACK_PROGRAM) };
     for (const std::string& argument : Arguments)
-        command += L" \"" + Wide(argument) + L"\"";
+        arguments.push_back(Wide(argument));
+    std::wstring command = QuotedCommandLine(CONSOLE_SCREEN_PROBE, arguments);
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
     ConsoleRun run;
-    if (!CreateProcessW(probe.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE,
-            nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(fs::absolute(CONSOLE_SCREEN_PROBE).wstring().c_str(), command.data(),
+            nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process)) {
         ADD_FAILURE() << "console_screen_probe.exe did not start: " << GetLastError();
         return run;
     }
@@ -95,20 +94,9 @@ std::string RunIntoAPipe(const std::vector<std::string>& Arguments)
         return {};
     }
     SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    const std::wstring exe = fs::absolute(QUIZPACK_PROGRAM).wstring();
-    std::wstring command = L"\"" + exe + L"\"";
-    for (const std::string& argument : Arguments)
-        command += L" \"" + Wide(argument) + L"\"";
     const HANDLE errors = InheritableFile(fs::absolute("pipe-errors.txt"));
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = writer;
-    startup.hStdError = errors;
     PROCESS_INFORMATION process {};
-    const bool started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
-        nullptr, nullptr, &startup, &process);
+    const bool started = StartQuizpack(Arguments, writer, errors, process);
     CloseHandle(writer);
     CloseHandle(errors);
     std::string bytes;

@@ -6,6 +6,7 @@
 #include "Win32TestText.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,29 +27,42 @@ struct BoxRun {
 // The id of a message box's text among its controls.
 constexpr int MessageBoxTextId = 0xFFFF;
 
-// The message box of Process once it is up and holds its text; none yet gives nullptr.
-inline HWND MessageBoxOf(DWORD Process)
+// The first top-level window for which Wanted holds; none gives nullptr.
+inline HWND FirstWindowWhere(const std::function<bool(HWND)>& Wanted)
 {
     struct Search {
-        DWORD Process;
+        const std::function<bool(HWND)>& Wanted;
         HWND Found;
-    } search { Process, nullptr };
+    } search { Wanted, nullptr };
     EnumWindows(
         [](HWND Window, LPARAM Data) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(Data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(Window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(Window, name, 16);
-            if (owner != wanted.Process || std::wstring(name) != L"#32770"
-                || !IsWindowVisible(Window)
-                || GetWindowTextLengthW(GetDlgItem(Window, MessageBoxTextId)) == 0)
+            auto& found = *reinterpret_cast<Search*>(Data);
+            if (!found.Wanted(Window))
                 return TRUE;
-            wanted.Found = Window;
+            found.Found = Window;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.Found;
+}
+
+inline DWORD ProcessOf(HWND Window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(Window, &process);
+    return process;
+}
+
+// The message box of Process once it is up and holds its text; none yet gives nullptr.
+inline HWND MessageBoxOf(DWORD Process)
+{
+    return FirstWindowWhere([Process](HWND Window) {
+        wchar_t name[16] = {};
+        GetClassNameW(Window, name, 16);
+        return ProcessOf(Window) == Process && std::wstring(name) == L"#32770"
+            && IsWindowVisible(Window)
+            && GetWindowTextLengthW(GetDlgItem(Window, MessageBoxTextId)) > 0;
+    });
 }
 
 // Whether a console window of Process is on the screen: a visible window of a process it started
@@ -64,35 +78,21 @@ inline bool ConsoleWindowShown(DWORD Process)
         if (entry.th32ParentProcessID == Process)
             started.insert(entry.th32ProcessID);
     CloseHandle(snapshot);
-    struct Search {
-        const std::set<DWORD>& Owners;
-        bool Found;
-    } search { started, false };
-    EnumWindows(
-        [](HWND Window, LPARAM Data) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(Data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(Window, &owner);
-            wanted.Found = wanted.Owners.contains(owner) && IsWindowVisible(Window);
-            return !wanted.Found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    return FirstWindowWhere([&](HWND Window) {
+        return started.contains(ProcessOf(Window)) && IsWindowVisible(Window);
+    }) != nullptr;
 }
 
 inline BoxRun StartAsExplorerDoes(
     const std::filesystem::path& Program, const std::vector<std::wstring>& Arguments)
 {
-    const std::wstring exe = std::filesystem::absolute(Program).wstring();
-    std::wstring command = L"\"" + exe + L"\"";
-    for (const std::wstring& argument : Arguments)
-        command += L" \"" + argument + L"\"";
+    std::wstring command = QuotedCommandLine(Program, Arguments);
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
     BoxRun run;
-    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE,
-            nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(std::filesystem::absolute(Program).wstring().c_str(), command.data(),
+            nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process))
         return run;
     run.Started = true;
     for (int waited = 0; waited < 1200; ++waited) {
