@@ -3,8 +3,9 @@
 // (its title, icon and text, then its OK button pressed), and the files beside the quiz are read
 // too. A good quiz gets "test" and its PDF preview, and the box says where (and that an older
 // "test" was replaced); a quiz with problems gets every one of them in check's words and nothing
-// written; a file that cannot be read is told; without a file the box says how to use it; and
-// without a display the same report goes to the terminal.
+// written; a file that cannot be read is told; a preview that cannot be written is told after the
+// "test" that was; without a file the box says how to use it; and with no display to see a box on
+// the same report goes to the terminal.
 
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -184,24 +185,62 @@ TEST(QuizpackDrop, WithoutAFileItSaysHowToUseIt)
     EXPECT_TRUE(fs::is_empty("."));
 }
 
-// No display to show a box on: the report goes to the terminal, what was written on standard
-// output and what stopped it on standard error.
-TEST(QuizpackDrop, WithoutADisplayItReportsInTheTerminal)
+// A "test" is written, but the preview cannot be (a folder stands where its PDF goes): the box
+// says both, with a warning.
+TEST(QuizpackDrop, APreviewThatCannotBeWrittenIsToldAfterTheTestWritten)
 {
     TemporaryFolder folder;
     folder.WriteFile("geo.txt", SampleSource());
-    const auto withoutDisplay = [] {
-        ::unsetenv("QT_QPA_PLATFORM");
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-    };
-    const QuizpackResult good = RunQuizpack({ "drop", "geo.txt" }, withoutDisplay);
+    fs::create_directory("geo-preview.pdf");
+    const QuizpackResult run = Drop({ (folder.Path() / "geo.txt").string() });
+    EXPECT_EQ(run.ExitCode, 1);
+    const ShownDialog dialog = DialogIn(run.Err);
+    EXPECT_EQ(dialog.Icon, "warning");
+    const std::string at = folder.Path().string();
+    EXPECT_EQ(dialog.Text,
+        at + "/test written, a quiz of 8 questions\nthe preview was not written: cannot write " + at
+            + "/geo-preview.pdf: Is a directory; nothing was written");
+    EXPECT_EQ(ReadWholeFile("test"), ReadWholeFile(fs::path(EXAMPLES_DIR) / "test"));
+    EXPECT_TRUE(fs::is_empty("geo-preview.pdf"));
+}
+
+struct TerminalCase {
+    const char* Name;
+    void (*Environment)(); // in the child, before the program starts
+};
+
+void PrintTo(const TerminalCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class NoBoxToSee : public ::testing::TestWithParam<TerminalCase> { };
+
+// No display to show a box on, or only the offscreen platform, where a box would wait for a press
+// that never comes: the report goes to the terminal, what was written on standard output and
+// what stopped it on standard error.
+TEST_P(NoBoxToSee, TheReportGoesToTheTerminal)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("geo.txt", SampleSource());
+    const QuizpackResult good = RunQuizpack({ "drop", "geo.txt" }, GetParam().Environment);
     EXPECT_EQ(good.ExitCode, 0);
     EXPECT_EQ(good.Out, "test written, a quiz of 8 questions\nwrote geo-preview.pdf: 11 pages\n");
     EXPECT_EQ(good.Err, "");
-    const QuizpackResult missing = RunQuizpack({ "drop", "missing.txt" }, withoutDisplay);
+    const QuizpackResult missing = RunQuizpack({ "drop", "missing.txt" }, GetParam().Environment);
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Err, "cannot read missing.txt: No such file or directory\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Environments, NoBoxToSee,
+    ::testing::Values(TerminalCase { "WithoutADisplay",
+                          [] {
+                              ::unsetenv("QT_QPA_PLATFORM");
+                              ::unsetenv("DISPLAY");
+                              ::unsetenv("WAYLAND_DISPLAY");
+                          } },
+        TerminalCase { "OnTheOffscreenPlatform",
+            [] {
+                ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                ::unsetenv("QUIZ_REPORT_DIALOG");
+            } }),
+    RowName());
 }

@@ -1,8 +1,9 @@
 // quizpack.exe for a teacher who never opens a console, started as Explorer starts it: a quiz
 // file dropped on it writes "test" and the preview folder beside it and says so in a message box
 // (that it replaced an older "test" too); a quiz with problems gets every problem listed in
-// check's words and nothing written; a file it cannot read is told and nothing written; a
-// double-click gets a box that says how to use it. The console Explorer gave it is let go of
+// check's words and nothing written; a file it cannot read is told and nothing written; a preview
+// it cannot write is told after the "test" it wrote; a double-click gets a box that says how to
+// use it. The console Explorer gave it is let go of
 // before the box shows. From a console, the same file named alone reports there. The suite runs
 // under an English and a Russian locale, each expecting the messages of its own language.
 #include "ExplorerStart.h"
@@ -148,6 +149,27 @@ TEST(QuizpackDrop, AQuizWithProblemsGetsEveryOneListedInChecksWordsAndNothingWri
     EXPECT_EQ(run.ExitCode, 1u);
     EXPECT_EQ(ReadBytes("test"), "the old quiz");
     EXPECT_EQ(NamesIn("."), (std::set<std::string> { "quiz.txt", "test" }));
+}
+
+// A "test" is written, but the preview cannot be (a file stands where its folder goes): the box
+// says both.
+TEST(QuizpackDrop, APreviewThatCannotBeWrittenIsToldAfterTheTestWritten)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("geo.txt", ReadBytes(Examples() / "test.txt"));
+    folder.WriteFile("geo-preview", "a file in the way");
+    const BoxRun run = DropOntoQuizpack({ Named(folder.Path() / "geo.txt") });
+    ASSERT_TRUE(run.BoxShown);
+    const std::string preview = Named(folder.Path() / "geo-preview");
+    EXPECT_EQ(run.Text,
+        WrittenLine(folder.Path() / "test", false) + "\n"
+            + InUserLanguage("the preview was not written: cannot write the pictures to ",
+                "просмотр не записан: не удалось записать картинки в ")
+            + preview + ": " + SystemText(ERROR_DIRECTORY)
+            + InUserLanguage("; nothing was written", "; ничего не записано"));
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(ReadBytes("test"), ReadBytes(Examples() / "test"));
+    EXPECT_EQ(ReadBytes("geo-preview"), "a file in the way");
 }
 
 struct UnreadableCase {

@@ -46,7 +46,8 @@ DropReport WithPreview(
         WritePreview(CommandFor(ToolCommand::Preview, Path), written, repeated);
         return { DropOutcome::Written, Packed + '\n' + written.str() };
     } catch (const std::exception& error) {
-        return { DropOutcome::PartlyWritten, Packed + '\n' + error.what() + '\n' };
+        return { DropOutcome::PartlyWritten,
+            Packed + '\n' + Tr("the preview was not written: {1}", error.what()) + '\n' };
     }
 }
 }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace {
 // The report crosses from the child as its outcome's digit, then its text.
@@ -42,10 +43,15 @@ DropReport DropInAChild(const std::string& Path, char* Program)
         Path);
 }
 
-bool HasDisplay()
+// Whether a box would be seen: a display to show it on, or the tests' probe to read it; a box on
+// the offscreen platform would wait for a press that never comes.
+bool BoxCanBeSeen()
 {
-    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr
-        || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (std::getenv("QUIZ_REPORT_DIALOG") != nullptr)
+        return true;
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"))
+        return std::string_view(platform) != "offscreen" && std::string_view(platform) != "minimal";
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
 QMessageBox::Icon IconOf(DropOutcome Outcome)
@@ -78,7 +84,7 @@ int QtDropCommand(const CommandLine& Line, int& Argc, char** Argv)
     const DropReport report = Line.Input.empty()
         ? DropReport { DropOutcome::Written, DropUsageText() }
         : DropInAChild(Line.Input, Argv[0]);
-    if (!HasDisplay())
+    if (!BoxCanBeSeen())
         (report.Outcome == DropOutcome::Written ? std::cout : std::cerr) << report.Text << '\n'
                                                                          << std::flush;
     else
