@@ -26,6 +26,14 @@ std::string FormatProblem(const std::string& FileName, const QuizProblem& Proble
     return ToolError::Format(FileName, Problem.Line, Problem.Column, message);
 }
 
+std::string QuizFindings(const std::string& FileName, const AnalysedQuiz& Quiz)
+{
+    std::string findings = Quiz.Note ? *Quiz.Note + '\n' : "";
+    for (const QuizProblem& problem : Quiz.Problems)
+        findings += FormatProblem(FileName, problem) + '\n';
+    return findings;
+}
+
 int CheckCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);

@@ -22,9 +22,8 @@ void RefuseSameFile(const std::string& Input, const std::string& Output)
         throw ToolError(Tr("{1} is the input file itself; write to another file with -o", Output));
 }
 
-void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+AnalysedQuiz ReadQuizToPack(const CommandLine& Line)
 {
-    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
     const std::string bytes = ReadFileContents(Line.Input);
     CommandLine source = Line;
     if (!source.Kind) {
@@ -33,31 +32,41 @@ void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pr
             throw ToolError(Tr("{1} is a packed quiz already; unpack it to change it", Line.Input));
         source.Kind = kind.value_or(QuizFileKind::Plain);
     }
-    const AnalysedQuiz quiz = CheckQuizFile(source, bytes);
-    if (quiz.Note)
-        Problems << *quiz.Note << '\n';
-    for (const QuizProblem& problem : quiz.Problems)
-        Problems << FormatProblem(Line.Input, problem) << '\n';
-    Problems << std::flush;
+    return CheckQuizFile(source, bytes);
+}
+
+long long BreakingProblems(const AnalysedQuiz& Quiz)
+{
+    return std::count_if(Quiz.Problems.begin(), Quiz.Problems.end(),
+        [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
+}
+
+std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz)
+{
+    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
+    RefuseSameFile(Line.Input, output);
+    const std::vector<std::string> lines(Quiz.Lines.begin(), Quiz.Lines.begin() + QuizLines);
+    const bool replaced = WriteFileAtomically(output, PackLines(lines));
+    const int questions = Quiz.Questions();
+    return replaced
+        ? TrN("{1} written, a quiz of {2} question; it replaces the file that was there",
+            "{1} written, a quiz of {2} questions; it replaces the file that was there", questions,
+            output, questions)
+        : TrN("{1} written, a quiz of {2} question", "{1} written, a quiz of {2} questions",
+            questions, output, questions);
+}
+
+void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+{
+    const AnalysedQuiz quiz = ReadQuizToPack(Line);
+    Problems << QuizFindings(Line.Input, quiz) << std::flush;
     if (quiz.Breaks() && !Line.Force) {
-        const auto breaking = std::count_if(quiz.Problems.begin(), quiz.Problems.end(),
-            [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
+        const long long breaking = BreakingProblems(quiz);
         throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks "
                             "the file; mend it, or pack anyway with --force",
             "{1} is not packed: {2} problems above change the scores or break the file; mend "
             "them, or pack anyway with --force",
             breaking, Line.Input, breaking));
     }
-    RefuseSameFile(Line.Input, output);
-    const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
-    const bool replaced = WriteFileAtomically(output, PackLines(lines));
-    const int questions = quiz.Questions();
-    Output << (replaced ? TrN("{1} written, a quiz of {2} question; it replaces the file that was "
-                              "there",
-                   "{1} written, a quiz of {2} questions; it replaces the file that was there",
-                   questions, output, questions)
-                        : TrN("{1} written, a quiz of {2} question",
-                            "{1} written, a quiz of {2} questions", questions, output, questions))
-           << '\n'
-           << std::flush;
+    Output << WritePackedQuiz(Line, quiz) << '\n' << std::flush;
 }

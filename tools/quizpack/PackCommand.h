@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "QuizAnalysis.h"
 
 #include <ostream>
 #include <string>
@@ -12,6 +13,20 @@
 // its questions and whether it replaced one. Raises ToolError, leaving any existing output as it
 // was. Needs a QGuiApplication for the fonts.
 void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems);
+
+// The steps of pack, for the commands that pack as it does.
+
+// The source named by Line read and checked as pack reads it, the fit in the window included.
+// Raises ToolError when it cannot be read or is a packed quiz already, UsageError when its kind
+// cannot be told.
+AnalysedQuiz ReadQuizToPack(const CommandLine& Line);
+
+// How many problems of Quiz stop pack.
+long long BreakingProblems(const AnalysedQuiz& Quiz);
+
+// Writes Quiz, packed, whole to Line's output, and gives the line that says so: the file, its
+// questions and whether it replaced one. Raises ToolError, leaving any existing output as it was.
+std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz);
 
 // Where pack writes when no -o is given.
 std::string DefaultPackOutput(const std::string& Source);

@@ -8,6 +8,7 @@
 #include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "QtDropDialog.h"
 #include "UnpackCommand.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ int Run(int argc, char** argv)
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
         return 0;
+    case ToolCommand::Drop:
+        return QtDropCommand(line, argc, argv);
     }
     return 2;
 }
