@@ -216,7 +216,7 @@ uint8_t Checked(uint8_t Method, uint8_t Flags)
 
 Bytes Cut(Bytes Stream, size_t Dropped)
 {
-    Stream.resize(Stream.size() - Dropped);
+    Stream.erase(Stream.end() - static_cast<std::ptrdiff_t>(Dropped), Stream.end());
     return Stream;
 }
 

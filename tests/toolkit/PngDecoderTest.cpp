@@ -119,7 +119,7 @@ Bytes Changed(Bytes File, size_t At, uint8_t Value)
 
 Bytes Cut(Bytes File, size_t Dropped)
 {
-    File.resize(File.size() - Dropped);
+    File.erase(File.end() - static_cast<std::ptrdiff_t>(Dropped), File.end());
     return File;
 }
 
