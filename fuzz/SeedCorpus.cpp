@@ -7,6 +7,7 @@
 // quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes.
 
 #include "LineScrambler.h"
+#include "PictureSeeds.h"
 #include "Utf8Text.h"
 #include "Windows1251.h"
 
@@ -188,6 +189,19 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
     };
 }
 
+bool WriteSeeds(const fs::path& Folder, const NamedSeeds& Named)
+{
+    fs::create_directories(Folder);
+    for (const auto& [name, bytes] : Named) {
+        std::ofstream out(Folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", (Folder / name).c_str());
+            return false;
+        }
+    }
+    return true;
+}
 }
 
 int main(int argc, char* argv[])
@@ -196,27 +210,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
         return 2;
     }
-    for (const char* target : { "quiz_state_fuzzer", "text_file_fuzzer" }) {
-        const fs::path folder = fs::path(argv[1]) / target;
-        fs::create_directories(folder);
-        for (const auto& [name, bytes] : Seeds()) {
-            std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (!out) {
-                std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
-                return 1;
-            }
-        }
-    }
-    const fs::path folder = fs::path(argv[1]) / "source_reader_fuzzer";
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : SourceSeeds()) {
-        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
-            return 1;
-        }
-    }
-    return 0;
+    const fs::path corpus(argv[1]);
+    const bool written = WriteSeeds(corpus / "quiz_state_fuzzer", Seeds())
+        && WriteSeeds(corpus / "text_file_fuzzer", Seeds())
+        && WriteSeeds(corpus / "source_reader_fuzzer", SourceSeeds())
+        && WriteSeeds(corpus / "picture_decoder_fuzzer", PictureSeeds(QUIZ_RESOURCES_FOLDER))
+        && WriteSeeds(corpus / "inflate_fuzzer", InflateSeeds());
+    return written ? 0 : 1;
 }

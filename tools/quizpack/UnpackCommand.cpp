@@ -14,7 +14,9 @@ void UnpackCommand(const CommandLine& Line, std::ostream& Output)
     const std::string bytes = ReadFileContents(Line.Input);
     // A file of nothing but line ends is the same either way, and unpacks as it is.
     const bool hasText = bytes.find_first_not_of("\r\n") != std::string::npos;
-    const auto kind = hasText ? GuessQuizFileKind(bytes) : std::nullopt;
+    // Whatever is not plainly a source is read as packed.
+    const QuizFileKind kind
+        = hasText ? GuessQuizFileKind(bytes).value_or(QuizFileKind::Packed) : QuizFileKind::Packed;
     if (kind == QuizFileKind::Plain)
         throw ToolError(Tr("{1} is a plain quiz already (its answer lines begin with \"+\" or "
                            "\"-\"); there is nothing to unpack",
