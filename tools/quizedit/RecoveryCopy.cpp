@@ -1,0 +1,142 @@
+#include "RecoveryCopy.h"
+
+#include "AtomicFile.h"
+#include "DocumentFiles.h"
+#include "DocumentSource.h"
+#include "FileContents.h"
+#include "ToolError.h"
+#include "Translate.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+// The copy's first line; a file without it is no recovery copy of ours.
+constexpr std::string_view Heading = "quizedit recovery copy 1\n";
+constexpr std::array<std::string_view, 3> KindNames = { "plain", "aiken", "packed" };
+
+// Paths are UTF-8 on every system, as the rest of the tool takes them.
+std::filesystem::path PathOf(const std::string& Utf8)
+{
+    return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
+}
+
+// A path on one line: "\" and the line ends escaped.
+std::string EscapedLine(const std::string& Text)
+{
+    std::string line;
+    for (const char c : Text)
+        line += c == '\\' ? std::string("\\\\")
+            : c == '\n'   ? std::string("\\n")
+            : c == '\r'   ? std::string("\\r")
+                          : std::string(1, c);
+    return line + '\n';
+}
+
+std::string UnescapedLine(std::string_view Line)
+{
+    std::string text;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        if (Line[i] != '\\' || i + 1 == Line.size()) {
+            text += Line[i];
+            continue;
+        }
+        const char next = Line[++i];
+        text += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+struct CopyContent {
+    std::string File;
+    QuizFileKind Kind = QuizFileKind::Plain;
+    std::string_view Source;
+};
+
+// The next line of Text without its LF, taken off Text; nothing when no LF is left.
+std::optional<std::string_view> TakeLine(std::string_view& Text)
+{
+    const size_t end = Text.find('\n');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view line = Text.substr(0, end);
+    Text.remove_prefix(end + 1);
+    return line;
+}
+
+std::optional<CopyContent> ParseCopy(std::string_view Bytes)
+{
+    if (!Bytes.starts_with(Heading))
+        return std::nullopt;
+    Bytes.remove_prefix(Heading.size());
+    const auto kind = TakeLine(Bytes);
+    const auto file = TakeLine(Bytes);
+    if (!kind || !file)
+        return std::nullopt;
+    for (size_t k = 0; k < KindNames.size(); ++k)
+        if (*kind == KindNames[k])
+            return CopyContent { UnescapedLine(*file), static_cast<QuizFileKind>(k), Bytes };
+    return std::nullopt;
+}
+
+std::optional<CopyContent> ReadCopy(const std::string& Path, std::string& Bytes)
+{
+    try {
+        Bytes = ReadFileContents(Path);
+    } catch (const ToolError&) {
+        return std::nullopt;
+    }
+    return ParseCopy(Bytes);
+}
+}
+
+void WriteRecoveryCopy(const QuizDocument& Document, const std::string& Path)
+{
+    std::error_code ignored;
+    const std::filesystem::path folder = PathOf(Path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
+    std::string bytes(Heading);
+    bytes += KindNames[static_cast<size_t>(Document.FileKind())];
+    bytes += '\n';
+    bytes += EscapedLine(Document.File());
+    bytes += PlainSourceOf(Document.Quiz());
+    WriteFileAtomically(Path, bytes);
+}
+
+std::optional<RecoveryOffer> FindRecoveryCopy(const std::string& Path)
+{
+    std::string bytes;
+    const auto copy = ReadCopy(Path, bytes);
+    if (!copy)
+        return std::nullopt;
+    std::error_code error;
+    const auto copyTime = std::filesystem::last_write_time(PathOf(Path), error);
+    if (error)
+        return std::nullopt;
+    if (!copy->File.empty()) {
+        const auto savedTime = std::filesystem::last_write_time(PathOf(copy->File), error);
+        if (!error && savedTime >= copyTime)
+            return std::nullopt;
+    }
+    return RecoveryOffer { copy->File };
+}
+
+QuizDocument RestoreRecoveryCopy(const std::string& Path)
+{
+    const std::string bytes = ReadFileContents(Path);
+    const auto copy = ParseCopy(bytes);
+    if (!copy)
+        throw ToolError(Tr("{1} is not a recovery copy of the quiz editor", Path));
+    const OpenedDocument opened = OpenQuizBytes(Path, copy->Source, QuizFileKind::Plain);
+    QuizDocument document(opened.Document.Quiz(), copy->File, copy->Kind);
+    document.MarkDirty();
+    return document;
+}
+
+void RemoveRecoveryCopy(const std::string& Path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(PathOf(Path), ignored);
+}
