@@ -1,0 +1,133 @@
+#pragma once
+
+#include "QuizDocument.h"
+#include "TextLayout.h"
+#include "Windows1251Text.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What the editor's tests share: the sample quiz read by the tests' own reading of it, the
+// same text in each encoding and format a teacher may bring (converted by Qt, so that no input
+// leans on the code under test), and files read and written whole.
+
+inline std::string ReadBytes(const std::filesystem::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + Path.string());
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+inline void WriteBytes(const std::filesystem::path& Path, const std::string& Bytes)
+{
+    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+    out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + Path.string());
+}
+
+inline std::string SampleText()
+{
+    return ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test.txt");
+}
+
+inline std::vector<std::string> TextLines(const std::string& Text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < Text.size()) {
+        const size_t end = Text.find('\n', start);
+        lines.push_back(
+            Text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? Text.size() : end + 1;
+    }
+    return lines;
+}
+
+// The sample's 40 lines taken as blocks of five, each answer behind its one-byte marker.
+inline DocumentQuiz SampleQuiz()
+{
+    const std::vector<std::string> lines = TextLines(SampleText());
+    DocumentQuiz quiz;
+    for (size_t q = 0; q < quiz.size(); ++q) {
+        quiz[q].Text = lines.at(q * 5);
+        for (size_t a = 0; a < 4; ++a) {
+            const std::string& line = lines.at(q * 5 + 1 + a);
+            quiz[q].Answers[a] = line.substr(1);
+            if (line[0] == '+')
+                quiz[q].Marked = static_cast<int>(a) + 1;
+        }
+    }
+    return quiz;
+}
+
+// The quiz as a plain source: LineEnd after each line, Between the questions.
+inline std::string PlainText(
+    const DocumentQuiz& Quiz, const std::string& LineEnd = "\n", const std::string& Between = "")
+{
+    std::string text;
+    for (const DocumentQuestion& question : Quiz) {
+        if (!text.empty())
+            text += Between;
+        text += question.Text + LineEnd;
+        for (size_t a = 0; a < 4; ++a)
+            text += (question.Marked == static_cast<int>(a) + 1 ? "+" : "-") + question.Answers[a]
+                + LineEnd;
+    }
+    return text;
+}
+
+// The quiz as a Moodle Aiken bank.
+inline std::string AikenText(const DocumentQuiz& Quiz)
+{
+    std::string text;
+    for (const DocumentQuestion& question : Quiz) {
+        text += question.Text + "\n";
+        for (size_t a = 0; a < 4; ++a)
+            text += std::string(1, static_cast<char>('A' + a)) + ". " + question.Answers[a] + "\n";
+        text += std::string("ANSWER: ") + static_cast<char>('A' + question.Marked - 1) + "\n\n";
+    }
+    return text;
+}
+
+inline std::string Utf16(const std::string& Utf8, bool BigEndian)
+{
+    const QString text = QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size()));
+    std::string bytes = BigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar unit : text) {
+        const auto high = static_cast<char>(unit.unicode() >> 8);
+        const auto low = static_cast<char>(unit.unicode() & 0xFF);
+        bytes += BigEndian ? high : low;
+        bytes += BigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// For gtest's failure messages.
+inline void PrintTo(const DocumentQuestion& Question, std::ostream* Out)
+{
+    *Out << "\"" << Question.Text << "\" marked " << Question.Marked << ":";
+    for (const std::string& answer : Question.Answers)
+        *Out << " \"" << answer << "\"";
+}
+
+// Ten pixels a character in every font, lines 20 pixels apart: the window's question box then
+// shows five lines, and a strip 58 characters.
+class FakeMeasurer : public ITextMeasurer {
+public:
+    int TextWidth(const TFont&, const std::string& Text) override
+    {
+        return 10 * static_cast<int>(Text.size());
+    }
+    int LineHeight(const TFont&) override { return 20 * SubPixels; }
+    int LineSpacing(const TFont&) override { return 20 * SubPixels; }
+};
