@@ -105,4 +105,29 @@ TEST(PackForStudents, IntoAFolderThatIsNotThereFailsAndWritesNothing)
     EXPECT_THROW(PackForStudents(document, (folder.Path() / "gone").string(), false), ToolError);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
+
+TEST(PackForStudents, OverTheQuizsOwnSourceIsRefused)
+{
+    TemporaryFolder folder;
+    const std::string source = (folder.Path() / "test").string();
+    WriteBytes(source, PlainText(SampleQuiz()));
+    const QuizDocument document = OpenQuizDocument(source).Document;
+    try {
+        PackForStudents(document, folder.Path().string(), false);
+        ADD_FAILURE() << "packed over its own source";
+    } catch (const ToolError& error) {
+        EXPECT_EQ(std::string(error.what()),
+            source
+                + " is the source of this quiz itself; save the test for the students in "
+                  "another folder");
+    }
+    EXPECT_EQ(ReadBytes(source), PlainText(SampleQuiz()));
+
+    // A packed quiz opened from there is packed anew in its place.
+    WriteBytes(source, ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test"));
+    QuizDocument packed = OpenQuizDocument(source).Document;
+    packed.SetMarked(1, 1);
+    EXPECT_TRUE(PackForStudents(packed, folder.Path().string(), false).Written);
+    EXPECT_EQ(OpenQuizDocument(source).Document.Quiz(), packed.Quiz());
+}
 }

@@ -94,6 +94,11 @@ StudentsQuiz PackForStudents(
             students.Refusing.push_back(problem);
     if (!students.Refusing.empty() && !Confirmed)
         return students;
+    // A source saved as "test" in that very folder would be lost under its own packed form.
+    if (Document.FileKind() != QuizFileKind::Packed && SameFile(Document.File(), students.File))
+        throw ToolError(Tr("{1} is the source of this quiz itself; save the test for the students "
+                           "in another folder",
+            students.File));
     const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
     students.Replaced = WriteFileAtomically(students.File, PackLines(lines));
     students.Written = true;

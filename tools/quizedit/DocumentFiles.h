@@ -12,7 +12,7 @@
 // What opening found in a file besides its quiz. The document holds the quiz the program would
 // read from the file, so what only the file could hold (a missing marker, a second "+", a blank
 // line inside a question, a file too short or too long) is gone from it and told here once, as
-// quizpack check tells it, at the file's lines.
+// quizpack check tells it (but for the fit in the window), at the file's lines.
 struct OpenedDocument {
     QuizDocument Document; // unchanged
     std::vector<QuizProblem> FileProblems;
@@ -50,7 +50,8 @@ struct StudentsQuiz {
 
 // Packs Document's quiz as quizpack pack packs it, into "test" in Folder. With a problem that
 // changes the scores or breaks the file, nothing is written unless Confirmed. Raises ToolError
-// naming the file when it cannot be written; then any "test" there stays as it was. The
-// document is not changed: its source is not saved by packing.
+// naming the file when it cannot be written, or when that "test" is the document's own source
+// file; then any "test" there stays as it was. The document is not changed: its source is not
+// saved by packing.
 StudentsQuiz PackForStudents(
     const QuizDocument& Document, const std::string& Folder, bool Confirmed);
