@@ -31,14 +31,14 @@ class Unreadable : public ::testing::TestWithParam<FailureCase> { };
 
 std::string Written(const std::filesystem::path& Folder, const std::string& Bytes)
 {
-    WriteBytes(Folder / "file", Bytes);
+    WriteWholeFile(Folder / "file", Bytes);
     return (Folder / "file").string();
 }
 
 // The sample packed, with the byte at Offset changed to a control byte no packer writes.
 std::string DamagedPacked(const std::filesystem::path& Folder)
 {
-    std::string bytes = ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test");
+    std::string bytes = ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test");
     bytes[3] = '\x01';
     return Written(Folder, bytes);
 }
@@ -46,7 +46,7 @@ std::string DamagedPacked(const std::filesystem::path& Folder)
 void UseRussian()
 {
     const std::string mo
-        = ReadBytes(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo");
+        = ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo");
     UseCatalogue(std::make_unique<MoCatalogue>(mo, RussianPluralForm));
 }
 
@@ -66,7 +66,7 @@ TEST_P(Unreadable, GivesAClearMessageAndChangesNothing)
     TemporaryFolder folder;
     const std::string path = row.Make(folder.Path());
     const bool isFile = std::filesystem::is_regular_file(path);
-    const std::string bytes = isFile ? ReadBytes(path) : "";
+    const std::string bytes = isFile ? ReadWholeFile(path) : "";
 
     QuizDocument document(SampleQuiz(), "mine.txt", QuizFileKind::Plain);
     document.SetAnswer(2, 2, "Дон");
@@ -77,7 +77,7 @@ TEST_P(Unreadable, GivesAClearMessageAndChangesNothing)
     EXPECT_EQ(document.File(), "mine.txt");
     EXPECT_TRUE(document.IsDirty());
     if (isFile) {
-        EXPECT_EQ(ReadBytes(path), bytes);
+        EXPECT_EQ(ReadWholeFile(path), bytes);
     }
 
     for (const auto& [russian, expected] :

@@ -40,7 +40,7 @@ TEST_P(PackWith, IsRefusedUnlessConfirmedWhenItBreaks)
     QuizDocument document(SampleQuiz(), "quiz.txt", QuizFileKind::Plain);
     row.Make(document);
     const std::string test = (folder.Path() / "test").string();
-    WriteBytes(test, OldTest);
+    WriteWholeFile(test, OldTest);
     const bool refuses = row.Question != 0;
 
     const StudentsQuiz first = PackForStudents(document, folder.Path().string(), false);
@@ -52,7 +52,7 @@ TEST_P(PackWith, IsRefusedUnlessConfirmedWhenItBreaks)
         EXPECT_EQ(first.Refusing[0].Place.Answer, row.Answer);
         EXPECT_EQ(first.Refusing[0].Kind, ProblemKind::Breaks);
         EXPECT_FALSE(first.Refusing[0].Message.empty());
-        EXPECT_EQ(ReadBytes(test), OldTest) << "a refused pack writes nothing";
+        EXPECT_EQ(ReadWholeFile(test), OldTest) << "a refused pack writes nothing";
 
         const StudentsQuiz confirmed = PackForStudents(document, folder.Path().string(), true);
         EXPECT_TRUE(confirmed.Written);
@@ -94,7 +94,8 @@ TEST(PackForStudents, WritesTheBytesQuizpackWritesIntoANewTest)
     EXPECT_TRUE(packed.Written);
     EXPECT_FALSE(packed.Replaced);
     EXPECT_EQ(packed.File, (folder.Path() / "test").string());
-    EXPECT_EQ(ReadBytes(packed.File), ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test"))
+    EXPECT_EQ(
+        ReadWholeFile(packed.File), ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test"))
         << "the sample packs to the committed examples/test";
 }
 
@@ -110,7 +111,7 @@ TEST(PackForStudents, OverTheQuizsOwnSourceIsRefused)
 {
     TemporaryFolder folder;
     const std::string source = (folder.Path() / "test").string();
-    WriteBytes(source, PlainText(SampleQuiz()));
+    WriteWholeFile(source, PlainText(SampleQuiz()));
     const QuizDocument document = OpenQuizDocument(source).Document;
     try {
         PackForStudents(document, folder.Path().string(), false);
@@ -121,10 +122,10 @@ TEST(PackForStudents, OverTheQuizsOwnSourceIsRefused)
                 + " is the source of this quiz itself; save the test for the students in "
                   "another folder");
     }
-    EXPECT_EQ(ReadBytes(source), PlainText(SampleQuiz()));
+    EXPECT_EQ(ReadWholeFile(source), PlainText(SampleQuiz()));
 
     // A packed quiz opened from there is packed anew in its place.
-    WriteBytes(source, ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test"));
+    WriteWholeFile(source, ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test"));
     QuizDocument packed = OpenQuizDocument(source).Document;
     packed.SetMarked(1, 1);
     EXPECT_TRUE(PackForStudents(packed, folder.Path().string(), false).Written);

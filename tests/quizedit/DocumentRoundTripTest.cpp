@@ -31,7 +31,7 @@ TEST_P(EachFormat, OpensEditsSavesAndReopensToTheSameQuiz)
     const FormatCase& row = GetParam();
     TemporaryFolder folder;
     const std::string original = (folder.Path() / "quiz-file").string();
-    WriteBytes(original, row.Bytes(SampleQuiz()));
+    WriteWholeFile(original, row.Bytes(SampleQuiz()));
 
     OpenedDocument opened = OpenQuizDocument(original);
     QuizDocument& document = opened.Document;
@@ -57,8 +57,8 @@ TEST_P(EachFormat, OpensEditsSavesAndReopensToTheSameQuiz)
     EXPECT_EQ(document.File(), saved);
     EXPECT_EQ(document.FileKind(), QuizFileKind::Plain);
     EXPECT_FALSE(document.NeedsFileName());
-    EXPECT_EQ(ReadBytes(original), row.Bytes(SampleQuiz())) << "the file opened is left alone";
-    EXPECT_EQ(ReadBytes(saved), Utf8Bom + PlainText(edited, "\n", "\n"));
+    EXPECT_EQ(ReadWholeFile(original), row.Bytes(SampleQuiz())) << "the file opened is left alone";
+    EXPECT_EQ(ReadWholeFile(saved), Utf8Bom + PlainText(edited, "\n", "\n"));
 
     const OpenedDocument reopened = OpenQuizDocument(saved);
     EXPECT_EQ(reopened.Document.Quiz(), edited);
@@ -70,7 +70,7 @@ TEST_P(EachFormat, OpensEditsSavesAndReopensToTheSameQuiz)
 
 std::string PackedSample(const DocumentQuiz&)
 {
-    return ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test");
+    return ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EachFormat,
@@ -105,7 +105,7 @@ TEST(SavingTheDocument, ToAFolderThatIsNotThereFailsAndChangesNothing)
 {
     TemporaryFolder folder;
     const std::string original = (folder.Path() / "quiz.txt").string();
-    WriteBytes(original, PlainText(SampleQuiz()));
+    WriteWholeFile(original, PlainText(SampleQuiz()));
     QuizDocument document = OpenQuizDocument(original).Document;
     document.SetAnswer(1, 1, "пятьдесят четыре");
     const QuizDocument before = document;
@@ -114,7 +114,7 @@ TEST(SavingTheDocument, ToAFolderThatIsNotThereFailsAndChangesNothing)
     EXPECT_EQ(document.Quiz(), before.Quiz());
     EXPECT_EQ(document.File(), original);
     EXPECT_TRUE(document.IsDirty());
-    EXPECT_EQ(ReadBytes(original), PlainText(SampleQuiz()));
+    EXPECT_EQ(ReadWholeFile(original), PlainText(SampleQuiz()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                   std::filesystem::directory_iterator()),
         1)

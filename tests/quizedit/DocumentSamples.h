@@ -2,61 +2,29 @@
 
 #include "QuizDocument.h"
 #include "TextLayout.h"
+#include "WholeFiles.h"
 #include "Windows1251Text.h"
 
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// What the editor's tests share: the sample quiz read by the tests' own reading of it, the
+// What the editor's tests share: the sample quiz read by the tests' own reading of it, and the
 // same text in each encoding and format a teacher may bring (converted by Qt, so that no input
-// leans on the code under test), and files read and written whole.
-
-inline std::string ReadBytes(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + Path.string());
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-inline void WriteBytes(const std::filesystem::path& Path, const std::string& Bytes)
-{
-    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + Path.string());
-}
+// leans on the code under test).
 
 inline std::string SampleText()
 {
-    return ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test.txt");
-}
-
-inline std::vector<std::string> TextLines(const std::string& Text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < Text.size()) {
-        const size_t end = Text.find('\n', start);
-        lines.push_back(
-            Text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? Text.size() : end + 1;
-    }
-    return lines;
+    return ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test.txt");
 }
 
 // The sample's 40 lines taken as blocks of five, each answer behind its one-byte marker.
 inline DocumentQuiz SampleQuiz()
 {
-    const std::vector<std::string> lines = TextLines(SampleText());
+    const std::vector<std::string> lines = SplitLines(SampleText());
     DocumentQuiz quiz;
     for (size_t q = 0; q < quiz.size(); ++q) {
         quiz[q].Text = lines.at(q * 5);

@@ -104,20 +104,20 @@ INSTANTIATE_TEST_SUITE_P(Editing, KilledEditor,
             QuizFileKind::Plain },
         KilledCase { "APlainSource",
             [](const std::filesystem::path& F) {
-                WriteBytes(F / "quiz.txt", PlainText(SampleQuiz()));
+                WriteWholeFile(F / "quiz.txt", PlainText(SampleQuiz()));
                 return (F / "quiz.txt").string();
             },
             QuizFileKind::Plain },
         KilledCase { "APackedQuiz",
             [](const std::filesystem::path& F) {
-                WriteBytes(
-                    F / "line\nbreak", ReadBytes(std::filesystem::path(EXAMPLES_DIR) / "test"));
+                WriteWholeFile(
+                    F / "line\nbreak", ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test"));
                 return (F / "line\nbreak").string();
             },
             QuizFileKind::Packed },
         KilledCase { "AnAikenBank",
             [](const std::filesystem::path& F) {
-                WriteBytes(F / "bank\\ 1.txt", AikenText(SampleQuiz()));
+                WriteWholeFile(F / "bank\\ 1.txt", AikenText(SampleQuiz()));
                 return (F / "bank\\ 1.txt").string();
             },
             QuizFileKind::Aiken }),
@@ -127,7 +127,7 @@ TEST(RecoveryCopy, OlderThanTheSavedFileIsNotOffered)
 {
     TemporaryFolder folder;
     const std::string original = (folder.Path() / "quiz.txt").string();
-    WriteBytes(original, PlainText(SampleQuiz()));
+    WriteWholeFile(original, PlainText(SampleQuiz()));
     QuizDocument document = OpenQuizDocument(original).Document;
     Edit(document);
     const std::string copy = (folder.Path() / "recovery").string();
@@ -151,7 +151,7 @@ TEST(RecoveryCopy, ThatIsNoCopyIsNotOfferedAndCannotBeRestored)
     for (const std::string& bytes :
         { PlainText(SampleQuiz()), std::string("quizedit recovery copy 1\nplain\n"),
             std::string("quizedit recovery copy 1\nbinary\n\n") }) {
-        WriteBytes(copy, bytes);
+        WriteWholeFile(copy, bytes);
         EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
         try {
             RestoreRecoveryCopy(copy);
@@ -160,7 +160,7 @@ TEST(RecoveryCopy, ThatIsNoCopyIsNotOfferedAndCannotBeRestored)
             EXPECT_EQ(
                 std::string(error.what()), copy + " is not a recovery copy of the quiz editor");
         }
-        EXPECT_EQ(ReadBytes(copy), bytes);
+        EXPECT_EQ(ReadWholeFile(copy), bytes);
     }
 }
 }
