@@ -8,6 +8,7 @@
 #include "Translate.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -89,14 +90,34 @@ std::optional<CopyContent> ReadCopy(const std::string& Path, std::string& Bytes)
     }
     return ParseCopy(Bytes);
 }
+
+// Whether the copy at Path was written after File was last saved, or File is not there.
+bool NewerThanFile(const std::string& Path, const std::string& File)
+{
+    try {
+        std::error_code error;
+        const auto copyTime = std::filesystem::last_write_time(PathOf(Path), error);
+        if (error)
+            return false;
+        const auto savedTime = std::filesystem::last_write_time(PathOf(File), error);
+        return error || savedTime < copyTime;
+    } catch (const std::exception&) {
+        // A name the system cannot take (not UTF-8, on Windows) names no file to compare with.
+        return false;
+    }
+}
 }
 
 void WriteRecoveryCopy(const QuizDocument& Document, const std::string& Path)
 {
-    std::error_code ignored;
-    const std::filesystem::path folder = PathOf(Path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ignored);
+    try {
+        std::error_code ignored;
+        const std::filesystem::path folder = PathOf(Path).parent_path();
+        if (!folder.empty())
+            std::filesystem::create_directories(folder, ignored);
+    } catch (const std::exception&) {
+        // Left to the write below, which names the path in its message.
+    }
     std::string bytes(Heading);
     bytes += KindNames[static_cast<size_t>(Document.FileKind())];
     bytes += '\n';
@@ -109,17 +130,8 @@ std::optional<RecoveryOffer> FindRecoveryCopy(const std::string& Path)
 {
     std::string bytes;
     const auto copy = ReadCopy(Path, bytes);
-    if (!copy)
+    if (!copy || (!copy->File.empty() && !NewerThanFile(Path, copy->File)))
         return std::nullopt;
-    std::error_code error;
-    const auto copyTime = std::filesystem::last_write_time(PathOf(Path), error);
-    if (error)
-        return std::nullopt;
-    if (!copy->File.empty()) {
-        const auto savedTime = std::filesystem::last_write_time(PathOf(copy->File), error);
-        if (!error && savedTime >= copyTime)
-            return std::nullopt;
-    }
     return RecoveryOffer { copy->File };
 }
 
@@ -137,6 +149,10 @@ QuizDocument RestoreRecoveryCopy(const std::string& Path)
 
 void RemoveRecoveryCopy(const std::string& Path)
 {
-    std::error_code ignored;
-    std::filesystem::remove(PathOf(Path), ignored);
+    try {
+        std::error_code ignored;
+        std::filesystem::remove(PathOf(Path), ignored);
+    } catch (const std::exception&) {
+        // A name the system cannot take names no copy.
+    }
 }
