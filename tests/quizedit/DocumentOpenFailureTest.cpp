@@ -93,12 +93,7 @@ TEST_P(Unreadable, GivesAClearMessageAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Unreadable,
-    ::testing::Values(FailureCase { "Missing",
-                          [](const std::filesystem::path& F) { return (F / "gone.txt").string(); },
-                          "cannot read {}: No such file or directory",
-                          "не удалось прочитать {}: No such file or directory" },
-        FailureCase { "Folder", [](const std::filesystem::path& F) { return F.string(); },
-            "cannot read {}: Is a directory", "не удалось прочитать {}: Is a directory" },
+    ::testing::Values(
         FailureCase { "NeitherSourceNorPacked",
             [](const std::filesystem::path& F) {
                 return Written(F, "Здравствуйте!\nЭто письмо.\n");
@@ -120,4 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Files, Unreadable,
             "{}:1:4: байта 0x01 не бывает в упакованном тесте: файл повреждён или это не "
             "упакованный тест" }),
     RowName());
+
+#ifndef _WIN32
+// The system's own texts follow the path: the C library's here.
+INSTANTIATE_TEST_SUITE_P(SystemFiles, Unreadable,
+    ::testing::Values(FailureCase { "Missing",
+                          [](const std::filesystem::path& F) { return (F / "gone.txt").string(); },
+                          "cannot read {}: No such file or directory",
+                          "не удалось прочитать {}: No such file or directory" },
+        FailureCase { "Folder", [](const std::filesystem::path& F) { return F.string(); },
+            "cannot read {}: Is a directory", "не удалось прочитать {}: Is a directory" }),
+    RowName());
+#endif
 }

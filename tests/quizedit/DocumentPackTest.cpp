@@ -90,10 +90,12 @@ TEST(PackForStudents, WritesTheBytesQuizpackWritesIntoANewTest)
 {
     TemporaryFolder folder;
     const QuizDocument document(SampleQuiz(), "quiz.txt", QuizFileKind::Plain);
-    const StudentsQuiz packed = PackForStudents(document, folder.Path().string() + "/", false);
+    // A folder named with its separator at the end, as a folder dialog may give it.
+    const std::string given = folder.Path().string() + "/";
+    const StudentsQuiz packed = PackForStudents(document, given, false);
     EXPECT_TRUE(packed.Written);
     EXPECT_FALSE(packed.Replaced);
-    EXPECT_EQ(packed.File, (folder.Path() / "test").string());
+    EXPECT_EQ(packed.File, given + "test");
     EXPECT_EQ(
         ReadWholeFile(packed.File), ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test"))
         << "the sample packs to the committed examples/test";

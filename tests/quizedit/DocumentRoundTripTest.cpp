@@ -4,6 +4,7 @@
 #include "DocumentFiles.h"
 #include "DocumentSamples.h"
 #include "RowName.h"
+#include "SampleEncodings.h"
 #include "TemporaryFolder.h"
 #include "ToolError.h"
 

@@ -3,18 +3,14 @@
 #include "QuizDocument.h"
 #include "TextLayout.h"
 #include "WholeFiles.h"
-#include "Windows1251Text.h"
-
-#include <QString>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
-// What the editor's tests share: the sample quiz read by the tests' own reading of it, and the
-// same text in each encoding and format a teacher may bring (converted by Qt, so that no input
-// leans on the code under test).
+// What the editor's tests share: the sample quiz read by the tests' own reading of it, written
+// as a plain source and as an Aiken bank, and a fake measurer.
 
 inline std::string SampleText()
 {
@@ -65,19 +61,6 @@ inline std::string AikenText(const DocumentQuiz& Quiz)
         text += std::string("ANSWER: ") + static_cast<char>('A' + question.Marked - 1) + "\n\n";
     }
     return text;
-}
-
-inline std::string Utf16(const std::string& Utf8, bool BigEndian)
-{
-    const QString text = QString::fromUtf8(Utf8.data(), qsizetype(Utf8.size()));
-    std::string bytes = BigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const QChar unit : text) {
-        const auto high = static_cast<char>(unit.unicode() >> 8);
-        const auto low = static_cast<char>(unit.unicode() & 0xFF);
-        bytes += BigEndian ? high : low;
-        bytes += BigEndian ? low : high;
-    }
-    return bytes;
 }
 
 // For gtest's failure messages.

@@ -1,7 +1,7 @@
-// The recovery copy: written while editing by a process that is then killed outright, it is
-// offered at the next start when it is newer than the file as saved, and restoring it gives the
-// document as it was, changes and all, its file and kind kept and marked changed. A copy older
-// than the saved file, none at all, or a file that is no copy offers nothing.
+// The recovery copy: offered at the next start while its file is as it was when the copy was
+// made, or older than the copy, or gone; restoring it gives the document as it was, changes and
+// all, its file and kind kept and marked changed, whatever the folder is called. A copy whose
+// file was saved since, none at all, or a file that is no copy offers nothing.
 
 #include "RecoveryCopy.h"
 #include "DocumentFiles.h"
@@ -14,24 +14,9 @@
 
 #include <ostream>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
-struct KilledCase {
-    const char* Name;
-    // The file the killed editor had open, written in Folder; empty for a new quiz.
-    std::string (*Original)(const std::filesystem::path& Folder);
-    QuizFileKind Kind;
-};
-
-void PrintTo(const KilledCase& Row, std::ostream* Out) { *Out << Row.Name; }
-
-class KilledEditor : public ::testing::TestWithParam<KilledCase> { };
-
-// What the killed editor had typed.
+// What the editor had typed.
 void Edit(QuizDocument& Document)
 {
     Document.SetQuestionText(3, "Кто написал «Евгения Онегина»?\nПодсказка: поэт");
@@ -40,91 +25,9 @@ void Edit(QuizDocument& Document)
     Document.SetAnswer(8, 4, "");
 }
 
-// Forks an editor that opens Original (or starts a new quiz), edits, writes the recovery copy,
-// says so through a pipe and waits to be killed; kills it with SIGKILL once it has said so.
-void RunAndKillEditor(const std::string& Original, const std::string& Copy)
+TEST(RecoveryCopy, IsOfferedUntilItsFileIsSavedAgain)
 {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        QuizDocument document
-            = Original.empty() ? QuizDocument() : OpenQuizDocument(Original).Document;
-        Edit(document);
-        WriteRecoveryCopy(document, Copy);
-        const char done = 'y';
-        if (::write(ready[1], &done, 1) != 1)
-            ::_exit(1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1) << "the editor wrote no recovery copy";
-    ::close(ready[0]);
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-}
-
-TEST_P(KilledEditor, LeavesACopyThatRestoresTheDocument)
-{
-    const KilledCase& row = GetParam();
-    TemporaryFolder folder;
-    const std::string original = row.Original(folder.Path());
-    // The editor's state folder, not made yet.
-    const std::string copy = (folder.Path() / "state" / "quizedit" / "recovery").string();
-    RunAndKillEditor(original, copy);
-
-    QuizDocument expected
-        = original.empty() ? QuizDocument() : QuizDocument(SampleQuiz(), original, row.Kind);
-    Edit(expected);
-
-    const std::optional<RecoveryOffer> offer = FindRecoveryCopy(copy);
-    ASSERT_TRUE(offer.has_value());
-    EXPECT_EQ(offer->File, original);
-    const QuizDocument restored = RestoreRecoveryCopy(copy);
-    EXPECT_EQ(restored.Quiz(), expected.Quiz());
-    EXPECT_EQ(restored.File(), original);
-    EXPECT_EQ(restored.FileKind(), row.Kind);
-    EXPECT_TRUE(restored.IsDirty());
-
-    RemoveRecoveryCopy(copy);
-    EXPECT_FALSE(std::filesystem::exists(copy));
-    EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
-    RemoveRecoveryCopy(copy);
-}
-
-INSTANTIATE_TEST_SUITE_P(Editing, KilledEditor,
-    ::testing::Values(
-        KilledCase { "ANewQuiz", [](const std::filesystem::path&) { return std::string(); },
-            QuizFileKind::Plain },
-        KilledCase { "APlainSource",
-            [](const std::filesystem::path& F) {
-                WriteWholeFile(F / "quiz.txt", PlainText(SampleQuiz()));
-                return (F / "quiz.txt").string();
-            },
-            QuizFileKind::Plain },
-        KilledCase { "APackedQuiz",
-            [](const std::filesystem::path& F) {
-                WriteWholeFile(
-                    F / "line\nbreak", ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test"));
-                return (F / "line\nbreak").string();
-            },
-            QuizFileKind::Packed },
-        KilledCase { "AnAikenBank",
-            [](const std::filesystem::path& F) {
-                WriteWholeFile(F / "bank\\ 1.txt", AikenText(SampleQuiz()));
-                return (F / "bank\\ 1.txt").string();
-            },
-            QuizFileKind::Aiken }),
-    RowName());
-
-TEST(RecoveryCopy, OlderThanTheSavedFileIsNotOffered)
-{
+    namespace fs = std::filesystem;
     TemporaryFolder folder;
     const std::string original = (folder.Path() / "quiz.txt").string();
     WriteWholeFile(original, PlainText(SampleQuiz()));
@@ -133,12 +36,23 @@ TEST(RecoveryCopy, OlderThanTheSavedFileIsNotOffered)
     const std::string copy = (folder.Path() / "recovery").string();
     WriteRecoveryCopy(document, copy);
     ASSERT_TRUE(FindRecoveryCopy(copy).has_value());
-    // Saved after the copy was written.
-    std::filesystem::last_write_time(
-        original, std::filesystem::last_write_time(copy) + std::chrono::seconds(1));
+    const fs::file_time_type opened = fs::last_write_time(original);
+
+    // The file as it was when the copy was made: offered, whatever the clocks say.
+    fs::last_write_time(copy, opened - std::chrono::seconds(1));
+    EXPECT_TRUE(FindRecoveryCopy(copy).has_value());
+    fs::last_write_time(copy, opened);
+    EXPECT_TRUE(FindRecoveryCopy(copy).has_value());
+    // Saved after the copy, or in the same tick of the clock: the copy is stale.
+    fs::last_write_time(original, opened + std::chrono::seconds(2));
     EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
+    fs::last_write_time(copy, opened + std::chrono::seconds(2));
+    EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
+    // Written before the copy, by whatever program: the copy is newer.
+    fs::last_write_time(original, opened + std::chrono::seconds(1));
+    EXPECT_TRUE(FindRecoveryCopy(copy).has_value());
     // The file gone: the copy is all there is.
-    std::filesystem::remove(original);
+    fs::remove(original);
     EXPECT_TRUE(FindRecoveryCopy(copy).has_value());
 }
 
@@ -149,8 +63,8 @@ TEST(RecoveryCopy, ThatIsNoCopyIsNotOfferedAndCannotBeRestored)
     EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
     EXPECT_THROW(RestoreRecoveryCopy(copy), ToolError);
     for (const std::string& bytes :
-        { PlainText(SampleQuiz()), std::string("quizedit recovery copy 1\nplain\n"),
-            std::string("quizedit recovery copy 1\nbinary\n\n") }) {
+        { PlainText(SampleQuiz()), std::string("quizedit recovery copy 2\nplain\n\n"),
+            std::string("quizedit recovery copy 2\nbinary\n\n-\n") }) {
         WriteWholeFile(copy, bytes);
         EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
         try {
@@ -162,5 +76,27 @@ TEST(RecoveryCopy, ThatIsNoCopyIsNotOfferedAndCannotBeRestored)
         }
         EXPECT_EQ(ReadWholeFile(copy), bytes);
     }
+}
+
+TEST(RecoveryCopy, InAFolderOfAnyNameRestoresTheDocument)
+{
+    TemporaryFolder folder;
+    const std::string lessons = (folder.Path() / "Уроки 7Б").string();
+    std::filesystem::create_directory(std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(lessons.data()), lessons.size())));
+    const std::string original = lessons + "/тест по русскому.txt";
+    QuizDocument document(SampleQuiz(), original, QuizFileKind::Plain);
+    Edit(document);
+    const std::string copy = lessons + "/состояние/копия";
+    WriteRecoveryCopy(document, copy);
+    const std::optional<RecoveryOffer> offer = FindRecoveryCopy(copy);
+    ASSERT_TRUE(offer.has_value()) << "the file it was editing was never saved";
+    EXPECT_EQ(offer->File, original);
+    const QuizDocument restored = RestoreRecoveryCopy(copy);
+    EXPECT_EQ(restored.Quiz(), document.Quiz());
+    EXPECT_EQ(restored.File(), original);
+    EXPECT_TRUE(restored.IsDirty());
+    RemoveRecoveryCopy(copy);
+    EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
 }
 }

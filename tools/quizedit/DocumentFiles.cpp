@@ -50,9 +50,14 @@ QuizFileKind KindOf(const std::string& Path, std::string_view Bytes)
 
 std::string InFolder(const std::string& Folder, const std::string& Name)
 {
+#ifdef _WIN32
+    constexpr char separator = '\\';
+#else
+    constexpr char separator = '/';
+#endif
     if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
         return Folder + Name;
-    return Folder + '/' + Name;
+    return Folder + separator + Name;
 }
 }
 

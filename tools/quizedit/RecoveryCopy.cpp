@@ -14,7 +14,7 @@
 
 namespace {
 // The copy's first line; a file without it is no recovery copy of ours.
-constexpr std::string_view Heading = "quizedit recovery copy 1\n";
+constexpr std::string_view Heading = "quizedit recovery copy 2\n";
 constexpr std::array<std::string_view, 3> KindNames = { "plain", "aiken", "packed" };
 
 // Paths are UTF-8 on every system, as the rest of the tool takes them.
@@ -52,8 +52,24 @@ std::string UnescapedLine(std::string_view Line)
 struct CopyContent {
     std::string File;
     QuizFileKind Kind = QuizFileKind::Plain;
+    // When File was last written as the copy was made, in the file clock's ticks; "-" for no
+    // file. Times alone cannot tell a copy from a save in the same clock tick.
+    std::string FileTime;
     std::string_view Source;
 };
+
+// A file's last write time as a line of the copy; "-" when there is no such file.
+std::string WriteTimeOf(const std::string& File)
+{
+    try {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(PathOf(File), error);
+        return error ? "-" : std::to_string(time.time_since_epoch().count());
+    } catch (const std::exception&) {
+        // A name the system cannot take (not UTF-8, on Windows) names no file.
+        return "-";
+    }
+}
 
 // The next line of Text without its LF, taken off Text; nothing when no LF is left.
 std::optional<std::string_view> TakeLine(std::string_view& Text)
@@ -73,11 +89,13 @@ std::optional<CopyContent> ParseCopy(std::string_view Bytes)
     Bytes.remove_prefix(Heading.size());
     const auto kind = TakeLine(Bytes);
     const auto file = TakeLine(Bytes);
-    if (!kind || !file)
+    const auto fileTime = TakeLine(Bytes);
+    if (!kind || !file || !fileTime)
         return std::nullopt;
     for (size_t k = 0; k < KindNames.size(); ++k)
         if (*kind == KindNames[k])
-            return CopyContent { UnescapedLine(*file), static_cast<QuizFileKind>(k), Bytes };
+            return CopyContent { UnescapedLine(*file), static_cast<QuizFileKind>(k),
+                std::string(*fileTime), Bytes };
     return std::nullopt;
 }
 
@@ -91,18 +109,19 @@ std::optional<CopyContent> ReadCopy(const std::string& Path, std::string& Bytes)
     return ParseCopy(Bytes);
 }
 
-// Whether the copy at Path was written after File was last saved, or File is not there.
-bool NewerThanFile(const std::string& Path, const std::string& File)
+// Whether the copy at Path holds changes that its file has not had since: the file is not
+// there, or is as it was when the copy was made, or was last written before the copy.
+bool NewerThanFile(const std::string& Path, const CopyContent& Copy)
 {
+    const std::string savedTime = WriteTimeOf(Copy.File);
+    if (savedTime == "-" || savedTime == Copy.FileTime)
+        return true;
     try {
         std::error_code error;
         const auto copyTime = std::filesystem::last_write_time(PathOf(Path), error);
-        if (error)
-            return false;
-        const auto savedTime = std::filesystem::last_write_time(PathOf(File), error);
-        return error || savedTime < copyTime;
+        const auto fileTime = std::filesystem::last_write_time(PathOf(Copy.File), error);
+        return !error && fileTime < copyTime;
     } catch (const std::exception&) {
-        // A name the system cannot take (not UTF-8, on Windows) names no file to compare with.
         return false;
     }
 }
@@ -122,6 +141,7 @@ void WriteRecoveryCopy(const QuizDocument& Document, const std::string& Path)
     bytes += KindNames[static_cast<size_t>(Document.FileKind())];
     bytes += '\n';
     bytes += EscapedLine(Document.File());
+    bytes += (Document.File().empty() ? "-" : WriteTimeOf(Document.File())) + '\n';
     bytes += PlainSourceOf(Document.Quiz());
     WriteFileAtomically(Path, bytes);
 }
@@ -130,7 +150,7 @@ std::optional<RecoveryOffer> FindRecoveryCopy(const std::string& Path)
 {
     std::string bytes;
     const auto copy = ReadCopy(Path, bytes);
-    if (!copy || (!copy->File.empty() && !NewerThanFile(Path, copy->File)))
+    if (!copy || (!copy->File.empty() && !NewerThanFile(Path, *copy)))
         return std::nullopt;
     return RecoveryOffer { copy->File };
 }

@@ -19,9 +19,10 @@ struct RecoveryOffer {
     std::string File;
 };
 
-// The copy at Path when there is one and it is newer than its document's file as last saved
-// (or that file is gone, or there never was one); nothing otherwise, for a missing or
-// unreadable copy too. Never raises.
+// The copy at Path when there is one and it holds changes its document's file has not had: the
+// file is as it was when the copy was written, or was last saved before the copy, or is gone,
+// or there never was one. Nothing otherwise, for a missing or unreadable copy too. Never
+// raises.
 std::optional<RecoveryOffer> FindRecoveryCopy(const std::string& Path);
 
 // The document the copy at Path holds, its file and kind as they were, and changed (no file
