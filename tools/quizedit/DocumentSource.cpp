@@ -58,11 +58,6 @@ std::string PlainSourceOf(const DocumentQuiz& Quiz)
     return text;
 }
 
-int SourceLineOf(int Question, int Answer)
-{
-    return (Question - 1) * SourceBlockLines + 1 + Answer;
-}
-
 SourceField SourceFieldAt(int Line)
 {
     const int question = (Line - 1) / SourceBlockLines + 1;

@@ -14,11 +14,10 @@ DocumentQuiz QuizOfLines(const std::vector<std::string>& Lines);
 
 // The plain source the editor saves: UTF-8 with a BOM (so that any Notepad, and quizpack's own
 // guess, read it as UTF-8), each question a line and then its four answers behind "+" or "-", a
-// blank line between questions, LF line ends. Read as a plain source it gives Quiz again.
+// blank line between questions, LF line ends. Read as a plain source it gives Quiz again. Told
+// by content it is a plain source too, but for a quiz with no answer marked whose questions read
+// like an Aiken bank's option and ANSWER lines; the editor opens its own copies as plain.
 std::string PlainSourceOf(const DocumentQuiz& Quiz);
-
-// The line of PlainSourceOf's text that holds a field: the question's own line for Answer 0.
-int SourceLineOf(int Question, int Answer);
 
 // The field at a line of PlainSourceOf's text: Question 0 for a line between questions.
 struct SourceField {
