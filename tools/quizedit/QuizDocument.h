@@ -29,7 +29,7 @@ public:
     // A new quiz: eight empty questions, none marked, no file, unchanged.
     QuizDocument() = default;
     // Quiz as read from File, a file of Kind, unchanged; its texts are taken as the setters take
-    // them.
+    // them, and a mark outside 0 to 4 raises std::out_of_range as SetMarked does.
     QuizDocument(const DocumentQuiz& Quiz, std::string File, QuizFileKind Kind);
 
     const DocumentQuiz& Quiz() const { return m_Quiz; }
