@@ -2,8 +2,6 @@
 
 #include "DocumentSource.h"
 
-#include <algorithm>
-
 AnalysedQuiz AnalyseDocument(const QuizDocument& Document)
 {
     return AnalyseQuiz(
@@ -23,10 +21,4 @@ std::vector<DocumentProblem> PlacedProblems(const AnalysedQuiz& Quiz)
         placed.push_back({ place, problem.Message, problem.Kind });
     }
     return placed;
-}
-
-bool AnyBreaks(const std::vector<DocumentProblem>& Problems)
-{
-    return std::any_of(Problems.begin(), Problems.end(),
-        [](const DocumentProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
 }

@@ -33,6 +33,3 @@ AnalysedQuiz AnalyseDocument(const QuizDocument& Document);
 
 // The problems of AnalyseDocument's quiz at their fields, in the order of the fields.
 std::vector<DocumentProblem> PlacedProblems(const AnalysedQuiz& Quiz);
-
-// Whether any of Problems changes the scores or breaks the file: what stops a pack.
-bool AnyBreaks(const std::vector<DocumentProblem>& Problems);
