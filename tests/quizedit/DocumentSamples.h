@@ -63,6 +63,16 @@ inline std::string AikenText(const DocumentQuiz& Quiz)
     return text;
 }
 
+// What a teacher types before the editor goes: a line end in a question, a changed answer and
+// mark, an answer emptied.
+inline void TypeChanges(QuizDocument& Document)
+{
+    Document.SetQuestionText(3, "Кто написал «Евгения Онегина»?\nПодсказка: поэт");
+    Document.SetAnswer(3, 2, "Михаил Лермонтов");
+    Document.SetMarked(3, 2);
+    Document.SetAnswer(8, 4, "");
+}
+
 // For gtest's failure messages.
 inline void PrintTo(const DocumentQuestion& Question, std::ostream* Out)
 {

@@ -17,15 +17,6 @@
 
 namespace {
 
-// What the killed editor had typed.
-void Edit(QuizDocument& Document)
-{
-    Document.SetQuestionText(3, "Кто написал «Евгения Онегина»?\nПодсказка: поэт");
-    Document.SetAnswer(3, 2, "Михаил Лермонтов");
-    Document.SetMarked(3, 2);
-    Document.SetAnswer(8, 4, "");
-}
-
 struct KilledCase {
     const char* Name;
     // The file the killed editor had open, written in Folder; empty for a new quiz.
@@ -49,7 +40,7 @@ void RunAndKillEditor(const std::string& Original, const std::string& Copy)
         ::close(ready[0]);
         QuizDocument document
             = Original.empty() ? QuizDocument() : OpenQuizDocument(Original).Document;
-        Edit(document);
+        TypeChanges(document);
         WriteRecoveryCopy(document, Copy);
         const char done = 'y';
         if (::write(ready[1], &done, 1) != 1)
@@ -78,7 +69,7 @@ TEST_P(KilledEditor, LeavesACopyThatRestoresTheDocument)
 
     QuizDocument expected
         = original.empty() ? QuizDocument() : QuizDocument(SampleQuiz(), original, row.Kind);
-    Edit(expected);
+    TypeChanges(expected);
 
     const std::optional<RecoveryOffer> offer = FindRecoveryCopy(copy);
     ASSERT_TRUE(offer.has_value());

@@ -16,15 +16,6 @@
 
 namespace {
 
-// What the editor had typed.
-void Edit(QuizDocument& Document)
-{
-    Document.SetQuestionText(3, "Кто написал «Евгения Онегина»?\nПодсказка: поэт");
-    Document.SetAnswer(3, 2, "Михаил Лермонтов");
-    Document.SetMarked(3, 2);
-    Document.SetAnswer(8, 4, "");
-}
-
 TEST(RecoveryCopy, IsOfferedUntilItsFileIsSavedAgain)
 {
     namespace fs = std::filesystem;
@@ -32,7 +23,7 @@ TEST(RecoveryCopy, IsOfferedUntilItsFileIsSavedAgain)
     const std::string original = (folder.Path() / "quiz.txt").string();
     WriteWholeFile(original, PlainText(SampleQuiz()));
     QuizDocument document = OpenQuizDocument(original).Document;
-    Edit(document);
+    TypeChanges(document);
     const std::string copy = (folder.Path() / "recovery").string();
     WriteRecoveryCopy(document, copy);
     ASSERT_TRUE(FindRecoveryCopy(copy).has_value());
@@ -86,7 +77,7 @@ TEST(RecoveryCopy, InAFolderOfAnyNameRestoresTheDocument)
         std::u8string(reinterpret_cast<const char8_t*>(lessons.data()), lessons.size())));
     const std::string original = lessons + "/тест по русскому.txt";
     QuizDocument document(SampleQuiz(), original, QuizFileKind::Plain);
-    Edit(document);
+    TypeChanges(document);
     const std::string copy = lessons + "/состояние/копия";
     WriteRecoveryCopy(document, copy);
     const std::optional<RecoveryOffer> offer = FindRecoveryCopy(copy);
