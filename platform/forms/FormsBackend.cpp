@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 IFormsBackend* Installed = nullptr;
@@ -24,4 +25,39 @@ int64_t IFormsBackend::NowMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+namespace {
+[[noreturn]] void Missing(const char* What)
+{
+    throw std::logic_error(std::string("this backend has no ") + What);
+}
+}
+
+std::unique_ptr<IEditPeer> IFormsBackend::CreateEditPeer(TCustomEdit&) { Missing("text field"); }
+
+std::unique_ptr<ICaptionPeer> IFormsBackend::CreateButtonPeer(TButton&) { Missing("push button"); }
+
+std::unique_ptr<ICheckPeer> IFormsBackend::CreateRadioButtonPeer(TRadioButton&)
+{
+    Missing("radio button");
+}
+
+std::unique_ptr<IListPeer> IFormsBackend::CreateListBoxPeer(TListBox&) { Missing("list"); }
+
+std::unique_ptr<IWindowPeer> IFormsBackend::CreateFormPicturePeer(TFormPicture&)
+{
+    Missing("form picture");
+}
+
+void IFormsBackend::AskQuestion(
+    const TForm&, const std::string&, const std::string&, std::function<void(TQuestionAnswer)>)
+{
+    Missing("question box");
+}
+
+void IFormsBackend::AskFileName(
+    const TForm&, const TFileDialog&, std::function<void(const std::string&)>)
+{
+    Missing("file dialog");
 }

@@ -7,11 +7,31 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBitBtn;
+class TButton;
+class TCustomEdit;
 class TForm;
+class TFormPicture;
 class TImage;
 class TLabel;
+class TListBox;
+class TRadioButton;
+
+// The user's answer to a question box.
+enum class TQuestionAnswer { Yes, No, Cancel };
+
+// What a file dialog asks for.
+struct TFileDialog {
+    enum class Kind { Open, Save, Folder };
+    Kind What = Kind::Open;
+    std::string Title; // UTF-8
+    // The file or folder it starts at (UTF-8); empty for the system's choice.
+    std::string Start;
+    // What the open and save dialogs list, as "Name (*.a *.b)" lines (UTF-8); empty lists all.
+    std::vector<std::string> Filters;
+};
 
 // What a window system gives the form toolkit: the peers of the controls, timers and a clock, text
 // measuring, pictures by resource name, the program file's name, the error box and the event
@@ -33,6 +53,14 @@ public:
     virtual std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) = 0;
     // A window of its own inside its owner's form window, drawn from ButtonFacePasses.
     virtual std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) = 0;
+    // The native controls, windows of their own inside their owner's form window. A backend
+    // for a program that needs none of them may leave them out: the defaults raise
+    // std::logic_error, naming the control.
+    virtual std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit);
+    virtual std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button);
+    virtual std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button);
+    virtual std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List);
+    virtual std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture);
 
     virtual std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) = 0;
     // A monotonic clock in milliseconds; the standard library's steady clock unless a backend
@@ -61,6 +89,18 @@ public:
     // The toolkit relies on neither: it expects no answer, and the program goes on the same way
     // after it.
     virtual void ShowErrorBox(const std::string& Title, const std::string& Message) = 0;
+    // A question box with Yes, No and Cancel over Owner's window, modal for it (Title and
+    // Message in UTF-8). Answered gets the user's answer exactly once, from the event loop: a
+    // backend that can wait calls it before returning, one that cannot calls it later; closing
+    // the box is Cancel. The caller must not rely on either. The default raises std::logic_error.
+    virtual void AskQuestion(const TForm& Owner, const std::string& Title,
+        const std::string& Message, std::function<void(TQuestionAnswer)> Answered);
+    // The system's file dialog over Owner's window, modal for it. Chosen gets the chosen path
+    // (UTF-8) exactly once, as AskQuestion's Answered; an empty path when the user gave up. A
+    // save dialog has asked before a file is replaced. The default raises std::logic_error.
+    virtual void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+        std::function<void(const std::string& Path)> Chosen);
+
     // Handles events until QuitEventLoop; returns its exit code.
     virtual int RunEventLoop() = 0;
     // Ends the event loop once the event being handled is done: the application's decision, its

@@ -30,7 +30,15 @@
 //   held, a click reported on release.
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
-// - Clicks (TBitBtn::Click): a button's window was pressed and released, by pointer or key.
+// - Clicks (TBitBtn::Click, TButton::Click): a button's window was pressed and released, by
+//   pointer or key.
+// - Edits (TCustomEdit::TextEdited): the user changed a text field's text (typing, a paste, an
+//   undo, an input method's commit), with the whole new text in UTF-8; never for a text the
+//   program set (IEditPeer::TextChanged).
+// - Choices (TRadioButton::Clicked, TListBox::ItemChosen): the user chose a radio button or a
+//   list's line, by pointer or keys; never for a choice the program made.
+// The native controls (TCustomEdit, TButton, TRadioButton, TListBox) report Tab and the focus as
+// every windowed control does, and are drawn entirely by the window system in its own look.
 //
 // What a peer draws from, all of it computed by the toolkit: a form's peer paints its surface in
 // TForm::Color and then what TForm::PaintWalk gives, its frame from FrameOf (FormFrame.h); a
@@ -38,7 +46,9 @@
 // corner, leaving out TBitmap::SeeThroughColor when Transparent; a button's peer draws the
 // system's push-button frame, then each of ButtonFacePasses over TBitBtn::Face with
 // TBitBtn::ShownCaption and the glyph (its see-through colour left out), and its focus mark
-// ButtonFocusInset inside its edge.
+// ButtonFocusInset inside its edge; a form picture's peer (TFormPicture) fills its box with
+// clBtnFace, draws TFormPicture::Picture at 1:1 MarginLeft pixels in from its left edge and, when
+// Marked, fills the triangle MarkCorners in MarkColor.
 
 // A picture decoded by the backend; every pixel opaque.
 class IBitmap {
@@ -74,6 +84,44 @@ public:
     // The form's tab walk gives this window the keyboard focus (a form's peer needs nothing here).
     // The focus report it may cause is the form's own choice told back.
     virtual void TakeFocus() { }
+};
+
+// The peer of a native control with a caption (TButton, TRadioButton): UTF-8, "&" before the
+// access key as the window system shows it.
+class ICaptionPeer : public IWindowPeer {
+public:
+    // The caption changed: show it.
+    virtual void CaptionChanged() = 0;
+};
+
+// The peer of a radio button: the window system's own, grouped by the toolkit (TRadioButton
+// unchecks the others itself), so that the window system's own grouping must stay off.
+class ICheckPeer : public ICaptionPeer {
+public:
+    // TRadioButton::Checked changed by the program: show it, reporting nothing.
+    virtual void CheckedChanged() = 0;
+};
+
+// The peer of a text field (TCustomEdit): the window system's own, one line or several
+// (MultiLine, wrapped at its width), with its own undo, clipboard and input methods.
+class IEditPeer : public IWindowPeer {
+public:
+    // TCustomEdit::Text changed by the program: show it, reporting nothing; the undo history
+    // may start again.
+    virtual void TextChanged() = 0;
+    // Selects Length Unicode characters from Start (counted from 0, clamped to the text) and
+    // takes the keyboard focus (a focus report follows, as for TakeFocus).
+    virtual void Select(int Start, int Length) = 0;
+};
+
+// The peer of a list (TListBox): the window system's own, scrolled to keep the chosen line in
+// view.
+class IListPeer : public IWindowPeer {
+public:
+    // TListBox::Items changed: show them, and the choice as ItemIndex gives it, reporting nothing.
+    virtual void ItemsChanged() = 0;
+    // TListBox::ItemIndex changed by the program: show it, reporting nothing.
+    virtual void ItemIndexChanged() = 0;
 };
 
 // The peer of a form: a top-level window whose client area shows the form's windowless controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeNativePeers.h"
 #include "FormsBackend.h"
 
 #include <map>
@@ -97,6 +98,38 @@ public:
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage&) override { return Made<Peer>(); }
     std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn&) override { return Made<Peer>(); }
 
+    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit&) override
+    {
+        return std::make_unique<FakeEditPeer>();
+    }
+    std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton&) override
+    {
+        return std::make_unique<FakeCaptionPeer>();
+    }
+    std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton&) override
+    {
+        return std::make_unique<FakeCheckPeer>();
+    }
+    std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox&) override
+    {
+        return std::make_unique<FakeListPeer>();
+    }
+    std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture&) override
+    {
+        return std::make_unique<FakeNativeOf<IWindowPeer>>();
+    }
+    // Waits for the test: Questions.back().Answered(...) answers.
+    void AskQuestion(const TForm&, const std::string& Title, const std::string& Message,
+        std::function<void(TQuestionAnswer)> Answered) override
+    {
+        Questions.push_back({ Title, Message, std::move(Answered) });
+    }
+    void AskFileName(const TForm&, const TFileDialog& Dialog,
+        std::function<void(const std::string&)> Chosen) override
+    {
+        FileDialogs.push_back({ Dialog, std::move(Chosen) });
+    }
+
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override
     {
         auto timer = std::make_unique<Timer>(*this, std::move(OnTimeout));
@@ -159,6 +192,8 @@ public:
     std::string Icon;
     std::vector<std::pair<std::string, std::string>> ErrorBoxes;
     int QuitRequests = 0;
+    std::vector<FakeQuestion> Questions;
+    std::vector<FakeFileDialog> FileDialogs;
 
 private:
     class Timer final : public ITimer {

@@ -1,9 +1,13 @@
 #include "QtBackend.h"
 
 #include "QtBitBtnPeer.h"
+#include "QtButtonPeer.h"
+#include "QtEditPeer.h"
+#include "QtFormPicturePeer.h"
 #include "QtGraphics.h"
 #include "QtImagePeer.h"
 #include "QtLabelPeer.h"
+#include "QtListBoxPeer.h"
 #include "QtResourcePaths.h"
 
 #include <QApplication>
@@ -58,6 +62,31 @@ std::unique_ptr<IControlPeer> QtFormsBackend::CreateImagePeer(TImage& Image)
 std::unique_ptr<IWindowPeer> QtFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 {
     return std::make_unique<QtBitBtnPeer>(Button);
+}
+
+std::unique_ptr<IEditPeer> QtFormsBackend::CreateEditPeer(TCustomEdit& Edit)
+{
+    return MakeQtEditPeer(Edit);
+}
+
+std::unique_ptr<ICaptionPeer> QtFormsBackend::CreateButtonPeer(TButton& Button)
+{
+    return std::make_unique<QtButtonPeer>(Button);
+}
+
+std::unique_ptr<ICheckPeer> QtFormsBackend::CreateRadioButtonPeer(TRadioButton& Button)
+{
+    return std::make_unique<QtRadioButtonPeer>(Button);
+}
+
+std::unique_ptr<IListPeer> QtFormsBackend::CreateListBoxPeer(TListBox& List)
+{
+    return std::make_unique<QtListBoxPeer>(List);
+}
+
+std::unique_ptr<IWindowPeer> QtFormsBackend::CreateFormPicturePeer(TFormPicture& Picture)
+{
+    return std::make_unique<QtFormPicturePeer>(Picture);
 }
 
 std::unique_ptr<ITimer> QtFormsBackend::CreateTimer(std::function<void()> OnTimeout)

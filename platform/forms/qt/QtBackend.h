@@ -13,6 +13,11 @@ public:
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
     std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
+    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
+    std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
+    std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
+    std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
+    std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;
@@ -22,6 +27,11 @@ public:
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    // Both wait in a modal loop of their own (QtDialogs.cpp), then answer.
+    void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
+        std::function<void(TQuestionAnswer)> Answered) override;
+    void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+        std::function<void(const std::string& Path)> Chosen) override;
     int RunEventLoop() override;
     void QuitEventLoop() override;
 

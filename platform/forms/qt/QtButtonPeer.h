@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Peers.h"
+#include "QtNativePeer.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+class TButton;
+class TRadioButton;
+
+// A push button as Qt's own: a click, by pointer, Space or Enter, goes to TButton::Click.
+class QtButtonPeer final : public QtNativePeer<QPushButton, ICaptionPeer> {
+public:
+    explicit QtButtonPeer(TButton& Button);
+    void CaptionChanged() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    TButton& m_Button;
+};
+
+// A radio button as Qt's own, Qt's grouping off: TRadioButton groups them. A click on the
+// checked one leaves it checked, as in a group.
+class QtRadioButtonPeer final : public QtNativePeer<QRadioButton, ICheckPeer> {
+public:
+    explicit QtRadioButtonPeer(TRadioButton& Button);
+    void CaptionChanged() override;
+    void CheckedChanged() override;
+
+private:
+    TRadioButton& m_Button;
+};

@@ -1,0 +1,47 @@
+#include "QtBackend.h"
+#include "QtFormPeer.h"
+#include "QtNativePeer.h"
+#include "TForm.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+void QtFormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
+    const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
+{
+    QMessageBox box(QMessageBox::Question, FromUtf8(Title), FromUtf8(Message),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &QtWindowOf(Owner));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    Answered(answer == QMessageBox::Yes ? TQuestionAnswer::Yes
+            : answer == QMessageBox::No ? TQuestionAnswer::No
+                                        : TQuestionAnswer::Cancel);
+}
+
+void QtFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+    std::function<void(const std::string& Path)> Chosen)
+{
+    QStringList filters;
+    for (const std::string& filter : Dialog.Filters)
+        filters << FromUtf8(filter);
+    QFileDialog dialog(&QtWindowOf(Owner), FromUtf8(Dialog.Title), FromUtf8(Dialog.Start));
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    switch (Dialog.What) {
+    case TFileDialog::Kind::Open:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case TFileDialog::Kind::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    case TFileDialog::Kind::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    Chosen(accepted ? dialog.selectedFiles().front().toStdString() : std::string());
+}

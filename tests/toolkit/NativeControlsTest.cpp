@@ -1,0 +1,233 @@
+// The native controls on a backend with no window system: what the program sets reaches the
+// peer once and runs no event, a value the control holds already changes nothing, and what the
+// peer reports of the user runs the control's event once, so that no change ever echoes back.
+#include "EmptyForm.h"
+#include "FakeFormsBackend.h"
+#include "RowName.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TFormPicture.h"
+#include "TListBox.h"
+#include "TRadioButton.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+// What a row ends with: how often the peer was told to show a change, how often the control's
+// event ran, and the control's value as text.
+struct Outcome {
+    int PeerTold = 0;
+    int EventsRun = 0;
+    std::string Value;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& Result, std::ostream* Out)
+{
+    *Out << "told " << Result.PeerTold << ", ran " << Result.EventsRun << ", value \""
+         << Result.Value << "\"";
+}
+
+struct ControlCase {
+    const char* Name;
+    std::function<Outcome(EmptyForm& Form)> Run;
+    Outcome Expected;
+};
+
+void PrintTo(const ControlCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+template <class Peer> Peer& PeerOf(const TControl& Control)
+{
+    return dynamic_cast<Peer&>(*Control.WindowPeer());
+}
+
+template <class Edit> Outcome EditRun(EmptyForm& Form, const std::function<void(Edit&)>& Steps)
+{
+    auto* edit = new Edit(&Form);
+    SetParent(*edit, Form);
+    int events = 0;
+    edit->OnChange = [&events](TObject*) { ++events; };
+    Steps(*edit);
+    return { PeerOf<FakeEditPeer>(*edit).TextsShown, events, edit->Text() };
+}
+
+Outcome RadioRun(EmptyForm& Form, const std::function<void(TRadioButton&, TRadioButton&)>& Steps)
+{
+    auto* first = new TRadioButton(&Form);
+    auto* second = new TRadioButton(&Form);
+    SetParent(*first, Form);
+    SetParent(*second, Form);
+    int events = 0;
+    first->OnClick = second->OnClick = [&events](TObject*) { ++events; };
+    Steps(*first, *second);
+    return { PeerOf<FakeCheckPeer>(*first).ChecksShown + PeerOf<FakeCheckPeer>(*second).ChecksShown,
+        events, std::string(first->Checked() ? "1" : "0") + (second->Checked() ? "1" : "0") };
+}
+
+Outcome ListRun(EmptyForm& Form, const std::function<void(TListBox&)>& Steps)
+{
+    auto* list = new TListBox(&Form);
+    SetParent(*list, Form);
+    int events = 0;
+    list->OnClick = [&events](TObject*) { ++events; };
+    Steps(*list);
+    const FakeListPeer& peer = PeerOf<FakeListPeer>(*list);
+    return { peer.ItemsShown + peer.IndexesShown, events, std::to_string(list->ItemIndex()) };
+}
+
+const std::vector<std::string> ThreeLines { "1", "2", "3" };
+
+class NativeControl : public ::testing::TestWithParam<ControlCase> {
+protected:
+    FakeFormsBackend m_Backend;
+    EmptyForm m_Form;
+};
+
+TEST_P(NativeControl, TellsThePeerOnceAndRunsItsEventOnlyForTheUser)
+{
+    EXPECT_EQ(GetParam().Run(m_Form), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NativeControl,
+    ::testing::Values(ControlCase { "EditTextSetTwice",
+                          [](EmptyForm& Form) {
+                              return EditRun<TEdit>(Form, [](TEdit& Edit) {
+                                  Edit.SetText("Вопрос");
+                                  Edit.SetText("Вопрос");
+                              });
+                          },
+                          { 1, 0, "Вопрос" } },
+        ControlCase { "EditTypedByTheUser",
+            [](EmptyForm& Form) {
+                return EditRun<TEdit>(Form, [](TEdit& Edit) { Edit.TextEdited("Ответ"); });
+            },
+            { 0, 1, "Ответ" } },
+        ControlCase { "EditReportOfTheTextItHolds",
+            [](EmptyForm& Form) {
+                return EditRun<TEdit>(Form, [](TEdit& Edit) {
+                    Edit.SetText("a");
+                    Edit.TextEdited("a");
+                });
+            },
+            { 1, 0, "a" } },
+        ControlCase { "MemoSetThenTyped",
+            [](EmptyForm& Form) {
+                return EditRun<TMemo>(Form, [](TMemo& Memo) {
+                    Memo.SetText("line");
+                    Memo.TextEdited("line\nmore");
+                    Memo.SetText("line\nmore");
+                });
+            },
+            { 1, 1, "line\nmore" } },
+        ControlCase { "RadioCheckedTwice",
+            [](EmptyForm& Form) {
+                return RadioRun(Form, [](TRadioButton& First, TRadioButton&) {
+                    First.SetChecked(true);
+                    First.SetChecked(true);
+                });
+            },
+            { 1, 0, "10" } },
+        ControlCase { "RadioCheckingOneUnchecksTheOther",
+            [](EmptyForm& Form) {
+                return RadioRun(Form, [](TRadioButton& First, TRadioButton& Second) {
+                    First.SetChecked(true);
+                    Second.SetChecked(true);
+                });
+            },
+            { 3, 0, "01" } },
+        ControlCase { "RadioClickedByTheUser",
+            [](EmptyForm& Form) {
+                return RadioRun(Form, [](TRadioButton& First, TRadioButton& Second) {
+                    First.SetChecked(true);
+                    Second.Clicked();
+                });
+            },
+            { 3, 1, "01" } },
+        ControlCase { "RadioClickedWhenChecked",
+            [](EmptyForm& Form) {
+                return RadioRun(Form, [](TRadioButton& First, TRadioButton&) {
+                    First.SetChecked(true);
+                    First.Clicked();
+                });
+            },
+            { 1, 1, "10" } },
+        ControlCase { "ListItemsAndIndexSetTwice",
+            [](EmptyForm& Form) {
+                return ListRun(Form, [](TListBox& List) {
+                    List.SetItems(ThreeLines);
+                    List.SetItems(ThreeLines);
+                    List.SetItemIndex(1);
+                    List.SetItemIndex(1);
+                });
+            },
+            { 2, 0, "1" } },
+        ControlCase { "ListIndexOutsideTheLines",
+            [](EmptyForm& Form) {
+                return ListRun(Form, [](TListBox& List) {
+                    List.SetItems(ThreeLines);
+                    List.SetItemIndex(5);
+                });
+            },
+            { 1, 0, "-1" } },
+        ControlCase { "ListChoiceGoneWithItsLine",
+            [](EmptyForm& Form) {
+                return ListRun(Form, [](TListBox& List) {
+                    List.SetItems(ThreeLines);
+                    List.SetItemIndex(2);
+                    List.SetItems({ "1", "2" });
+                });
+            },
+            { 3, 0, "-1" } },
+        ControlCase { "ListChosenByTheUser",
+            [](EmptyForm& Form) {
+                return ListRun(Form, [](TListBox& List) {
+                    List.SetItems(ThreeLines);
+                    List.ItemChosen(2);
+                });
+            },
+            { 1, 1, "2" } }),
+    RowName());
+
+TEST(NativeButton, CaptionSetTwiceIsShownOnceAndAPressRunsOnClick)
+{
+    FakeFormsBackend backend;
+    EmptyForm form;
+    auto* button = new TButton(&form);
+    int clicks = 0;
+    button->OnClick = [&clicks](TObject*) { ++clicks; };
+    button->SetCaption("&Сохранить");
+    button->SetCaption("&Сохранить");
+    button->Click();
+    EXPECT_EQ(PeerOf<FakeCaptionPeer>(*button).CaptionsShown, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FormPicture, MarksOutsideThePictureBesideTheMiddleOfTheBand)
+{
+    FakeFormsBackend backend;
+    EmptyForm form;
+    auto* picture = new TFormPicture(&form);
+    picture->SetMarginLeft(56);
+    EXPECT_FALSE(picture->Marked());
+    picture->SetMark(100, 40);
+    ASSERT_TRUE(picture->Marked());
+    const auto corners = picture->MarkCorners();
+    EXPECT_EQ(corners[0], (TPoint { 46, 120 }));
+    for (const TPoint& corner : corners)
+        EXPECT_LT(corner.X, picture->MarginLeft());
+}
+
+TEST(NativeEdit, SelectGoesToThePeer)
+{
+    FakeFormsBackend backend;
+    EmptyForm form;
+    auto* memo = new TMemo(&form);
+    memo->SetText("Столица Франции");
+    memo->Select(8, 7);
+    EXPECT_EQ(
+        PeerOf<FakeEditPeer>(*memo).Selections, (std::vector<std::pair<int, int>> { { 8, 7 } }));
+}
+}
