@@ -56,6 +56,12 @@ void IFormsBackend::AskQuestion(
     Missing("question box");
 }
 
+void IFormsBackend::ShowMessage(
+    const TForm&, const std::string&, const std::string&, std::function<void()>)
+{
+    Missing("message box");
+}
+
 void IFormsBackend::AskFileName(
     const TForm&, const TFileDialog&, std::function<void(const std::string&)>)
 {

@@ -95,6 +95,11 @@ public:
     // the box is Cancel. The caller must not rely on either. The default raises std::logic_error.
     virtual void AskQuestion(const TForm& Owner, const std::string& Title,
         const std::string& Message, std::function<void(TQuestionAnswer)> Answered);
+    // A box with the information icon and one OK button over Owner's window, modal for it (Title
+    // and Message in UTF-8); Done runs once it is closed, as AskQuestion's Answered. The default
+    // raises std::logic_error.
+    virtual void ShowMessage(const TForm& Owner, const std::string& Title,
+        const std::string& Message, std::function<void()> Done);
     // The system's file dialog over Owner's window, modal for it. Chosen gets the chosen path
     // (UTF-8) exactly once, as AskQuestion's Answered; an empty path when the user gave up. A
     // save dialog has asked before a file is replaced. The default raises std::logic_error.

@@ -132,7 +132,8 @@ public:
     // Repaint Area (client coordinates) at the next paint; an empty area repaints nothing. The
     // paint itself comes later, from the event loop, never inside this call.
     virtual void InvalidateArea(const TRect& Area) = 0;
-    // The caption: 8-bit text, read with DecodeProgramText (TextCodec.h) as every text is.
+    // The caption: 8-bit text, read with DecodeProgramText (TextCodec.h) as every text is, or
+    // UTF-8 when TForm::CaptionIsUtf8.
     virtual void CaptionChanged() = 0;
     // The surface's colour: repaint it all.
     virtual void ColorChanged() = 0;

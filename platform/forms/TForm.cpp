@@ -139,9 +139,19 @@ void TForm::DoCreate()
 
 void TForm::SetCaption(const std::string& Caption)
 {
-    if (m_Caption == Caption)
+    if (m_Caption == Caption && !m_CaptionIsUtf8)
         return;
     m_Caption = Caption;
+    m_CaptionIsUtf8 = false;
+    m_FormPeer->CaptionChanged();
+}
+
+void TForm::SetUtf8Caption(const std::string& Caption)
+{
+    if (m_Caption == Caption && m_CaptionIsUtf8)
+        return;
+    m_Caption = Caption;
+    m_CaptionIsUtf8 = true;
     m_FormPeer->CaptionChanged();
 }
 

@@ -29,7 +29,11 @@ public:
     void DoCreate();
 
     const std::string& Caption() const { return m_Caption; }
+    // 8-bit, as every text of the stored descriptions.
     void SetCaption(const std::string& Caption);
+    // The caption in UTF-8 instead, for a program whose texts are UTF-8 (the native controls').
+    void SetUtf8Caption(const std::string& Caption);
+    bool CaptionIsUtf8() const { return m_CaptionIsUtf8; }
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     TFont& Font() { return m_Font; }
@@ -47,8 +51,9 @@ public:
     bool Showing() const override;
     // Hides the window; the application's event loop ends when this is its main form.
     void Close();
-    // From the peer: the user asked the window to close.
-    void CloseRequested() { Close(); }
+    // From the peer: the user asked the window to close. A form that must ask first (a document
+    // with unsaved changes) closes itself later, or stays.
+    virtual void CloseRequested() { Close(); }
 
     // The controls it owns, in the order they were made.
     const std::vector<TControl*>& Controls() const { return m_Controls; }
@@ -102,6 +107,7 @@ private:
     void CreateImage(const ImageDescription& Description);
 
     std::string m_Caption;
+    bool m_CaptionIsUtf8 = false;
     TColor m_Color = clBtnFace;
     TFont m_Font;
     TFormBorderStyle m_BorderStyle = bsSizeable;

@@ -124,6 +124,13 @@ public:
     {
         Questions.push_back({ Title, Message, std::move(Answered) });
     }
+    void ShowMessage(const TForm&, const std::string& Title, const std::string& Message,
+        std::function<void()> Done) override
+    {
+        Messages.emplace_back(Title, Message);
+        if (Done)
+            Done();
+    }
     void AskFileName(const TForm&, const TFileDialog& Dialog,
         std::function<void(const std::string&)> Chosen) override
     {
@@ -193,6 +200,7 @@ public:
     std::vector<std::pair<std::string, std::string>> ErrorBoxes;
     int QuitRequests = 0;
     std::vector<FakeQuestion> Questions;
+    std::vector<std::pair<std::string, std::string>> Messages;
     std::vector<FakeFileDialog> FileDialogs;
 
 private:

@@ -27,9 +27,11 @@ public:
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
-    // Both wait in a modal loop of their own (QtDialogs.cpp), then answer.
+    // All three wait in a modal loop of their own (QtDialogs.cpp), then answer.
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered) override;
+    void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
+        std::function<void()> Done) override;
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen) override;
     int RunEventLoop() override;

@@ -20,6 +20,16 @@ void QtFormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
                                         : TQuestionAnswer::Cancel);
 }
 
+void QtFormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
+    const std::string& Message, std::function<void()> Done)
+{
+    QMessageBox box(QMessageBox::Information, FromUtf8(Title), FromUtf8(Message), QMessageBox::Ok,
+        &QtWindowOf(Owner));
+    box.exec();
+    if (Done)
+        Done();
+}
+
 void QtFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
     std::function<void(const std::string& Path)> Chosen)
 {

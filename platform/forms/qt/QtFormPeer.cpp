@@ -73,7 +73,8 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
 
 void QtFormPeer::CaptionChanged()
 {
-    setWindowTitle(DecodeText(m_Form.Caption()));
+    setWindowTitle(m_Form.CaptionIsUtf8() ? QString::fromStdString(m_Form.Caption())
+                                          : DecodeText(m_Form.Caption()));
     SetLegacyWindowNames(*this);
 }
 

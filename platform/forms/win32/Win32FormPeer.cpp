@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "WideText.h"
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
@@ -90,7 +91,9 @@ void Win32FormPeer::BoundsChanged(const TRect&) { Place(); }
 
 void Win32FormPeer::CaptionChanged()
 {
-    SetWindowTextW(m_Window, WideFromProgramText(m_Form.Caption()).c_str());
+    const std::wstring caption = m_Form.CaptionIsUtf8() ? WideFromUtf8(m_Form.Caption())
+                                                        : WideFromProgramText(m_Form.Caption());
+    SetWindowTextW(m_Window, caption.c_str());
 }
 
 void Win32FormPeer::ColorChanged() { Invalidate(); }

@@ -1,0 +1,261 @@
+// The editor driven through its window with real Qt events, offscreen: what the teacher types
+// shows at once in the student's window beside it, pixel for pixel as the real program shows the
+// saved quiz; the mark, the problems and closing with changes as the teacher meets them.
+#include "AnswerLabels.h"
+#include "DocumentFiles.h"
+#include "EditorForm.h"
+#include "QtFormPeer.h"
+#include "QuizWindow.h"
+#include "TApplication.h"
+#include "TemporaryFolder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+template <class Widget> Widget& WidgetOf(const TControl* Control)
+{
+    return dynamic_cast<Widget&>(*Control->WindowPeer());
+}
+
+std::string FileBytes(const std::string& Path)
+{
+    std::ifstream file(Path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// Types Text into Widget as a keyboard does, a key press and release for each character; the
+// letters beyond ASCII with their own key codes (Qt's are the upper case's code points).
+void TypeText(QWidget& Widget, const QString& Text)
+{
+    for (const QChar character : Text) {
+        const auto key = Qt::Key(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, &Widget, key, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &Widget, key, QString(character), Qt::NoModifier);
+    }
+}
+
+// The student window's question box and its four strips.
+std::vector<QRect> QuestionAndStrips()
+{
+    std::vector<QRect> areas { QRect(24, 24, 633, 113) };
+    for (int strip = 1; strip <= 4; ++strip)
+        areas.emplace_back(
+            AnswerLabelLeft, AnswerLabelTop(strip), AnswerLabelWidth, AnswerLabelHeight);
+    return areas;
+}
+
+// The editor on the sample quiz, shown and active, with its own application object.
+class EditorWindow : public ::testing::Test {
+protected:
+    EditorWindow()
+    {
+        m_Application = std::make_unique<TApplication>();
+        EditorServices services;
+        services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
+        m_Application->CreateForm(m_Editor, services);
+        m_Editor->OpenFile(EXAMPLES_DIR "/test.txt");
+        m_Application->ShowMainForm();
+        QWidget& window = QtWindowOf(*m_Editor);
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+            throw std::runtime_error("the editor was never shown active");
+    }
+
+    ~EditorWindow() override { m_Application.reset(); }
+
+    EditorForm& Editor() const { return *m_Editor; }
+
+    void ChooseQuestion(int Number)
+    {
+        auto& list = WidgetOf<QListWidget>(m_Editor->Questions);
+        const QRect item = list.visualItemRect(list.item(Number - 1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    // Clicks into answer Index's field, at its end, and types Text.
+    void TypeIntoAnswer(int Index, const QString& Text)
+    {
+        auto& field = WidgetOf<QLineEdit>(m_Editor->Answers[size_t(Index - 1)]);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
+        QTest::keyClick(&field, Qt::Key_End);
+        TypeText(field, Text);
+    }
+
+    void ClearAnswer(int Index)
+    {
+        auto& field = WidgetOf<QLineEdit>(m_Editor->Answers[size_t(Index - 1)]);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&field, Qt::Key_Delete);
+    }
+
+    void TypeIntoQuestion(const QString& Text)
+    {
+        auto& field = WidgetOf<QPlainTextEdit>(m_Editor->QuestionText);
+        QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(&field, Qt::Key_End, Qt::ControlModifier);
+        TypeText(field, Text);
+    }
+
+    void ClickMark(int Index)
+    {
+        auto& mark = WidgetOf<QRadioButton>(m_Editor->Marks[size_t(Index - 1)]);
+        QTest::mouseClick(&mark, Qt::LeftButton, {}, QPoint(6, mark.height() / 2));
+    }
+
+    // What the editor's window shows of the student's window.
+    QImage PreviewPicture() const
+    {
+        const TRect box = m_Editor->Preview->BoundsRect();
+        return QtWindowOf(*m_Editor)
+            .grab(QRect(box.Left + m_Editor->Preview->MarginLeft(), box.Top, 688, 446))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The margin beside it, where the mark is.
+    QImage MarkMargin() const
+    {
+        const TRect box = m_Editor->Preview->BoundsRect();
+        return QtWindowOf(*m_Editor)
+            .grab(QRect(box.Left, box.Top, m_Editor->Preview->MarginLeft(), 446))
+            .toImage();
+    }
+
+    QStringList ShownProblems() const
+    {
+        auto& list = WidgetOf<QListWidget>(m_Editor->ProblemList);
+        QStringList lines;
+        for (int row = 0; row < list.count(); ++row)
+            lines << list.item(row)->text();
+        return lines;
+    }
+
+    // Presses Button of the next modal box once it shows.
+    static void AnswerNextBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
+    {
+        QTimer::singleShot(0, [Button, Text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no box was asked";
+            if (Text != nullptr)
+                *Text = box->text();
+            QTest::mouseClick(box->button(Button), Qt::LeftButton);
+        });
+    }
+
+    std::vector<std::string> m_Tried;
+
+private:
+    std::unique_ptr<TApplication> m_Application;
+    EditorForm* m_Editor = nullptr;
+};
+
+TEST_F(EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
+{
+    ChooseQuestion(3);
+    ASSERT_EQ(Editor().CurrentQuestion(), 3);
+    TypeIntoQuestion(QStringLiteral(" Ответьте честно."));
+    TypeIntoAnswer(2, QStringLiteral(" (верно?)"));
+    const QImage preview = PreviewPicture();
+
+    TemporaryFolder folder;
+    const StudentsQuiz saved = PackForStudents(Editor().Document(), folder.Path().string(), true);
+    ASSERT_TRUE(saved.Written);
+    const auto student = QuizWindow::WithFileBytes(FileBytes(saved.File));
+    student->Answer(1);
+    student->Answer(1);
+    const QImage shown = student->Grab().convertToFormat(QImage::Format_RGB32);
+    for (const QRect& area : QuestionAndStrips())
+        EXPECT_EQ(preview.copy(area), shown.copy(area))
+            << "the area at " << area.x() << "," << area.y() << " differs";
+}
+
+TEST_F(EditorWindow, MovingTheMarkMovesTheMarkedStrip)
+{
+    ChooseQuestion(3);
+    const int before = Editor().StudentScreen().RightAnswer;
+    const int moved = before % 4 + 1;
+    ClickMark(moved);
+    EXPECT_EQ(Editor().Document().Question(3).Marked, moved);
+    EXPECT_EQ(Editor().StudentScreen().RightAnswer, moved);
+    const QImage margin = MarkMargin();
+    const auto markAt = [&margin](int Strip) {
+        return margin.pixelColor(
+            margin.width() - 20, AnswerLabelTop(Strip) + AnswerLabelHeight / 2);
+    };
+    EXPECT_EQ(markAt(moved), QColor(200, 0, 0));
+    EXPECT_NE(markAt(before), QColor(200, 0, 0));
+}
+
+TEST_F(EditorWindow, AProblemComesAndGoesWithTheText)
+{
+    const QString empty = QStringLiteral("answer 2 of question 3 is empty");
+    ChooseQuestion(3);
+    ASSERT_FALSE(ShownProblems().contains(empty));
+    ClearAnswer(2);
+    EXPECT_TRUE(ShownProblems().contains(empty));
+    TypeIntoAnswer(2, QStringLiteral("Новый ответ"));
+    EXPECT_FALSE(ShownProblems().contains(empty));
+    EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый ответ");
+}
+
+TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
+{
+    ChooseQuestion(5);
+    ClearAnswer(4);
+    ChooseQuestion(1);
+    auto& list = WidgetOf<QListWidget>(Editor().ProblemList);
+    const auto found
+        = list.findItems(QStringLiteral("answer 4 of question 5 is empty"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
+    EXPECT_EQ(Editor().CurrentQuestion(), 5);
+    EXPECT_TRUE(WidgetOf<QLineEdit>(Editor().Answers[3]).hasFocus());
+}
+
+TEST_F(EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    QString asked;
+    AnswerNextBox(QMessageBox::Cancel, &asked);
+    QtWindowOf(Editor()).close();
+    EXPECT_EQ(asked, QStringLiteral("The quiz has changes that are not saved. Save them?"));
+    EXPECT_TRUE(QtWindowOf(Editor()).isVisible());
+
+    AnswerNextBox(QMessageBox::No);
+    QtWindowOf(Editor()).close();
+    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
+}
+
+TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
+{
+    QtWindowOf(Editor()).close();
+    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
+}
+
+TEST_F(EditorWindow, TitleNamesTheFile)
+{
+    EXPECT_EQ(QtWindowOf(Editor()).windowTitle(), QStringLiteral("Quiz editor — test.txt"));
+}
+
+TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
+{
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
+    ASSERT_EQ(m_Tried.size(), 1u);
+    EXPECT_FALSE(m_Tried[0].empty());
+}
+}
