@@ -4,7 +4,8 @@
 // byte of an input also steers its reads (FuzzedReads), so some seeds end in a byte chosen for
 // that. Usage: fuzz_seed_corpus <folder>; it fills <folder>/quiz_state_fuzzer and
 // <folder>/text_file_fuzzer, and <folder>/source_reader_fuzzer with teachers' sources: a plain
-// quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes.
+// quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes, and a
+// packed quiz for the editor to open.
 
 #include "LineScrambler.h"
 #include "PictureSeeds.h"
@@ -157,7 +158,8 @@ std::string Cp1251(const std::string& Utf8)
 }
 
 // The first byte chooses the encoding (0 guessed, 1 UTF-8, 2 UTF-16, 3 Windows-1251) and, by
-// its quarter, the format (0 told by content, 1 plain, 2 Aiken).
+// its quarter, the format (0 told by content, 1 plain, 2 Aiken); by its twelfth, the kind the
+// editor opens it as (0 told by content, 1 plain, 2 Aiken, 3 packed).
 std::vector<std::pair<std::string, std::string>> SourceSeeds()
 {
     const std::string plain = PlainSource(false, "\n");
@@ -186,6 +188,8 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
         { "aiken", std::string(1, '\0') + AikenSource() },
         { "aiken-named-utf16", std::string(1, '\x0A') + Utf16(AikenSource(), false, true) },
         { "aiken-cp1251", std::string(1, '\x08') + Cp1251(AikenSource()) },
+        { "packed", std::string(1, '\0') + Stored(QuizLines(), "\r\n") },
+        { "packed-named-short", std::string(1, '\x24') + Stored(QuizLines(17), "\r\n") },
     };
 }
 

@@ -5,9 +5,9 @@
 #include "PackCommand.h"
 #include "PackedQuiz.h"
 #include "QuizFileKind.h"
-#include "QuizSource.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "UnpackedQuiz.h"
 
 void UnpackCommand(const CommandLine& Line, std::ostream& Output)
 {
@@ -24,11 +24,7 @@ void UnpackCommand(const CommandLine& Line, std::ostream& Output)
     if (kind == QuizFileKind::Aiken)
         throw ToolError(
             Tr("{1} is an Aiken file, not a packed quiz; there is nothing to unpack", Line.Input));
-    const PackedLines packed = ReadPackedFile(Line.Input, bytes);
-    if (packed.Damage)
-        throw ToolError(
-            Line.Input, packed.Damage->Line, packed.Damage->Column, packed.Damage->Message);
-    const std::string text = DecodeQuizLines(packed.Lines, Line.Input);
+    const std::string text = UnpackQuizText(Line.Input, ReadPackedFile(Line.Input, bytes));
     if (!Line.Output) {
         Output << text << std::flush;
         if (!Output)
