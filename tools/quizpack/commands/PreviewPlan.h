@@ -17,18 +17,6 @@ constexpr int MarginBottom = 18; // with the others, a page a whole number of po
 constexpr int HeadingPixels = 15;
 }
 
-// Every screen of a pass, each a picture of the window's client area in the backend's own form.
-template <class Image> struct QuestionScreenOf {
-    Image Picture;
-    // The answer (1 to 4) the program scores as right.
-    int32_t RightAnswer = 0;
-};
-template <class Image> struct WindowScreensOf {
-    std::array<QuestionScreenOf<Image>, QuestionsPerQuiz> Questions;
-    // The smiling, the straight and the sad face.
-    std::array<Image, 3> Results;
-};
-
 // What one page of the teacher's copy holds besides the window's picture: its name, which sorts
 // in the order of the pass ("03-question-3"), its heading, and the strip marked (0: none).
 struct PreviewPagePlan {

@@ -6,6 +6,7 @@
 #include "PreviewPdf.h"
 #include "PreviewPngFolder.h"
 #include "PreviewQuiz.h"
+#include "QtPng.h"
 #include "Translate.h"
 #include "WindowScreens.h"
 
@@ -26,7 +27,10 @@ void PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream&
             static_cast<long long>(pages.size()), output, pages.size())
                << '\n';
     } else {
-        WritePreviewPngFolder(output, pages);
+        std::vector<PngPage> pngs;
+        for (const PreviewPage& page : pages)
+            pngs.push_back({ page.Name, QtPngBytes(page.Picture) });
+        WritePreviewPngFolder(output, pngs);
         Output << TrN("wrote {1} picture to {2}", "wrote {1} pictures to {2}",
             static_cast<long long>(pages.size()), pages.size(), output)
                << '\n';

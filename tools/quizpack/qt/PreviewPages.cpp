@@ -1,5 +1,7 @@
 #include "PreviewPages.h"
 
+#include "QtGraphics.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -48,10 +50,10 @@ std::vector<PreviewPage> PreviewPages(const WindowScreens& Screens, const std::s
     std::vector<PreviewPage> pages;
     for (const PreviewPagePlan& plan : PlanPreviewPages(rightAnswers, QuizName)) {
         const size_t n = pages.size();
-        const QImage& window = n < Screens.Questions.size()
+        const TPixelBuffer& window = n < Screens.Questions.size()
             ? Screens.Questions[n].Picture
             : Screens.Results[n - Screens.Questions.size()];
-        QImage page = PageAround(window, QString::fromStdString(plan.Heading));
+        QImage page = PageAround(ToQImage(window), QString::fromStdString(plan.Heading));
         if (plan.MarkedStrip != 0)
             MarkStrip(page, plan.MarkedStrip);
         pages.push_back({ plan.Name, std::move(page) });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreviewPlan.h"
 #include "WindowScreens.h"
 
 #include <QImage>

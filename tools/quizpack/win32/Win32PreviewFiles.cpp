@@ -1,9 +1,8 @@
 // The preview's pages on Windows: drawn with GDI around the window's pictures, made PNG by the
-// system's imaging component (WIC), and written as one folder, all or nothing.
+// system's imaging component (WIC), and written as one folder by the neutral writer.
 #include "Win32Preview.h"
 
-#include "AtomicFile.h"
-#include "FileContents.h"
+#include "PreviewPngFolder.h"
 #include "PreviewQuiz.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -169,61 +168,10 @@ TPixelBuffer PageAround(const TPixelBuffer& Window, const PreviewPagePlan& Plan)
             static_cast<size_t>(Window.Width) * sizeof(uint32_t));
     return page.Picture();
 }
-
-std::string JoinPath(const std::string& Folder, const std::string& Name)
-{
-    if (!Folder.empty() && PathSeparators.find(Folder.back()) != std::string_view::npos)
-        return Folder + Name;
-    return Folder + "\\" + Name;
-}
-
-ToolError CannotWrite(const std::string& Folder, DWORD Error)
-{
-    return ToolError(Tr("cannot write the pictures to {1}: {2}; nothing was written", Folder,
-        SystemErrorText(Error)));
-}
-
-// The temporary folder and the files in it go away unless their pictures were moved out.
-class StagingFolder {
-public:
-    explicit StagingFolder(const std::string& Folder)
-    {
-        static unsigned counter = 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_Path = JoinPath(Folder,
-                ".quizpack-preview-" + std::to_string(GetCurrentProcessId()) + "-"
-                    + std::to_string(counter++));
-            if (CreateDirectoryW(WideFromUtf8(m_Path).c_str(), nullptr))
-                return;
-            if (GetLastError() != ERROR_ALREADY_EXISTS)
-                break;
-        }
-        throw CannotWrite(Folder, GetLastError());
-    }
-    ~StagingFolder()
-    {
-        for (const std::string& name : m_Names)
-            DeleteFileW(WideFromUtf8(PathOf(name)).c_str());
-        RemoveDirectoryW(WideFromUtf8(m_Path).c_str());
-    }
-    StagingFolder(const StagingFolder&) = delete;
-    StagingFolder& operator=(const StagingFolder&) = delete;
-
-    void Write(const std::string& Name, const std::string& Bytes)
-    {
-        m_Names.push_back(Name);
-        WriteFileAtomically(PathOf(Name), Bytes);
-    }
-    std::string PathOf(const std::string& Name) const { return JoinPath(m_Path, Name); }
-
-private:
-    std::string m_Path;
-    std::vector<std::string> m_Names;
-};
 }
 
 std::vector<Win32PreviewPage> Win32PreviewPages(
-    const Win32WindowScreens& Screens, const std::string& QuizName)
+    const WindowScreens& Screens, const std::string& QuizName)
 {
     std::array<int32_t, QuestionsPerQuiz> rightAnswers {};
     for (size_t q = 0; q < Screens.Questions.size(); ++q)
@@ -285,45 +233,6 @@ std::string Win32PngBytes(const TPixelBuffer& Picture)
     return png;
 }
 
-void WriteWin32PreviewPngFolder(
-    const std::string& Folder, const std::vector<Win32PreviewPage>& Pages)
-{
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const Win32PreviewPage& page : Pages)
-        files.emplace_back(page.Name + ".png", Win32PngBytes(page.Picture));
-
-    const std::wstring folder = WideFromUtf8(Folder);
-    bool madeFolder = false;
-    if (CreateDirectoryW(folder.c_str(), nullptr))
-        madeFolder = true;
-    else if (GetLastError() != ERROR_ALREADY_EXISTS)
-        throw CannotWrite(Folder, GetLastError());
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        throw CannotWrite(Folder, ERROR_DIRECTORY);
-    try {
-        StagingFolder staging(Folder);
-        for (const auto& [name, bytes] : files)
-            staging.Write(name, bytes);
-        for (size_t i = 0; i < files.size(); ++i) {
-            const std::string& name = files[i].first;
-            if (MoveFileExW(WideFromUtf8(staging.PathOf(name)).c_str(),
-                    WideFromUtf8(JoinPath(Folder, name)).c_str(), MOVEFILE_REPLACE_EXISTING))
-                continue;
-            const DWORD error = GetLastError();
-            if (i == 0)
-                throw CannotWrite(Folder, error);
-            // Moves within one folder hardly fail once the first has worked; say what is left.
-            throw ToolError(Tr("cannot move {1} into {2}: {3}; the pictures before it were written",
-                name, Folder, SystemErrorText(error)));
-        }
-    } catch (...) {
-        if (madeFolder)
-            RemoveDirectoryW(folder.c_str());
-        throw;
-    }
-}
-
 void Win32PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
 {
     const std::string output = Line.Output.value_or(DefaultPreviewOutput(Line.Input));
@@ -333,10 +242,13 @@ void Win32PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ost
             output));
     const std::string packed = PreviewQuizBytes(Line, Notes);
     const ComUse com;
-    const Win32WindowScreens screens = CaptureWin32WindowScreens(packed);
+    const WindowScreens screens = CaptureWindowScreens(packed);
     const std::vector<Win32PreviewPage> pages
         = Win32PreviewPages(screens, PreviewQuizName(Line.Input));
-    WriteWin32PreviewPngFolder(output, pages);
+    std::vector<PngPage> pngs;
+    for (const Win32PreviewPage& page : pages)
+        pngs.push_back({ page.Name, Win32PngBytes(page.Picture) });
+    WritePreviewPngFolder(output, pngs);
     Output << TrN("wrote {1} picture to {2}", "wrote {1} pictures to {2}",
         static_cast<long long>(pages.size()), pages.size(), output)
            << '\n'
