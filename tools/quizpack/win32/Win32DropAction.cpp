@@ -2,7 +2,7 @@
 #include "Win32DropAction.h"
 
 #include "DropAction.h"
-#include "Win32Preview.h"
+#include "PreviewCommand.h"
 #include "Win32Text.h"
 
 #include <filesystem>
@@ -60,7 +60,7 @@ int Win32DropCommand(
             Output << DropUsageText() << '\n' << std::flush;
         return 0;
     }
-    const DropReport report = DropQuizFile(Line.Input, Win32PreviewCommand);
+    const DropReport report = DropQuizFile(Line.Input, PreviewCommand);
     if (InABox)
         ShowBox(report.Text, IconOf(report.Outcome));
     else

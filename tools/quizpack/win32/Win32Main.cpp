@@ -7,12 +7,12 @@
 #include "EmbeddedCatalogue.h"
 #include "ExitStatus.h"
 #include "PackCommand.h"
+#include "PreviewCommand.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
 #include "Win32Console.h"
 #include "Win32DropAction.h"
-#include "Win32Preview.h"
 #include "Win32Text.h"
 
 #include <fcntl.h>
@@ -56,7 +56,7 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
     case ToolCommand::Check:
         return CheckCommand(line, std::cout, std::cerr);
     case ToolCommand::Preview:
-        Win32PreviewCommand(line, std::cout, std::cerr);
+        PreviewCommand(line, std::cout, std::cerr);
         return 0;
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "

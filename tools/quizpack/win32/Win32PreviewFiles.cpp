@@ -1,8 +1,8 @@
 // The preview's pages on Windows: drawn with GDI around the window's pictures, made PNG by the
-// system's imaging component (WIC), and written as one folder by the neutral writer.
-#include "Win32Preview.h"
+// system's imaging component (WIC); Windows has no PDF writer the tool could use.
+#include "PreviewDocuments.h"
 
-#include "PreviewPngFolder.h"
+#include "PreviewPlan.h"
 #include "PreviewQuiz.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <objbase.h>
+#include <stdexcept>
 #include <wincodec.h>
 
 namespace {
@@ -168,8 +169,14 @@ TPixelBuffer PageAround(const TPixelBuffer& Window, const PreviewPagePlan& Plan)
             static_cast<size_t>(Window.Width) * sizeof(uint32_t));
     return page.Picture();
 }
-}
 
+// One page of the teacher's copy.
+struct Win32PreviewPage {
+    std::string Name;
+    TPixelBuffer Picture;
+};
+
+// The pages of PlanPreviewPages, drawn with GDI around the window's pictures.
 std::vector<Win32PreviewPage> Win32PreviewPages(
     const WindowScreens& Screens, const std::string& QuizName)
 {
@@ -187,6 +194,7 @@ std::vector<Win32PreviewPage> Win32PreviewPages(
     return pages;
 }
 
+// The picture as a PNG file's bytes, through the system's imaging component.
 std::string Win32PngBytes(const TPixelBuffer& Picture)
 {
     ComRef<IWICImagingFactory> factory;
@@ -233,24 +241,27 @@ std::string Win32PngBytes(const TPixelBuffer& Picture)
     return png;
 }
 
-void Win32PreviewCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
+}
+
+void CheckPreviewOutput(const std::string& Output)
 {
-    const std::string output = Line.Output.value_or(DefaultPreviewOutput(Line.Input));
-    if (IsPdfPath(output))
+    if (IsPdfPath(Output))
         throw ToolError(Tr("{1}: the Windows build of quizpack writes the preview as PNG pictures "
                            "into a folder (-o FOLDER); make the PDF on Linux; nothing was written",
-            output));
-    const std::string packed = PreviewQuizBytes(Line, Notes);
+            Output));
+}
+
+std::vector<PngPage> PreviewPngPages(const WindowScreens& Screens, const std::string& QuizName)
+{
     const ComUse com;
-    const WindowScreens screens = CaptureWindowScreens(packed);
-    const std::vector<Win32PreviewPage> pages
-        = Win32PreviewPages(screens, PreviewQuizName(Line.Input));
     std::vector<PngPage> pngs;
-    for (const Win32PreviewPage& page : pages)
+    for (const Win32PreviewPage& page : Win32PreviewPages(Screens, QuizName))
         pngs.push_back({ page.Name, Win32PngBytes(page.Picture) });
-    WritePreviewPngFolder(output, pngs);
-    Output << TrN("wrote {1} picture to {2}", "wrote {1} pictures to {2}",
-        static_cast<long long>(pages.size()), pages.size(), output)
-           << '\n'
-           << std::flush;
+    return pngs;
+}
+
+// Never asked: CheckPreviewOutput refuses a PDF before the quiz is read.
+std::string PreviewPdfDocument(const WindowScreens&, const std::string&)
+{
+    throw std::logic_error("the Windows build writes no PDF");
 }
