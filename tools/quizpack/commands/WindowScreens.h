@@ -2,12 +2,14 @@
 
 #include "FormsBackend.h"
 #include "Graphics.h"
+#include "PreviewPlan.h"
 #include "QuizConstants.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // One question as the window shows it on arrival: nothing chosen, the button disabled.
 struct QuestionScreen {
@@ -23,6 +25,15 @@ struct WindowScreens {
     // The smiling, the straight and the sad face.
     std::array<TPixelBuffer, 3> Results;
 };
+
+// A page of PlanPreviewPages with the window's picture it shows.
+struct ScreenPage {
+    PreviewPagePlan Plan;
+    const TPixelBuffer& Window;
+};
+
+// Every page of the preview in order, the right answers marked, each headed with QuizName.
+std::vector<ScreenPage> PlanScreenPages(const WindowScreens& Screens, const std::string& QuizName);
 
 // What the passes need of a window system beyond the forms layer, whose IFormPeer::Render takes
 // the pictures.

@@ -44,19 +44,13 @@ void MarkStrip(QImage& Page, int32_t Index)
 
 std::vector<PreviewPage> PreviewPages(const WindowScreens& Screens, const std::string& QuizName)
 {
-    std::array<int32_t, QuestionsPerQuiz> rightAnswers {};
-    for (size_t q = 0; q < Screens.Questions.size(); ++q)
-        rightAnswers[q] = Screens.Questions[q].RightAnswer;
     std::vector<PreviewPage> pages;
-    for (const PreviewPagePlan& plan : PlanPreviewPages(rightAnswers, QuizName)) {
-        const size_t n = pages.size();
-        const TPixelBuffer& window = n < Screens.Questions.size()
-            ? Screens.Questions[n].Picture
-            : Screens.Results[n - Screens.Questions.size()];
-        QImage page = PageAround(ToQImage(window), QString::fromStdString(plan.Heading));
-        if (plan.MarkedStrip != 0)
-            MarkStrip(page, plan.MarkedStrip);
-        pages.push_back({ plan.Name, std::move(page) });
+    for (const ScreenPage& screen : PlanScreenPages(Screens, QuizName)) {
+        QImage page
+            = PageAround(ToQImage(screen.Window), QString::fromStdString(screen.Plan.Heading));
+        if (screen.Plan.MarkedStrip != 0)
+            MarkStrip(page, screen.Plan.MarkedStrip);
+        pages.push_back({ screen.Plan.Name, std::move(page) });
     }
     return pages;
 }

@@ -170,30 +170,6 @@ TPixelBuffer PageAround(const TPixelBuffer& Window, const PreviewPagePlan& Plan)
     return page.Picture();
 }
 
-// One page of the teacher's copy.
-struct Win32PreviewPage {
-    std::string Name;
-    TPixelBuffer Picture;
-};
-
-// The pages of PlanPreviewPages, drawn with GDI around the window's pictures.
-std::vector<Win32PreviewPage> Win32PreviewPages(
-    const WindowScreens& Screens, const std::string& QuizName)
-{
-    std::array<int32_t, QuestionsPerQuiz> rightAnswers {};
-    for (size_t q = 0; q < Screens.Questions.size(); ++q)
-        rightAnswers[q] = Screens.Questions[q].RightAnswer;
-    std::vector<Win32PreviewPage> pages;
-    for (const PreviewPagePlan& plan : PlanPreviewPages(rightAnswers, QuizName)) {
-        const size_t n = pages.size();
-        const TPixelBuffer& window = n < Screens.Questions.size()
-            ? Screens.Questions[n].Picture
-            : Screens.Results[n - Screens.Questions.size()];
-        pages.push_back({ plan.Name, PageAround(window, plan) });
-    }
-    return pages;
-}
-
 // The picture as a PNG file's bytes, through the system's imaging component.
 std::string Win32PngBytes(const TPixelBuffer& Picture)
 {
@@ -255,8 +231,8 @@ std::vector<PngPage> PreviewPngPages(const WindowScreens& Screens, const std::st
 {
     const ComUse com;
     std::vector<PngPage> pngs;
-    for (const Win32PreviewPage& page : Win32PreviewPages(Screens, QuizName))
-        pngs.push_back({ page.Name, Win32PngBytes(page.Picture) });
+    for (const ScreenPage& screen : PlanScreenPages(Screens, QuizName))
+        pngs.push_back({ screen.Plan.Name, Win32PngBytes(PageAround(screen.Window, screen.Plan)) });
     return pngs;
 }
 
