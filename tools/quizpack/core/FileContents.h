@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+// Reading files, implemented once per system: posix/FileContents.cpp, win32/Win32Files.cpp.
+
 // The whole content of the file at Path; raises ToolError naming it when it cannot be read.
 std::string ReadFileContents(const std::string& Path);
 
