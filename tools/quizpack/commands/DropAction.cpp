@@ -73,19 +73,3 @@ DropReport DropQuizFile(const std::string& Path, const PreviewWriter& WritePrevi
 }
 
 int DropExitStatus(DropOutcome Outcome) { return Outcome == DropOutcome::Written ? 0 : 1; }
-
-std::string DropUsageText()
-{
-#ifdef _WIN32
-    return Tr("To pack a quiz, drop its text file onto quizpack.exe. It checks the quiz and, when "
-              "nothing is wrong, writes the file \"test\" that the program reads and a preview of "
-              "every screen beside it, then says here what it did.\n\n"
-              "From a console, quizpack.exe takes commands: quizpack.exe --help lists them.");
-#else
-    return Tr("To pack a quiz, open its text file with \"Pack quiz\" (in the file manager's "
-              "\"Open with\" menu). It checks the quiz and, when nothing is wrong, writes the file "
-              "\"test\" that the program reads and a preview of every screen beside it, then says "
-              "here what it did.\n\n"
-              "In a terminal, quizpack takes commands: quizpack --help lists them.");
-#endif
-}

@@ -34,6 +34,3 @@ DropReport DropQuizFile(const std::string& Path, const PreviewWriter& WritePrevi
 
 // The exit status that goes with an outcome: 0 when everything was written, 1 otherwise.
 int DropExitStatus(DropOutcome Outcome);
-
-// What the box says when there is no file to pack: how to use the tool without a console.
-std::string DropUsageText();

@@ -10,6 +10,10 @@
 // window's pictures with its own drawing, and encoded with its own writers. Implemented once per
 // backend: qt/QtPreviewDocuments.cpp, win32/Win32PreviewFiles.cpp.
 
+// What preview writes when no -o is given, named Stem: "Stem.pdf" on Qt, the folder Stem of PNG
+// pictures on Windows.
+std::string DefaultPreviewDocument(const std::string& Stem);
+
 // Raises ToolError, before anything is read, when the backend cannot write the preview to Output
 // (a PDF where it has no PDF writer).
 void CheckPreviewOutput(const std::string& Output);

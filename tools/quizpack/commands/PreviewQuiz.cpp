@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "FileContents.h"
 #include "PackedQuiz.h"
+#include "PreviewDocuments.h"
 #include "QuizConstants.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -50,12 +51,7 @@ std::string DefaultPreviewOutput(const std::string& Quiz)
     const size_t dot = Quiz.rfind('.');
     const bool hasExtension
         = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
-    const std::string stem = (hasExtension ? Quiz.substr(0, dot) : Quiz) + "-preview";
-#ifdef _WIN32
-    return stem;
-#else
-    return stem + ".pdf";
-#endif
+    return DefaultPreviewDocument((hasExtension ? Quiz.substr(0, dot) : Quiz) + "-preview");
 }
 
 bool IsPdfPath(const std::string& Path)

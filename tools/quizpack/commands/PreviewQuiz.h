@@ -10,8 +10,8 @@
 // answer could be marked as the one the program counts.
 std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes);
 
-// Where preview writes when no -o is given, beside the quiz: "NAME-preview.pdf" where a PDF is
-// made, the folder "NAME-preview" on Windows.
+// Where preview writes when no -o is given, beside the quiz: the backend's document named
+// "NAME-preview" (DefaultPreviewDocument).
 std::string DefaultPreviewOutput(const std::string& Quiz);
 
 // Whether Path names a PDF (ends in ".pdf", in any case).

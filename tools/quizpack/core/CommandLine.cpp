@@ -96,16 +96,6 @@ std::string UsageText()
              "left half written.\n"
              "Exit status: 0 done (check: no problems), 1 the input has problems or a file\n"
              "cannot be read or written, 2 the command line is wrong.\n");
-#ifdef _WIN32
-    text += Tr("\n"
-               "On Windows, preview writes PNG pictures only, into a folder (NAME-preview\n"
-               "beside QUIZ, or -o FOLDER); the PDF is made on Linux. launcher is for Linux\n"
-               "desktops only: make a shortcut to quiz.exe whose \"Start in\" folder is the\n"
-               "one that holds \"test\".\n");
-    text += Tr("A quiz file dropped onto quizpack.exe, or named alone (quizpack.exe FILE),\n"
-               "is taken as drop FILE; started from a console, it reports there instead of\n"
-               "in a message box.\n");
-#endif
     return text;
 }
 

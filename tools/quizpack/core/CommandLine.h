@@ -29,7 +29,7 @@ struct CommandLine {
 // Whether Word, as the first argument, is a command or an option rather than a file's name.
 bool NamesACommand(std::string_view Word);
 
-// The text --help shows, in the user's language.
+// The text --help shows, in the user's language; quizpack.exe adds what is its own.
 std::string UsageText();
 // The line --version shows.
 std::string VersionText();

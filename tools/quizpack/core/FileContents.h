@@ -12,8 +12,4 @@ std::string ReadFileContents(const std::string& Path);
 bool SameFile(const std::string& First, const std::string& Second);
 
 // The characters that end a folder's name in a path: Windows takes both slashes.
-#ifdef _WIN32
-inline constexpr std::string_view PathSeparators = "/\\";
-#else
-inline constexpr std::string_view PathSeparators = "/";
-#endif
+extern const std::string_view PathSeparators;

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const std::string_view PathSeparators = "/";
+
 std::string ReadFileContents(const std::string& Path)
 {
     const auto failure = [&](int Error) {

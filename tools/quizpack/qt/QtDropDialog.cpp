@@ -13,6 +13,16 @@
 #include <string_view>
 
 namespace {
+// What the box says when there is no file to pack: how to use the tool from the desktop.
+std::string DropUsageText()
+{
+    return Tr("To pack a quiz, open its text file with \"Pack quiz\" (in the file manager's "
+              "\"Open with\" menu). It checks the quiz and, when nothing is wrong, writes the file "
+              "\"test\" that the program reads and a preview of every screen beside it, then says "
+              "here what it did.\n\n"
+              "In a terminal, quizpack takes commands: quizpack --help lists them.");
+}
+
 // The report crosses from the child as its outcome's digit, then its text.
 std::string Encoded(const DropReport& Report)
 {

@@ -4,6 +4,8 @@
 #include "PreviewPdf.h"
 #include "QtPng.h"
 
+std::string DefaultPreviewDocument(const std::string& Stem) { return Stem + ".pdf"; }
+
 // Qt writes both.
 void CheckPreviewOutput(const std::string&) { }
 

@@ -3,12 +3,22 @@
 
 #include "DropAction.h"
 #include "PreviewCommand.h"
+#include "Translate.h"
 #include "Win32Text.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
+// What the box says when there is no file to pack: how to use the tool without a console.
+std::string DropUsageText()
+{
+    return Tr("To pack a quiz, drop its text file onto quizpack.exe. It checks the quiz and, when "
+              "nothing is wrong, writes the file \"test\" that the program reads and a preview of "
+              "every screen beside it, then says here what it did.\n\n"
+              "From a console, quizpack.exe takes commands: quizpack.exe --help lists them.");
+}
+
 // The box's caption: the tool's name, as in its messages.
 constexpr const wchar_t* BoxCaption = L"quizpack";
 

@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+const std::string_view PathSeparators = "/\\";
+
 namespace {
 class FileHandle {
 public:

@@ -36,13 +36,26 @@ std::vector<std::string> Arguments()
     return result;
 }
 
+// What --help adds on Windows: what preview and launcher do here, and what a drop does.
+std::string WindowsUsageNotes()
+{
+    return Tr("\n"
+              "On Windows, preview writes PNG pictures only, into a folder (NAME-preview\n"
+              "beside QUIZ, or -o FOLDER); the PDF is made on Linux. launcher is for Linux\n"
+              "desktops only: make a shortcut to quiz.exe whose \"Start in\" folder is the\n"
+              "one that holds \"test\".\n")
+        + Tr("A quiz file dropped onto quizpack.exe, or named alone (quizpack.exe FILE),\n"
+             "is taken as drop FILE; started from a console, it reports there instead of\n"
+             "in a message box.\n");
+}
+
 // Runs the command line; InABox when nobody reads a console, so that drop tells in a box.
 int Run(const std::vector<std::string>& Arguments, bool InABox)
 {
     const CommandLine line = CommandLine::Parse(Arguments);
     switch (line.Command) {
     case ToolCommand::Help:
-        std::cout << UsageText() << std::flush;
+        std::cout << UsageText() + WindowsUsageNotes() << std::flush;
         return 0;
     case ToolCommand::Version:
         std::cout << VersionText() << std::flush;

@@ -219,6 +219,8 @@ std::string Win32PngBytes(const TPixelBuffer& Picture)
 
 }
 
+std::string DefaultPreviewDocument(const std::string& Stem) { return Stem; }
+
 void CheckPreviewOutput(const std::string& Output)
 {
     if (IsPdfPath(Output))
