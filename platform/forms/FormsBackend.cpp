@@ -50,6 +50,8 @@ std::unique_ptr<IWindowPeer> IFormsBackend::CreateFormPicturePeer(TFormPicture&)
     Missing("form picture");
 }
 
+std::unique_ptr<IMenuPeer> IFormsBackend::CreateMainMenuPeer(TMainMenu&) { Missing("menu bar"); }
+
 void IFormsBackend::AskQuestion(
     const TForm&, const std::string&, const std::string&, std::function<void(TQuestionAnswer)>)
 {

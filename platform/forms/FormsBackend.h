@@ -17,6 +17,7 @@ class TFormPicture;
 class TImage;
 class TLabel;
 class TListBox;
+class TMainMenu;
 class TRadioButton;
 
 // The user's answer to a question box.
@@ -61,6 +62,7 @@ public:
     virtual std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button);
     virtual std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List);
     virtual std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture);
+    virtual std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu);
 
     virtual std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) = 0;
     // A monotonic clock in milliseconds; the standard library's steady clock unless a backend

@@ -35,6 +35,7 @@
 // - Edits (TCustomEdit::TextEdited): the user changed a text field's text (typing, a paste, an
 //   undo, an input method's commit), with the whole new text in UTF-8; never for a text the
 //   program set (IEditPeer::TextChanged).
+// - Menus (TMenuItem::Click): the user chose a menu item, by pointer, keys or its shortcut.
 // - Choices (TRadioButton::Clicked, TListBox::ItemChosen): the user chose a radio button or a
 //   list's line, by pointer or keys; never for a choice the program made.
 // The native controls (TCustomEdit, TButton, TRadioButton, TListBox) report Tab and the focus as
@@ -122,6 +123,15 @@ public:
     virtual void ItemsChanged() = 0;
     // TListBox::ItemIndex changed by the program: show it, reporting nothing.
     virtual void ItemIndexChanged() = 0;
+};
+
+// The peer of a menu bar (TMainMenu): the window system's own, at the control's box, its items'
+// shortcuts taken wherever the focus is in the form's window; a chosen item is reported
+// (TMenuItem::Click).
+class IMenuPeer : public IWindowPeer {
+public:
+    // The items changed (TMainMenu::Items and their submenus): show them all again.
+    virtual void ItemsChanged() = 0;
 };
 
 // The peer of a form: a top-level window whose client area shows the form's windowless controls

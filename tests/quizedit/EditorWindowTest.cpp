@@ -59,16 +59,18 @@ std::vector<QRect> QuestionAndStrips()
     return areas;
 }
 
-// The editor on the sample quiz, shown and active, with its own application object.
+// The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
+// application object.
 class EditorWindow : public ::testing::Test {
 protected:
     EditorWindow()
     {
+        m_Folder.WriteFile("quiz.txt", FileBytes(EXAMPLES_DIR "/test.txt"));
         m_Application = std::make_unique<TApplication>();
         EditorServices services;
         services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
         m_Application->CreateForm(m_Editor, services);
-        m_Editor->OpenFile(EXAMPLES_DIR "/test.txt");
+        m_Editor->OpenFile(QuizPath());
         m_Application->ShowMainForm();
         QWidget& window = QtWindowOf(*m_Editor);
         if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
@@ -78,6 +80,14 @@ protected:
     ~EditorWindow() override { m_Application.reset(); }
 
     EditorForm& Editor() const { return *m_Editor; }
+    std::string QuizPath() const { return (m_Folder.Path() / "quiz.txt").string(); }
+
+    // A key with Ctrl held, sent to the focused widget of the editor's window, as typed.
+    void CtrlKey(Qt::Key Key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &QtWindowOf(*m_Editor), Key, Qt::ControlModifier);
+    }
 
     void ChooseQuestion(int Number)
     {
@@ -159,6 +169,7 @@ protected:
     std::vector<std::string> m_Tried;
 
 private:
+    TemporaryFolder m_Folder;
     std::unique_ptr<TApplication> m_Application;
     EditorForm* m_Editor = nullptr;
 };
@@ -171,8 +182,8 @@ TEST_F(EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
     TypeIntoAnswer(2, QStringLiteral(" (верно?)"));
     const QImage preview = PreviewPicture();
 
-    TemporaryFolder folder;
-    const StudentsQuiz saved = PackForStudents(Editor().Document(), folder.Path().string(), true);
+    const std::string folder = std::filesystem::path(QuizPath()).parent_path().string();
+    const StudentsQuiz saved = PackForStudents(Editor().Document(), folder, true);
     ASSERT_TRUE(saved.Written);
     const auto student = QuizWindow::WithFileBytes(FileBytes(saved.File));
     student->Answer(1);
@@ -248,7 +259,33 @@ TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
 
 TEST_F(EditorWindow, TitleNamesTheFile)
 {
-    EXPECT_EQ(QtWindowOf(Editor()).windowTitle(), QStringLiteral("Quiz editor — test.txt"));
+    EXPECT_EQ(QtWindowOf(Editor()).windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+}
+
+TEST_F(EditorWindow, CtrlPageDownAndUpMoveBetweenTheQuestions)
+{
+    TypeIntoAnswer(1, QStringLiteral(""));
+    CtrlKey(Qt::Key_PageDown);
+    CtrlKey(Qt::Key_PageDown);
+    EXPECT_EQ(Editor().CurrentQuestion(), 3);
+    EXPECT_EQ(WidgetOf<QListWidget>(Editor().Questions).currentRow(), 2);
+    EXPECT_EQ(WidgetOf<QLineEdit>(Editor().Answers[0]).text().toStdString(),
+        Editor().Document().Question(3).Answers[0]);
+    CtrlKey(Qt::Key_PageUp);
+    CtrlKey(Qt::Key_PageUp);
+    CtrlKey(Qt::Key_PageUp);
+    EXPECT_EQ(Editor().CurrentQuestion(), 8);
+}
+
+TEST_F(EditorWindow, CtrlSSavesTheSourceAsItIsEdited)
+{
+    ChooseQuestion(2);
+    TypeIntoAnswer(3, QStringLiteral(" ещё"));
+    ASSERT_TRUE(Editor().Document().IsDirty());
+    CtrlKey(Qt::Key_S);
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Quiz(), Editor().Document().Quiz());
+    EXPECT_NE(FileBytes(QuizPath()).find("ещё"), std::string::npos);
 }
 
 TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)

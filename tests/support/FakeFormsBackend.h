@@ -118,6 +118,10 @@ public:
     {
         return std::make_unique<FakeNativeOf<IWindowPeer>>();
     }
+    std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu&) override
+    {
+        return std::make_unique<FakeMenuPeer>();
+    }
     // Waits for the test: Questions.back().Answered(...) answers.
     void AskQuestion(const TForm&, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered) override

@@ -51,6 +51,12 @@ public:
     int IndexesShown = 0;
 };
 
+class FakeMenuPeer final : public FakeNativeOf<IMenuPeer> {
+public:
+    void ItemsChanged() override { ++ItemsShown; }
+    int ItemsShown = 0;
+};
+
 // A question box or a file dialog waiting for the test's answer.
 struct FakeQuestion {
     std::string Title;

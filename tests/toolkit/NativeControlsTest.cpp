@@ -8,10 +8,12 @@
 #include "TEdit.h"
 #include "TFormPicture.h"
 #include "TListBox.h"
+#include "TMainMenu.h"
 #include "TRadioButton.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -229,5 +231,22 @@ TEST(NativeEdit, SelectGoesToThePeer)
     memo->Select(8, 7);
     EXPECT_EQ(
         PeerOf<FakeEditPeer>(*memo).Selections, (std::vector<std::pair<int, int>> { { 8, 7 } }));
+}
+
+TEST(MainMenu, EachAddShowsTheItemsAgainAndAChoiceRunsItsCommand)
+{
+    FakeFormsBackend backend;
+    EmptyForm form;
+    auto* menu = new TMainMenu(&form);
+    int saved = 0;
+    auto file = std::make_unique<TMenuItem>("&Файл");
+    TMenuItem& save = file->Add(std::make_unique<TMenuItem>(
+        "&Сохранить", TShortCut { 'S', ssCtrl }, [&saved](TObject*) { ++saved; }));
+    menu->Add(std::move(file));
+    menu->Add(std::make_unique<TMenuItem>("&Вопрос"));
+    EXPECT_EQ(PeerOf<FakeMenuPeer>(*menu).ItemsShown, 2);
+    save.Click();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(save.ShortCut(), (TShortCut { 'S', ssCtrl }));
 }
 }

@@ -64,8 +64,42 @@ void EditorForm::FormCreate()
     ShowDocument();
 }
 
+void EditorForm::MakeMenu()
+{
+    Menu = new TMainMenu(this);
+    SetParent(*Menu, *this);
+    Menu->SetBounds(0, 0, EditorLayout::ClientWidth, EditorLayout::Menu.Height);
+    const auto command = [](std::function<void()> Command) {
+        return [Command = std::move(Command)](TObject*) { Command(); };
+    };
+    auto file = std::make_unique<TMenuItem>(Tr("&File"));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("&New"), TShortCut { 'N', ssCtrl }, command([this] { NewQuiz(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("&Open…"), TShortCut { 'O', ssCtrl }, command([this] { OpenQuiz(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("&Save"), TShortCut { 'S', ssCtrl }, command([this] { SaveQuiz(); })));
+    file->Add(std::make_unique<TMenuItem>(Tr("Save the test for the students"), TShortCut {},
+        command([this] { SaveForStudents(); })));
+    file->Add(
+        std::make_unique<TMenuItem>(Tr("Try it"), TShortCut {}, command([this] { TryQuiz(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("&Quit"), TShortCut { 'Q', ssCtrl }, command([this] { CloseRequested(); })));
+    Menu->Add(std::move(file));
+    auto question = std::make_unique<TMenuItem>(Tr("&Question"));
+    question->Add(
+        std::make_unique<TMenuItem>(Tr("&Next question"), TShortCut { TShortCut::PageDown, ssCtrl },
+            command([this] { ShowQuestion(m_Current % QuestionsPerQuiz + 1); })));
+    question->Add(std::make_unique<TMenuItem>(
+        Tr("&Previous question"), TShortCut { TShortCut::PageUp, ssCtrl }, command([this] {
+            ShowQuestion((m_Current + QuestionsPerQuiz - 2) % QuestionsPerQuiz + 1);
+        })));
+    Menu->Add(std::move(question));
+}
+
 void EditorForm::MakeControls()
 {
+    MakeMenu();
     using namespace EditorLayout;
     const auto place = [this](TControl& Control, const TRect& Box) {
         SetParent(Control, *this);

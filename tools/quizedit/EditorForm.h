@@ -9,6 +9,7 @@
 #include "TForm.h"
 #include "TFormPicture.h"
 #include "TListBox.h"
+#include "TMainMenu.h"
 #include "TRadioButton.h"
 
 #include <array>
@@ -36,6 +37,7 @@ public:
 
     const FormDescription& StoredDescription() const override;
 
+    TMainMenu* Menu = nullptr;
     TListBox* Questions = nullptr;
     TMemo* QuestionText = nullptr;
     std::array<TRadioButton*, 4> Marks {};
@@ -76,6 +78,7 @@ protected:
 private:
     void FormCreate();
     void MakeControls();
+    void MakeMenu();
     TButton* MakeButton(int Index, const std::string& Caption, std::function<void()> Command);
     void ShowDocument();
     void DocumentChanged();

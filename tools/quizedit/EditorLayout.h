@@ -8,10 +8,12 @@
 // margin for the mark before it.
 namespace EditorLayout {
 constexpr int Gap = 8;
-constexpr TRect Questions { Gap, Gap, 110, 300 };
+constexpr TRect Menu { 0, 0, 0, 24 }; // as wide as the window
+constexpr int Top = Menu.Height + Gap;
+constexpr TRect Questions { Gap, Top, 110, 300 };
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
 constexpr int FieldsWidth = 420;
-constexpr TRect QuestionText { FieldsLeft, Gap, FieldsWidth, 112 };
+constexpr TRect QuestionText { FieldsLeft, Top, FieldsWidth, 112 };
 constexpr int RadioWidth = 24;
 constexpr int AnswerHeight = 26;
 constexpr int AnswerPitch = 34;
@@ -24,7 +26,7 @@ inline TRect AnswerBox(int Index)
 {
     return { FieldsLeft + RadioWidth, MarkBox(Index).Top, FieldsWidth - RadioWidth, AnswerHeight };
 }
-constexpr int ButtonsTop = 272;
+constexpr int ButtonsTop = Top + 264;
 constexpr int ButtonHeight = 28;
 constexpr int ButtonCount = 5;
 inline TRect ButtonBox(int Index)
@@ -32,12 +34,12 @@ inline TRect ButtonBox(int Index)
     const int width = (Questions.Width + Gap + FieldsWidth - (ButtonCount - 1) * 4) / ButtonCount;
     return { Gap + Index * (width + 4), ButtonsTop, width, ButtonHeight };
 }
-constexpr TRect Problems { Gap, 316, Questions.Width + Gap + FieldsWidth, 138 };
+constexpr TRect Problems { Gap, Top + 308, Questions.Width + Gap + FieldsWidth, 138 };
 // The student's window: 688 × 446, and the room for the mark to its left.
 constexpr int StudentWidth = 688;
 constexpr int StudentHeight = 446;
 constexpr int MarkMargin = 56;
-constexpr TRect Preview { FieldsLeft + FieldsWidth + Gap, Gap, MarkMargin + StudentWidth,
+constexpr TRect Preview { FieldsLeft + FieldsWidth + Gap, Top, MarkMargin + StudentWidth,
     StudentHeight };
 constexpr int ClientWidth = Preview.Left + Preview.Width + Gap;
 constexpr int ClientHeight = Preview.Top + Preview.Height + Gap;

@@ -8,6 +8,7 @@
 #include "QtImagePeer.h"
 #include "QtLabelPeer.h"
 #include "QtListBoxPeer.h"
+#include "QtMainMenuPeer.h"
 #include "QtResourcePaths.h"
 
 #include <QApplication>
@@ -87,6 +88,11 @@ std::unique_ptr<IListPeer> QtFormsBackend::CreateListBoxPeer(TListBox& List)
 std::unique_ptr<IWindowPeer> QtFormsBackend::CreateFormPicturePeer(TFormPicture& Picture)
 {
     return std::make_unique<QtFormPicturePeer>(Picture);
+}
+
+std::unique_ptr<IMenuPeer> QtFormsBackend::CreateMainMenuPeer(TMainMenu& Menu)
+{
+    return std::make_unique<QtMainMenuPeer>(Menu);
 }
 
 std::unique_ptr<ITimer> QtFormsBackend::CreateTimer(std::function<void()> OnTimeout)

@@ -18,6 +18,7 @@ public:
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
+    std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes.h"
+#include "Peers.h"
+#include "TControl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A key with the keys held for it, that chooses a menu item from anywhere in its form: Key is an
+// upper-case letter or digit as its ASCII code, or one of the codes below.
+struct TShortCut {
+    static constexpr int PageUp = 0x21;
+    static constexpr int PageDown = 0x22;
+    int Key = 0; // 0: none
+    TShiftState Shift = 0; // ssCtrl, ssShift, ssAlt
+    bool operator==(const TShortCut&) const = default;
+};
+
+// One item of a menu: a UTF-8 caption ("&" before its access key), its shortcut, and either the
+// items of its submenu or a command (OnClick), chosen by the pointer, the keys or the shortcut.
+class TMenuItem : public TComponent {
+public:
+    TMenuItem(std::string Caption, TShortCut ShortCut = {}, TNotifyEvent Command = {});
+
+    const std::string& Caption() const { return m_Caption; }
+    const TShortCut& ShortCut() const { return m_ShortCut; }
+    const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return m_Items; }
+    TMenuItem& Add(std::unique_ptr<TMenuItem> Item);
+
+    // From the peer: the user chose the item. Runs OnClick.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    std::string m_Caption;
+    TShortCut m_ShortCut;
+    std::vector<std::unique_ptr<TMenuItem>> m_Items;
+};
+
+// The menu bar of a form: its top-level items, each with a submenu. It is a window of its own at
+// its box, the top of the client area; the shortcuts of its items work wherever the focus is in
+// the form's window.
+class TMainMenu : public TControl {
+public:
+    explicit TMainMenu(TForm* Owner);
+
+    const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return m_Items; }
+    // Adds a top-level item and shows the bar again.
+    TMenuItem& Add(std::unique_ptr<TMenuItem> Item);
+    bool Windowless() const override { return false; }
+
+private:
+    std::vector<std::unique_ptr<TMenuItem>> m_Items;
+};

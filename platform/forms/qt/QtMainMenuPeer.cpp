@@ -1,0 +1,69 @@
+#include "QtMainMenuPeer.h"
+
+#include "TMainMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+QKeySequence KeysOf(const TShortCut& ShortCut)
+{
+    if (ShortCut.Key == 0)
+        return {};
+    int key = ShortCut.Key;
+    if (ShortCut.Key == TShortCut::PageUp)
+        key = Qt::Key_PageUp;
+    else if (ShortCut.Key == TShortCut::PageDown)
+        key = Qt::Key_PageDown;
+    Qt::KeyboardModifiers modifiers;
+    if (ShortCut.Shift & ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (ShortCut.Shift & ssShift)
+        modifiers |= Qt::ShiftModifier;
+    if (ShortCut.Shift & ssAlt)
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
+}
+}
+
+QtMainMenuPeer::QtMainMenuPeer(TMainMenu& Menu)
+    : QtNativePeer(Menu)
+    , m_Menu(Menu)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void QtMainMenuPeer::ItemsChanged()
+{
+    clear();
+    // The actions go from the form's window with them, so that no shortcut is there twice.
+    qDeleteAll(m_Made);
+    m_Made.clear();
+    for (const auto& item : m_Menu.Items())
+        AddItem(*this, *item);
+}
+
+void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)
+{
+    const QString caption = FromUtf8(Item.Caption());
+    if (!Item.Items().empty()) {
+        QMenu* submenu = new QMenu(caption, &Menu);
+        if (&Menu == this)
+            m_Made.push_back(submenu);
+        for (const auto& child : Item.Items())
+            AddItem(*submenu, *child);
+        Menu.addAction(submenu->menuAction());
+        return;
+    }
+    auto* action = new QAction(caption, &Menu);
+    if (&Menu == this)
+        m_Made.push_back(action);
+    action->setShortcut(KeysOf(Item.ShortCut()));
+    // The shortcut works wherever the focus is in the form's window, the menu closed or not.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, action, [&Item] { Item.Click(); });
+    Menu.addAction(action);
+    if (parentWidget() != nullptr)
+        parentWidget()->addAction(action);
+}
