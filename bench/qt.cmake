@@ -16,3 +16,11 @@ quiz_warnings(bench_quiz_file)
 
 add_executable(startup_driver StartupDriver.cpp)
 quiz_warnings(startup_driver)
+
+# The editor's keystroke to repaint, with and without the live student window:
+# bench/editor-keystrokes.sh.
+if(TARGET quizedit_window)
+  add_executable(editor_keystrokes EditorKeystrokes.cpp)
+  target_link_libraries(editor_keystrokes PRIVATE quizedit_window platform_forms_qt Qt6::Test)
+  quiz_warnings(editor_keystrokes)
+endif()

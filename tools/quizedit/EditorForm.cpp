@@ -207,6 +207,8 @@ std::string EditorForm::PackedBytes() const
 
 void EditorForm::UpdatePreview()
 {
+    if (!m_LivePreview)
+        return;
     m_Screen = ShowStudentQuestion(PackedBytes(), m_Current);
     Preview->SetPicture(m_Screen.Picture);
     if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)

@@ -55,6 +55,9 @@ public:
     int CurrentQuestion() const { return m_Current; }
     void ShowQuestion(int Number);
     const std::vector<DocumentProblem>& Problems() const { return m_Problems; }
+    // Whether the student's window follows every change (on from the start); off only to measure
+    // what following costs.
+    void SetLivePreview(bool Live) { m_LivePreview = Live; }
     // The student's screen as the preview shows it now.
     const PreviewScreen& StudentScreen() const { return m_Screen; }
 
@@ -100,4 +103,5 @@ private:
     std::vector<DocumentProblem> m_Problems;
     PreviewScreen m_Screen;
     std::unique_ptr<ITimer> m_RecoveryTimer;
+    bool m_LivePreview = true;
 };

@@ -146,11 +146,13 @@ TPixelBuffer QtFormPeer::Render() const
         return buffer;
     buffer.Width = picture.width();
     buffer.Height = picture.height();
-    buffer.Pixels.reserve(static_cast<size_t>(buffer.Width) * static_cast<size_t>(buffer.Height));
+    const auto width = static_cast<size_t>(buffer.Width);
+    buffer.Pixels.resize(width * static_cast<size_t>(buffer.Height));
     for (int y = 0; y < buffer.Height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
-        for (int x = 0; x < buffer.Width; ++x)
-            buffer.Pixels.push_back(row[x] & 0xFFFFFF);
+        uint32_t* out = buffer.Pixels.data() + static_cast<size_t>(y) * width;
+        for (size_t x = 0; x < width; ++x)
+            out[x] = row[x] & 0xFFFFFF;
     }
     return buffer;
 }

@@ -12,11 +12,22 @@ QtFormPicturePeer::QtFormPicturePeer(TFormPicture& Picture)
     setFocusPolicy(Qt::NoFocus);
 }
 
+const QImage& QtFormPicturePeer::Shown()
+{
+    const TPixelBuffer& picture = m_Picture.Picture();
+    if (picture.Pixels.data() != m_ShownPixels || picture.Width != m_Shown.width()
+        || picture.Height != m_Shown.height()) {
+        m_Shown = ToQImage(picture);
+        m_ShownPixels = picture.Pixels.data();
+    }
+    return m_Shown;
+}
+
 void QtFormPicturePeer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorToQColor(clBtnFace));
-    painter.drawImage(QPoint(m_Picture.MarginLeft(), 0), ToQImage(m_Picture.Picture()));
+    painter.drawImage(QPoint(m_Picture.MarginLeft(), 0), Shown());
     if (!m_Picture.Marked())
         return;
     QPolygon arrow;

@@ -3,7 +3,9 @@
 #include "Peers.h"
 #include "QtNativePeer.h"
 
+#include <QImage>
 #include <QWidget>
+#include <cstdint>
 
 class TFormPicture;
 
@@ -16,5 +18,10 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    // The picture as Qt draws it, made again only when the control holds another.
+    const QImage& Shown();
+
     TFormPicture& m_Picture;
+    const uint32_t* m_ShownPixels = nullptr;
+    QImage m_Shown;
 };
