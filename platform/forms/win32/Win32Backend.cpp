@@ -6,6 +6,8 @@
 #include "Win32Graphics.h"
 #include "Win32ImagePeer.h"
 #include "Win32LabelPeer.h"
+#include "Win32MainMenuPeer.h"
+#include "Win32NativePeers.h"
 #include "Win32Picture.h"
 
 #include <algorithm>
@@ -117,6 +119,36 @@ std::unique_ptr<IControlPeer> Win32FormsBackend::CreateImagePeer(TImage& Image)
 std::unique_ptr<IWindowPeer> Win32FormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 {
     return std::make_unique<Win32BitBtnPeer>(Button);
+}
+
+std::unique_ptr<IEditPeer> Win32FormsBackend::CreateEditPeer(TCustomEdit& Edit)
+{
+    return std::make_unique<Win32EditPeer>(Edit);
+}
+
+std::unique_ptr<ICaptionPeer> Win32FormsBackend::CreateButtonPeer(TButton& Button)
+{
+    return std::make_unique<Win32ButtonPeer>(Button);
+}
+
+std::unique_ptr<ICheckPeer> Win32FormsBackend::CreateRadioButtonPeer(TRadioButton& Button)
+{
+    return std::make_unique<Win32RadioButtonPeer>(Button);
+}
+
+std::unique_ptr<IListPeer> Win32FormsBackend::CreateListBoxPeer(TListBox& List)
+{
+    return std::make_unique<Win32ListBoxPeer>(List);
+}
+
+std::unique_ptr<IWindowPeer> Win32FormsBackend::CreateFormPicturePeer(TFormPicture& Picture)
+{
+    return std::make_unique<Win32FormPicturePeer>(Picture);
+}
+
+std::unique_ptr<IMenuPeer> Win32FormsBackend::CreateMainMenuPeer(TMainMenu& Menu)
+{
+    return std::make_unique<Win32MainMenuPeer>(Menu);
 }
 
 std::unique_ptr<ITimer> Win32FormsBackend::CreateTimer(std::function<void()> OnTimeout)
@@ -243,6 +275,11 @@ int Win32FormsBackend::RunEventLoop()
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        HWND form = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        const Win32MainMenuPeer* menu = form != nullptr ? Win32MainMenuPeer::Of(form) : nullptr;
+        if (menu != nullptr && menu->Accelerators() != nullptr
+            && TranslateAcceleratorW(form, menu->Accelerators(), &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

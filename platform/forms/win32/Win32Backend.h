@@ -21,6 +21,12 @@ public:
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
     std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
+    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
+    std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
+    std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
+    std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
+    std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
+    std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;
@@ -30,6 +36,14 @@ public:
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    // The system's boxes and dialogs, each waiting in its own modal loop (Win32Dialogs.cpp).
+    void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
+        std::function<void(TQuestionAnswer)> Answered) override;
+    void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
+        std::function<void()> Done) override;
+    void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+        std::function<void(const std::string& Path)> Chosen) override;
+    // The loop translates each form's menu shortcuts (Win32MainMenuPeer) for its window.
     int RunEventLoop() override;
     void QuitEventLoop() override;
 

@@ -7,6 +7,8 @@
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
+#include "Win32MainMenuPeer.h"
+#include "Win32NativeWindow.h"
 
 namespace {
 constexpr wchar_t FormClass[] = L"QuizForm";
@@ -73,7 +75,7 @@ void Win32FormPeer::Place()
     RECT outer { 0, 0, bounds.Width, bounds.Height };
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_Window, GWL_STYLE));
     const DWORD extended = static_cast<DWORD>(GetWindowLongPtrW(m_Window, GWL_EXSTYLE));
-    AdjustWindowRectEx(&outer, style, FALSE, extended);
+    AdjustWindowRectEx(&outer, style, GetMenu(m_Window) != nullptr, extended);
     // Neither centred nor moved onto the screen: the corner goes exactly where the form says.
     SetWindowPos(m_Window, nullptr, bounds.Left, bounds.Top, outer.right - outer.left,
         outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -203,6 +205,16 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         break;
     }
     case WM_COMMAND:
+        if (L == 0) {
+            // A menu item or its shortcut.
+            if (auto* menu = Win32MainMenuPeer::Of(m_Window); menu && menu->Chosen(LOWORD(W)))
+                return 0;
+            break;
+        }
+        if (auto* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L))) {
+            native->Command(HIWORD(W));
+            return 0;
+        }
         if (HIWORD(W) == BN_CLICKED) {
             if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
                 button->Clicked();

@@ -1,0 +1,46 @@
+#include "TButton.h"
+#include "TRadioButton.h"
+#include "Win32NativePeers.h"
+
+Win32ButtonPeer::Win32ButtonPeer(TButton& Button)
+    : Win32NativePeer(Button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
+    , m_Button(Button)
+{
+}
+
+void Win32ButtonPeer::CaptionChanged() { SetWindowTextUtf8(m_Window, m_Button.Caption()); }
+
+void Win32ButtonPeer::Command(WORD Notification)
+{
+    if (Notification == BN_CLICKED)
+        m_Button.Click();
+}
+
+bool Win32ButtonPeer::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
+{
+    if (Message == WM_KEYDOWN && W == VK_RETURN) {
+        m_Button.Click();
+        Result = 0;
+        return true;
+    }
+    return Win32NativeWindow::Intercept(Message, W, L, Result);
+}
+
+Win32RadioButtonPeer::Win32RadioButtonPeer(TRadioButton& Button)
+    : Win32NativePeer(Button, L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_NOTIFY)
+    , m_Button(Button)
+{
+}
+
+void Win32RadioButtonPeer::CaptionChanged() { SetWindowTextUtf8(m_Window, m_Button.Caption()); }
+
+void Win32RadioButtonPeer::CheckedChanged()
+{
+    SendMessageW(m_Window, BM_SETCHECK, m_Button.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Win32RadioButtonPeer::Command(WORD Notification)
+{
+    if (Notification == BN_CLICKED)
+        m_Button.Clicked();
+}

@@ -1,0 +1,100 @@
+// The question box, the message box and the file dialogs: the system's own, modal for the form.
+#include "TForm.h"
+#include "WideText.h"
+#include "Win32Backend.h"
+#include "Win32FormPeer.h"
+
+#include <algorithm>
+#include <commdlg.h>
+#include <shlobj.h>
+#include <vector>
+
+void Win32FormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
+    const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
+{
+    const int answer = MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(),
+        WideFromUtf8(Title).c_str(), MB_ICONQUESTION | MB_YESNOCANCEL);
+    Answered(answer == IDYES ? TQuestionAnswer::Yes
+            : answer == IDNO ? TQuestionAnswer::No
+                             : TQuestionAnswer::Cancel);
+}
+
+void Win32FormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
+    const std::string& Message, std::function<void()> Done)
+{
+    MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(), WideFromUtf8(Title).c_str(),
+        MB_ICONINFORMATION | MB_OK);
+    if (Done)
+        Done();
+}
+
+namespace {
+std::string ChooseFolder(HWND Owner, const TFileDialog& Dialog)
+{
+    const std::wstring title = WideFromUtf8(Dialog.Title);
+    BROWSEINFOW browse {};
+    browse.hwndOwner = Owner;
+    browse.lpszTitle = title.c_str();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+    if (chosen == nullptr)
+        return {};
+    wchar_t path[MAX_PATH] {};
+    const bool named = SHGetPathFromIDListW(chosen, path) != FALSE;
+    CoTaskMemFree(chosen);
+    return named ? Utf8FromWide(path) : std::string();
+}
+
+// "Name (*.a *.b)" lines as the dialog's filter: name, NUL, patterns separated by ";", NUL.
+std::wstring FilterOf(const std::vector<std::string>& Filters)
+{
+    std::wstring filter;
+    for (const std::string& line : Filters) {
+        const std::wstring wide = WideFromUtf8(line);
+        const size_t open = wide.rfind(L'(');
+        const size_t close = wide.rfind(L')');
+        std::wstring patterns = open != std::wstring::npos && close > open
+            ? wide.substr(open + 1, close - open - 1)
+            : L"*.*";
+        for (wchar_t& c : patterns)
+            if (c == L' ')
+                c = L';';
+        filter += wide + L'\0' + patterns + L'\0';
+    }
+    filter += std::wstring(L"*.*") + L'\0' + L"*.*" + L'\0';
+    return filter;
+}
+}
+
+void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+    std::function<void(const std::string& Path)> Chosen)
+{
+    HWND owner = Win32WindowOf(Owner);
+    if (Dialog.What == TFileDialog::Kind::Folder) {
+        Chosen(ChooseFolder(owner, Dialog));
+        return;
+    }
+    std::vector<wchar_t> path(32768, L'\0');
+    const std::wstring start = WideFromUtf8(Dialog.Start);
+    start.copy(path.data(), std::min(start.size(), path.size() - 1));
+    const std::wstring title = WideFromUtf8(Dialog.Title);
+    const std::wstring filter = FilterOf(Dialog.Filters);
+    OPENFILENAMEW file {};
+    file.lStructSize = sizeof file;
+    file.hwndOwner = owner;
+    file.lpstrFilter = filter.c_str();
+    file.lpstrFile = path.data();
+    file.nMaxFile = static_cast<DWORD>(path.size());
+    file.lpstrTitle = title.c_str();
+    file.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+    bool accepted = false;
+    if (Dialog.What == TFileDialog::Kind::Save) {
+        file.Flags |= OFN_OVERWRITEPROMPT;
+        file.lpstrDefExt = L"txt";
+        accepted = GetSaveFileNameW(&file) != FALSE;
+    } else {
+        file.Flags |= OFN_FILEMUSTEXIST;
+        accepted = GetOpenFileNameW(&file) != FALSE;
+    }
+    Chosen(accepted ? Utf8FromWide(path.data()) : std::string());
+}

@@ -1,0 +1,80 @@
+#include "TFormPicture.h"
+#include "Win32Graphics.h"
+#include "Win32NativePeers.h"
+
+namespace {
+const wchar_t* PictureClass()
+{
+    static const bool registered = [] {
+        WNDCLASSW windowClass {};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"QuizFormPicture";
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return L"QuizFormPicture";
+}
+}
+
+Win32FormPicturePeer::Win32FormPicturePeer(TFormPicture& Picture)
+    : Win32NativePeer(Picture, PictureClass(), 0)
+    , m_Picture(Picture)
+{
+}
+
+bool Win32FormPicturePeer::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
+{
+    if (Message == WM_ERASEBKGND) {
+        Result = 1;
+        return true;
+    }
+    if (Message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(m_Window, &paint);
+        RECT client;
+        GetClientRect(m_Window, &client);
+        {
+            OffscreenBuffer buffer(dc, client);
+            Paint(buffer.Context());
+        }
+        EndPaint(m_Window, &paint);
+        Result = 0;
+        return true;
+    }
+    return Win32NativeWindow::Intercept(Message, W, L, Result);
+}
+
+void Win32FormPicturePeer::Paint(HDC Context)
+{
+    RECT client;
+    GetClientRect(m_Window, &client);
+    FillRect(Context, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const TPixelBuffer& picture = m_Picture.Picture();
+    if (picture.Width > 0 && picture.Height > 0) {
+        BITMAPINFO info {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = picture.Width;
+        info.bmiHeader.biHeight = -picture.Height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(Context, m_Picture.MarginLeft(), 0, static_cast<DWORD>(picture.Width),
+            static_cast<DWORD>(picture.Height), 0, 0, 0, static_cast<UINT>(picture.Height),
+            picture.Pixels.data(), &info, DIB_RGB_COLORS);
+    }
+    if (!m_Picture.Marked())
+        return;
+    POINT corners[3];
+    const auto mark = m_Picture.MarkCorners();
+    for (size_t i = 0; i < 3; ++i)
+        corners[i] = { mark[i].X, mark[i].Y };
+    HBRUSH brush = CreateSolidBrush(TFormPicture::MarkColor);
+    HGDIOBJ oldBrush = SelectObject(Context, brush);
+    HGDIOBJ oldPen = SelectObject(Context, GetStockObject(NULL_PEN));
+    Polygon(Context, corners, 3);
+    SelectObject(Context, oldPen);
+    SelectObject(Context, oldBrush);
+    DeleteObject(brush);
+}

@@ -1,0 +1,109 @@
+#include "Win32NativeWindow.h"
+
+#include "TControl.h"
+#include "TForm.h"
+#include "WideText.h"
+#include "Win32FormPeer.h"
+
+#include <vector>
+
+namespace {
+constexpr wchar_t PeerProperty[] = L"QuizNativePeer";
+}
+
+Win32NativeWindow::Win32NativeWindow(TControl& Control, const wchar_t* Class, DWORD Style)
+    : m_Control(Control)
+{
+    HWND parent = Control.Owner() != nullptr ? Win32WindowOf(*Control.Owner()) : nullptr;
+    m_Window = CreateWindowExW(0, Class, L"", WS_CHILD | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0,
+        parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetPropW(m_Window, PeerProperty, this);
+    SendMessageW(
+        m_Window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    m_SystemProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+}
+
+Win32NativeWindow::~Win32NativeWindow()
+{
+    RemovePropW(m_Window, PeerProperty);
+    SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_SystemProc));
+    DestroyWindow(m_Window);
+}
+
+Win32NativeWindow* Win32NativeWindow::Of(HWND Window)
+{
+    return static_cast<Win32NativeWindow*>(GetPropW(Window, PeerProperty));
+}
+
+LRESULT CALLBACK Win32NativeWindow::Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
+{
+    Win32NativeWindow* peer = Of(Window);
+    if (peer == nullptr)
+        return DefWindowProcW(Window, Message, W, L);
+    LRESULT result = 0;
+    if (peer->Intercept(Message, W, L, result))
+        return result;
+    return peer->CallSystem(Message, W, L);
+}
+
+LRESULT Win32NativeWindow::CallSystem(UINT Message, WPARAM W, LPARAM L)
+{
+    return CallWindowProcW(m_SystemProc, m_Window, Message, W, L);
+}
+
+bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Result)
+{
+    TForm* form = m_Control.Parent();
+    if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
+        form->KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
+        Result = 0;
+        return true;
+    }
+    // The Tab's character too, which an edit would insert or beep at.
+    if (Message == WM_CHAR && W == '\t') {
+        Result = 0;
+        return true;
+    }
+    if ((Message == WM_SETFOCUS || Message == WM_KILLFOCUS) && form != nullptr)
+        form->FocusReported(m_Control, Message == WM_SETFOCUS);
+    return false;
+}
+
+void Win32NativeWindow::PlaceWindow()
+{
+    const TRect& box = m_Control.BoundsRect();
+    MoveWindow(m_Window, box.Left, box.Top, box.Width, box.Height, TRUE);
+}
+
+void Win32NativeWindow::ShowOrHide()
+{
+    if (!m_Control.Visible() && GetFocus() == m_Window)
+        SetFocus(GetParent(m_Window));
+    ShowWindow(m_Window, m_Control.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32NativeWindow::EnableOrDisable()
+{
+    if (!m_Control.Enabled() && GetFocus() == m_Window)
+        SetFocus(GetParent(m_Window));
+    EnableWindow(m_Window, m_Control.Enabled());
+}
+
+std::string WindowTextOf(HWND Window)
+{
+    const int length = GetWindowTextLengthW(Window);
+    std::vector<wchar_t> text(static_cast<size_t>(length) + 1);
+    GetWindowTextW(Window, text.data(), length + 1);
+    return Utf8FromWide(std::wstring(text.data()));
+}
+
+void SetWindowTextUtf8(HWND Window, const std::string& Text)
+{
+    SetWindowTextW(Window, WideFromUtf8(Text).c_str());
+}
+
+HWND Win32NativeWindowOf(const TControl& Control)
+{
+    return dynamic_cast<const Win32NativeWindow&>(*Control.WindowPeer()).Handle();
+}
