@@ -3,6 +3,7 @@
 // each compared with the same text drawn by GDI here. CTest runs this once for each code page,
 // under a locale that Wine maps to it, and names the code page in QUIZ_EXPECTED_ACP.
 #include "AnswerLabels.h"
+#include "Win32Graphics.h"
 #include "Win32QuizWindow.h"
 
 #include <cstdlib>
@@ -94,5 +95,33 @@ TEST(CodePageTableTest, CaptionAndStripsAreCyrillicOnThisSystemsCodePage)
     if (GetACP() != 1251) {
         EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));
     }
+}
+
+// Every letter of each control's caption has a glyph in the font the backend draws it with: no
+// boxes on the button or the credit line where the system's own character set has no Cyrillic.
+TEST(CodePageTableTest, EveryCaptionHasItsGlyphsInTheFontItIsDrawnWith)
+{
+    Win32QuizWindow window(MarkedQuizLines({ 1 }));
+    TForm1& form = window.Form();
+    const std::vector<std::pair<const TFont*, std::string>> captions {
+        { &form.Label1->Font(), form.Label1->Caption() },
+        { &form.AnswerLabel(1)->Font(), form.AnswerLabel(1)->Caption() },
+        { &form.BitBtn1->Font(), form.BitBtn1->Caption() },
+        { &form.Label2->Font(), form.Label2->Caption() },
+    };
+    HDC context = CreateCompatibleDC(nullptr);
+    for (const auto& [font, caption] : captions) {
+        HGDIOBJ previous = SelectObject(context, FontHandle(*font));
+        const std::wstring text = WideFromProgramText(caption);
+        std::vector<WORD> glyphs(text.size());
+        ASSERT_NE(GetGlyphIndicesW(context, text.c_str(), static_cast<int>(text.size()),
+                      glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS),
+            GDI_ERROR);
+        for (size_t i = 0; i < text.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF)
+                << font->Name() << ": character " << i << " of the caption";
+        SelectObject(context, previous);
+    }
+    DeleteDC(context);
 }
 }

@@ -27,10 +27,15 @@ HFONT FontHandle(const TFont& Font)
     if (known != fonts.end())
         return known->second;
     const TFontStyles style = Font.Style();
+    // The text is always Cyrillic: a font of the system's own set would lack its letters on a
+    // Western system (boxes where the button's caption should be). On a Cyrillic one, where the
+    // system's set is Russian, this is the font the description names.
+    const TFontCharset charset
+        = Font.Charset() == DEFAULT_CHARSET ? RUSSIAN_CHARSET : Font.Charset();
     HFONT font = CreateFontW(Font.Height(), 0, 0, 0, (style & fsBold) ? FW_BOLD : FW_NORMAL,
-        (style & fsItalic) != 0, (style & fsUnderline) != 0, (style & fsStrikeOut) != 0,
-        Font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(Font.Name()).c_str());
+        (style & fsItalic) != 0, (style & fsUnderline) != 0, (style & fsStrikeOut) != 0, charset,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+        WideFromUtf8(Font.Name()).c_str());
     if (font == nullptr)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(key, font);
