@@ -458,23 +458,52 @@ std::string WindowId(const std::string& Report)
     return Report.substr(from, Report.find(' ', from) - from);
 }
 
-// The taskbar shows the application title, made from the program file's name; the caption bar
-// still shows "Тест".
-TEST_F(XvfbSmoke, IconNameIsTheApplicationTitleAndTheCaptionStaysTest)
+// The value xprop shows after " = " in one of its lines.
+std::string ValueOf(const std::string& Line)
+{
+    const size_t at = Line.find(" = ");
+    return at == std::string::npos ? "" : Line.substr(at + 3);
+}
+
+struct IconNameCase {
+    std::string Name;
+    std::string ProgramFile;
+    std::string Title;
+    // The ICCCM text encoding of WM_ICON_NAME: STRING holds Latin-1 alone.
+    std::string LegacyEncoding;
+};
+
+class XvfbIconName : public XvfbSmoke, public ::testing::WithParamInterface<IconNameCase> { };
+
+// The taskbar shows the application title, made from the program file's name, and so do older
+// panels, which read only the ICCCM icon name; the caption bar still shows "Тест".
+TEST_P(XvfbIconName, IconNameIsTheApplicationTitleAndTheCaptionStaysTest)
 {
     const std::optional<std::string> xprop = FindProgram("xprop");
     if (!xprop)
         GTEST_SKIP() << "needs xprop (package x11-utils)";
-    const std::filesystem::path program = m_Folder.Path() / "MATH.TEST.EXE";
+    const IconNameCase& row = GetParam();
+    const std::filesystem::path program = m_Folder.Path() / row.ProgramFile;
     std::filesystem::copy_file(QUIZ_PROGRAM, program);
     StartQuiz({}, program.string());
     const std::string id = WindowId(MappedWindow());
     ASSERT_FALSE(id.empty()) << FileText(Logs() + "/quiz.log");
-    EXPECT_EQ(Property(*xprop, m_Display, m_Env, Logs(), id, "_NET_WM_ICON_NAME"),
-        "_NET_WM_ICON_NAME(UTF8_STRING) = \"Math\"");
-    EXPECT_EQ(Property(*xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"),
+    // xprop shows a COMPOUND_TEXT in its own locale's encoding.
+    const std::vector<std::string> env
+        = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8" });
+    const std::string iconName = Property(*xprop, m_Display, env, Logs(), id, "_NET_WM_ICON_NAME");
+    EXPECT_EQ(iconName, "_NET_WM_ICON_NAME(UTF8_STRING) = \"" + row.Title + "\"");
+    const std::string legacy = Property(*xprop, m_Display, env, Logs(), id, "WM_ICON_NAME");
+    EXPECT_EQ(ValueOf(legacy), ValueOf(iconName)) << legacy;
+    EXPECT_EQ(legacy, "WM_ICON_NAME(" + row.LegacyEncoding + ") = \"" + row.Title + "\"");
+    EXPECT_EQ(Property(*xprop, m_Display, env, Logs(), id, "_NET_WM_NAME"),
         "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramFiles, XvfbIconName,
+    ::testing::Values(IconNameCase { "Latin", "MATH.TEST.EXE", "Math", "STRING" },
+        IconNameCase { "Cyrillic", "ГЕОГРАФИЯ.EXE", "География", "COMPOUND_TEXT" }),
+    [](const ::testing::TestParamInfo<IconNameCase>& Info) { return Info.param.Name; });
 
 std::string ExampleQuiz() { return FileText(std::filesystem::path(EXAMPLES_DIR) / "test"); }
 
@@ -487,11 +516,16 @@ void PrintTo(const LocaleRow& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class XvfbLocale : public XvfbSmoke, public ::testing::WithParamInterface<LocaleRow> {
 protected:
+    struct FirstScreen {
+        std::string NetWmName; // as xprop shows it in C.UTF-8
+        std::string WmName;
+        std::vector<std::string> ClientArea;
+    };
+
     // The sample quiz's first screen under Locale (LANG and LC_ALL, from the tests' own
-    // locales): the window's _NET_WM_NAME and its client area, or nothing when no window
-    // "Тест" was mapped.
-    std::optional<std::pair<std::string, std::vector<std::string>>> FirstScreenUnder(
-        const std::string& Locale)
+    // locales): the window's names and its client area, or nothing when no window "Тест" was
+    // mapped.
+    std::optional<FirstScreen> FirstScreenUnder(const std::string& Locale)
     {
         const std::vector<std::string> base = m_Env;
         m_Env = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb",
@@ -504,8 +538,11 @@ protected:
         const std::optional<Screenshot> screen = ScreenOnce(StripsPainted);
         if (!screen)
             return std::nullopt;
-        return std::make_pair(
-            Property(*m_Xprop, m_Display, m_Env, Logs(), id, "_NET_WM_NAME"), ClientArea(*screen));
+        // xprop shows a COMPOUND_TEXT in its own locale's encoding.
+        const std::vector<std::string> env
+            = Environment({ "DISPLAY=" + m_Display, "LC_ALL=C.UTF-8" });
+        return FirstScreen { Property(*m_Xprop, m_Display, env, Logs(), id, "_NET_WM_NAME"),
+            Property(*m_Xprop, m_Display, env, Logs(), id, "WM_NAME"), ClientArea(*screen) };
     }
 
     void SetUp() override
@@ -529,12 +566,14 @@ TEST_P(XvfbLocale, CaptionAndFirstQuestionAreThoseOfARussianSystem)
     const auto russian = FirstScreenUnder("ru_RU.UTF-8");
     ASSERT_TRUE(russian) << "no window \"Тест\" under ru_RU.UTF-8: "
                          << FileText(Logs() + "/quiz.log");
-    EXPECT_EQ(russian->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    EXPECT_EQ(russian->NetWmName, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
     const auto shown = FirstScreenUnder(GetParam().Locale);
     ASSERT_TRUE(shown) << "no window \"Тест\" under " << GetParam().Locale << ": "
                        << FileText(Logs() + "/quiz.log");
-    EXPECT_EQ(shown->first, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
-    EXPECT_TRUE(shown->second == russian->second)
+    EXPECT_EQ(shown->NetWmName, "_NET_WM_NAME(UTF8_STRING) = \"Тест\"");
+    // Window lists that read only the ICCCM name see the same.
+    EXPECT_EQ(shown->WmName, "WM_NAME(COMPOUND_TEXT) = \"Тест\"");
+    EXPECT_TRUE(shown->ClientArea == russian->ClientArea)
         << "the window under " << GetParam().Locale << " differs from the Russian one";
 }
 

@@ -1,6 +1,7 @@
 #include "QtFormPeer.h"
 
 #include "LeftButtonCapture.h"
+#include "LegacyWindowNames.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TForm.h"
@@ -67,7 +68,17 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
         setFixedSize(now.Width, now.Height);
 }
 
-void QtFormPeer::CaptionChanged() { setWindowTitle(DecodeText(m_Form.Caption())); }
+void QtFormPeer::CaptionChanged()
+{
+    setWindowTitle(DecodeText(m_Form.Caption()));
+    SetLegacyWindowNames(*this);
+}
+
+void QtFormPeer::SetIconText(const std::string& Text)
+{
+    setWindowIconText(QString::fromStdString(Text));
+    SetLegacyWindowNames(*this);
+}
 
 void QtFormPeer::ColorChanged()
 {
@@ -127,6 +138,15 @@ void QtFormPeer::HideHint()
         if (window->inherits("QTipLabel") && window->isVisible())
             window->hide();
     }
+}
+
+bool QtFormPeer::event(QEvent* Event)
+{
+    // Qt gives a new native window its title and icon text itself, the title once more after the
+    // window id is known; the legacy names go after them, before the window is mapped.
+    if (Event->type() == QEvent::WinIdChange || Event->type() == QEvent::Show)
+        SetLegacyWindowNames(*this);
+    return QWidget::event(Event);
 }
 
 void QtFormPeer::paintEvent(QPaintEvent* Event)

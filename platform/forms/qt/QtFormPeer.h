@@ -22,10 +22,7 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
-    void SetIconText(const std::string& Text) override
-    {
-        setWindowIconText(QString::fromStdString(Text));
-    }
+    void SetIconText(const std::string& Text) override;
     void Show() override;
     bool Showing() const override { return isVisible(); }
     bool PointerPosition(int& X, int& Y) const override;
@@ -33,6 +30,7 @@ public:
     void HideHint() override;
 
 protected:
+    bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
