@@ -4,6 +4,6 @@
 #include <span>
 #include <string>
 
-// The bytes of a picture of QuizResources.h, built into the web program (WebResources.cmake);
+// The bytes of a picture of QuizResources.h, built into the web program (cmake/EmbedFiles.cmake);
 // empty for a name it does not hold.
 std::span<const std::byte> WebResourceBytes(const std::string& Name);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher };
+enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Web };
 
 // What the command line asks for.
 struct CommandLine {
@@ -18,7 +18,7 @@ struct CommandLine {
     // --from plain|aiken, --plain or --packed; nothing lets the content tell.
     std::optional<QuizFileKind> Kind;
     std::optional<SourceEncoding> Encoding; // --encoding
-    bool Force = false; // --force, for pack
+    bool Force = false; // --force, for pack and web
 
     // Raises UsageError for an unknown command or option, a missing or extra file, or an option
     // the command does not take.

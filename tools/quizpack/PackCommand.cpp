@@ -22,18 +22,10 @@ void RefuseSameFile(const std::string& Input, const std::string& Output)
         throw ToolError(Tr("{1} is the input file itself; write to another file with -o", Output));
 }
 
-void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+AnalysedQuiz CheckBeforePacking(
+    const CommandLine& Line, const std::string& Bytes, std::ostream& Problems)
 {
-    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
-    const std::string bytes = ReadFileContents(Line.Input);
-    CommandLine source = Line;
-    if (!source.Kind) {
-        const auto kind = GuessQuizFileKind(bytes, Line.Encoding);
-        if (kind == QuizFileKind::Packed)
-            throw ToolError(Tr("{1} is a packed quiz already; unpack it to change it", Line.Input));
-        source.Kind = kind.value_or(QuizFileKind::Plain);
-    }
-    const AnalysedQuiz quiz = CheckQuizFile(source, bytes);
+    const AnalysedQuiz quiz = CheckQuizFile(Line, Bytes);
     if (quiz.Note)
         Problems << *quiz.Note << '\n';
     for (const QuizProblem& problem : quiz.Problems)
@@ -48,6 +40,21 @@ void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pr
             "them, or pack anyway with --force",
             breaking, Line.Input, breaking));
     }
+    return quiz;
+}
+
+void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+{
+    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
+    const std::string bytes = ReadFileContents(Line.Input);
+    CommandLine source = Line;
+    if (!source.Kind) {
+        const auto kind = GuessQuizFileKind(bytes, Line.Encoding);
+        if (kind == QuizFileKind::Packed)
+            throw ToolError(Tr("{1} is a packed quiz already; unpack it to change it", Line.Input));
+        source.Kind = kind.value_or(QuizFileKind::Plain);
+    }
+    const AnalysedQuiz quiz = CheckBeforePacking(source, bytes, Problems);
     RefuseSameFile(Line.Input, output);
     const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
     const bool replaced = WriteFileAtomically(output, PackLines(lines));

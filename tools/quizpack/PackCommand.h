@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "QuizAnalysis.h"
 
 #include <ostream>
 #include <string>
@@ -12,6 +13,12 @@
 // its questions and whether it replaced one. Raises ToolError, leaving any existing output as it
 // was. Needs a QGuiApplication for the fonts.
 void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems);
+
+// Checks the quiz of Bytes (Line.Input's content, of the kind Line.Kind) as pack does, its
+// findings to Problems, warnings marked; one that changes the scores or breaks the file refuses
+// (ToolError) unless Line.Force. Gives the quiz as analysed.
+AnalysedQuiz CheckBeforePacking(
+    const CommandLine& Line, const std::string& Bytes, std::ostream& Problems);
 
 // Where pack writes when no -o is given.
 std::string DefaultPackOutput(const std::string& Source);

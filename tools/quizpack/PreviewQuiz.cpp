@@ -50,11 +50,7 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
 
 std::string DefaultPreviewOutput(const std::string& Quiz)
 {
-    const size_t slash = Quiz.find_last_of(PathSeparators);
-    const size_t dot = Quiz.rfind('.');
-    const bool hasExtension
-        = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
-    const std::string stem = (hasExtension ? Quiz.substr(0, dot) : Quiz) + "-preview";
+    const std::string stem = WithoutExtension(Quiz) + "-preview";
 #ifdef _WIN32
     return stem;
 #else

@@ -9,6 +9,7 @@
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
+#include "WebCommand.h"
 #include "Win32Preview.h"
 #include "Win32Text.h"
 
@@ -52,6 +53,9 @@ int Run()
         return CheckCommand(line, std::cout, std::cerr);
     case ToolCommand::Preview:
         Win32PreviewCommand(line, std::cout, std::cerr);
+        return 0;
+    case ToolCommand::Web:
+        WebCommand(line, std::cout, std::cerr);
         return 0;
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "

@@ -9,6 +9,7 @@
 #include "PackCommand.h"
 #include "PreviewCommand.h"
 #include "UnpackCommand.h"
+#include "WebCommand.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -68,6 +69,11 @@ int Run(int argc, char** argv)
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
         return 0;
+    case ToolCommand::Web: {
+        const auto application = FontsApplication(argc, argv);
+        WebCommand(line, std::cout, std::cerr);
+        return 0;
+    }
     }
     return 2;
 }
