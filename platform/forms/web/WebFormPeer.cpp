@@ -197,7 +197,7 @@ bool WebFormPeer::IsDoubleClick(const WebPage::Event& Event)
 
 void WebFormPeer::ToForm(TPointerKind Kind, const WebPage::Event& Event)
 {
-    if (Kind == TPointerKind::Move || Kind == TPointerKind::Enter) {
+    if (Kind == TPointerKind::Move) {
         m_ReportedX = Event.X;
         m_ReportedY = Event.Y;
     }
@@ -241,16 +241,9 @@ void WebFormPeer::ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event)
     if (kind == TPointerKind::Release && Event.Button == 0) {
         m_Captured = nullptr;
         Button.SetPushed(false);
+        // What lies under the pointer has it again from the next movement on, as on the desktop.
         if (over)
             Button.Button().Click();
-        // What lies under the pointer now has it.
-        WebPage::Event moved = Event;
-        moved.Report = static_cast<int32_t>(TPointerKind::Move);
-        moved.Buttons &= ~1;
-        if (m_PointerInside)
-            Pointer(moved);
-        else
-            LeaveForm(moved);
     }
 }
 
