@@ -17,3 +17,10 @@ ButtonFace LayOutButtonFace(
         Glyph.Width, Glyph.Height };
     return face;
 }
+
+std::vector<ButtonFacePass> ButtonFacePasses(bool Enabled, bool Pushed)
+{
+    if (Enabled)
+        return { { Pushed ? 1 : 0, false, 0 } };
+    return { { 1, true, clBtnHighlight }, { 0, true, clBtnShadow } };
+}

@@ -35,5 +35,8 @@ enum TShiftFlag : unsigned {
 };
 using TShiftState = unsigned;
 
+// The keys the toolkit handles itself, as the peers report them.
+enum class TKey { Tab, ShiftTab, Enter };
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

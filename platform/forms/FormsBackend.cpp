@@ -1,5 +1,6 @@
 #include "FormsBackend.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,3 +18,10 @@ IFormsBackend& FormsBackend()
 }
 
 void InstallFormsBackend(IFormsBackend* Backend) { Installed = Backend; }
+
+int64_t IFormsBackend::NowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}

@@ -16,19 +16,30 @@ class TLabel;
 // What a window system gives the form toolkit: the peers of the controls, timers and a clock, text
 // measuring, pictures by resource name, the program file's name, the error box and the event
 // loop. One backend is built into the program (CMake's QUIZ_FORMS_BACKEND); its toolkit start
-// installs it before any control is made.
+// installs it before any control is made, and it outlives every control. A backend implements
+// this class and the peers of Peers.h, and needs nothing else of the toolkit's but the controls'
+// state it reads back; every rule the backends share (what to repaint, the paint order, the
+// button's face, the frame, the hint's clock, the tab walk, when the program ends) is the
+// toolkit's own.
 class IFormsBackend {
 public:
     virtual ~IFormsBackend() = default;
 
+    // Each peer is made while its control is being made, with the control's defaults (visible,
+    // enabled, no parent yet, an empty box); the settings follow as calls.
     virtual std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) = 0;
+    // Windowless: drawn by the form's peer.
     virtual std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) = 0;
     virtual std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) = 0;
-    virtual std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn& Button) = 0;
+    // A window of its own inside its owner's form window, drawn from ButtonFacePasses.
+    virtual std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) = 0;
 
     virtual std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) = 0;
-    // A monotonic clock in milliseconds.
-    virtual int64_t NowMilliseconds() = 0;
+    // A monotonic clock in milliseconds; the standard library's steady clock unless a backend
+    // has its own.
+    virtual int64_t NowMilliseconds();
+    // Text measured as the peers draw it; the neutral layout (labels, the button's face) is
+    // computed from it alone.
     virtual ITextMeasurer& TextMeasurer() = 0;
     virtual int ScreenPixelsPerInch() = 0;
 
@@ -36,6 +47,7 @@ public:
     virtual bool HasResource(const std::string& Name) = 0;
     // The picture of that name; null when it cannot be read.
     virtual std::shared_ptr<const IBitmap> LoadBitmap(const std::string& Name) = 0;
+    // The program's icon for its windows and its taskbar button; called once, before any form.
     virtual void SetApplicationIcon(const std::string& Name) = 0;
 
     // The program file's full path, in UTF-8.
@@ -43,11 +55,18 @@ public:
     // UTF-8 text in lower case by the system's rules.
     virtual std::string LowerCase(const std::string& Text) = 0;
 
-    // A modal box with the stop icon and one OK button. Title in UTF-8, Message in the locale's
-    // 8-bit code page.
+    // A box with the stop icon and one OK button, modal for the whole program. Title in UTF-8,
+    // Message 8-bit, read with DecodeProgramText (TextCodec.h). A backend that can wait returns
+    // once the user has pressed OK; one that cannot may return at once, with the box still showing.
+    // The toolkit relies on neither: it expects no answer, and the program goes on the same way
+    // after it.
     virtual void ShowErrorBox(const std::string& Title, const std::string& Message) = 0;
-    // Handles events until the last window is closed.
+    // Handles events until QuitEventLoop; returns its exit code.
     virtual int RunEventLoop() = 0;
+    // Ends the event loop once the event being handled is done: the application's decision, its
+    // main form closed. Comes from the loop's own handlers (a close request); outside
+    // RunEventLoop a backend may ignore it.
+    virtual void QuitEventLoop() = 0;
 };
 
 // The installed backend; the program stops with a message when there is none.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // A colour as 0x00BBGGRR, or a system colour: 0x80000000 with the index of the system's colour.
 using TColor = uint32_t;
@@ -30,6 +32,14 @@ struct TRect {
     {
         return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
     }
+    bool Empty() const { return Width <= 0 || Height <= 0; }
+    // Whether the two share at least one pixel.
+    bool Intersects(const TRect& Other) const
+    {
+        return !Empty() && !Other.Empty() && Left < Other.Left + Other.Width
+            && Other.Left < Left + Width && Top < Other.Top + Other.Height
+            && Other.Top < Top + Height;
+    }
     bool operator==(const TRect&) const = default;
 };
 
@@ -37,4 +47,13 @@ struct TSize {
     int Width = 0;
     int Height = 0;
     bool operator==(const TSize&) const = default;
+};
+
+// Pixels as 0x00RRGGBB, row by row from the top; empty for no size.
+struct TPixelBuffer {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;
+
+    uint32_t At(int X, int Y) const { return Pixels[static_cast<std::size_t>(Y * Width + X)]; }
 };

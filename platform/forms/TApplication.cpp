@@ -94,6 +94,12 @@ int TApplication::Run()
     return FormsBackend().RunEventLoop();
 }
 
+void TApplication::FormClosed(TForm& Form)
+{
+    if (&Form == m_MainForm)
+        FormsBackend().QuitEventLoop();
+}
+
 void TApplication::ShowException(const std::exception& Error)
 {
     std::string message;

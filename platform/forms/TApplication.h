@@ -37,6 +37,8 @@ public:
     void ShowMainForm();
     // Shows the main form and handles events until it is closed.
     int Run();
+    // A form was closed: the event loop ends when it is the main form.
+    void FormClosed(TForm& Form);
 
     // Reports an exception that left the program's code; the program goes on.
     void ShowException(const std::exception& Error);

@@ -2,12 +2,13 @@
 
 #include "EventDispatch.h"
 #include "FormsBackend.h"
+#include "TForm.h"
 
 TBitBtn::TBitBtn(TForm* Owner)
     : TControl(Owner)
 {
     m_Font.OnChange = [this] { Invalidate(); };
-    SetPeer(FormsBackend().CreateBitBtnPeer(*this));
+    SetWindowPeer(FormsBackend().CreateBitBtnPeer(*this));
 }
 
 void TBitBtn::SetCaption(const std::string& Caption)
@@ -46,6 +47,25 @@ void TBitBtn::SetMargin(int Margin)
         return;
     m_Margin = Margin;
     Invalidate();
+}
+
+ButtonFace TBitBtn::Face(ITextMeasurer& Measurer) const
+{
+    const TextLine caption = ShownCaption();
+    TSize text;
+    if (!caption.Text.empty())
+        text = { Measurer.TextWidth(m_Font, caption.Text),
+            (Measurer.LineHeight(m_Font) + SubPixels - 1) / SubPixels };
+    return LayOutButtonFace({ Width(), Height() }, text, { m_Glyph.Width(), m_Glyph.Height() },
+        m_Layout, m_Spacing, m_Margin);
+}
+
+void TBitBtn::KeyPressed(TKey Key)
+{
+    if (Key == TKey::Enter)
+        Click();
+    else if (Parent() != nullptr)
+        Parent()->KeyPressed(Key);
 }
 
 void TBitBtn::Click()

@@ -4,6 +4,7 @@
 #include "TBitmap.h"
 #include "TControl.h"
 #include "TFont.h"
+#include "TextLayout.h"
 
 #include <string>
 
@@ -29,14 +30,19 @@ public:
     // -1 centres caption and glyph together; otherwise the glyph's distance from the edge.
     int Margin() const { return m_Margin; }
     void SetMargin(int Margin);
-    void SetTabOrder(int TabOrder) { m_TabOrder = TabOrder; }
-    int TabOrder() const { return m_TabOrder; }
     TFont& Font() { return m_Font; }
     const TFont& Font() const { return m_Font; }
+    // The caption as drawn, its "&" prefixes resolved as a label's are.
+    TextLine ShownCaption() const { return ResolveAccelChars(m_Caption); }
+    // Where the caption and the glyph go in the button's box, the caption measured by Measurer.
+    ButtonFace Face(ITextMeasurer& Measurer) const;
     bool Windowless() const override { return false; }
+    bool TabStop() const override { return true; }
 
     // The button was pressed (by the pointer or the keyboard): runs OnClick.
     void Click();
+    // A key from the peer while the button has the focus: Enter presses it.
+    void KeyPressed(TKey Key);
 
     TNotifyEvent OnClick;
 
@@ -46,6 +52,5 @@ private:
     TButtonLayout m_Layout = blGlyphLeft;
     int m_Spacing = 4;
     int m_Margin = -1;
-    int m_TabOrder = 0;
     TFont m_Font;
 };

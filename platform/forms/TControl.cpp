@@ -13,7 +13,21 @@ TControl::~TControl()
 {
     if (m_Owner != nullptr)
         m_Owner->RemoveControl(*this);
+    if (m_WindowPeer == nullptr)
+        RepaintOnParent(m_Bounds);
     m_Peer.reset();
+}
+
+void TControl::SetWindowPeer(std::unique_ptr<IWindowPeer> Peer)
+{
+    m_WindowPeer = Peer.get();
+    m_Peer = std::move(Peer);
+}
+
+void TControl::RepaintOnParent(const TRect& Area) const
+{
+    if (m_Parent != nullptr)
+        m_Parent->FormPeer().InvalidateArea(Area);
 }
 
 void TControl::SetLeft(int Left) { SetBounds(Left, m_Bounds.Top, m_Bounds.Width, m_Bounds.Height); }
@@ -37,8 +51,12 @@ void TControl::SetBounds(int Left, int Top, int Width, int Height)
         return;
     const TRect old = m_Bounds;
     m_Bounds = bounds;
-    if (m_Peer)
-        m_Peer->BoundsChanged(old);
+    if (m_WindowPeer != nullptr) {
+        m_WindowPeer->BoundsChanged(old);
+        return;
+    }
+    RepaintOnParent(old);
+    RepaintOnParent(m_Bounds);
 }
 
 void TControl::SetVisible(bool Visible)
@@ -46,8 +64,7 @@ void TControl::SetVisible(bool Visible)
     if (m_Visible == Visible)
         return;
     m_Visible = Visible;
-    if (m_Peer)
-        m_Peer->VisibleChanged();
+    ShowOrHide();
     if (m_Parent != nullptr && Windowless())
         m_Parent->ControlsChanged();
 }
@@ -57,16 +74,28 @@ void TControl::SetEnabled(bool Enabled)
     if (m_Enabled == Enabled)
         return;
     m_Enabled = Enabled;
-    if (m_Peer)
-        m_Peer->EnabledChanged();
+    if (m_WindowPeer != nullptr)
+        m_WindowPeer->EnabledChanged();
+    else
+        RepaintOnParent(m_Bounds);
+}
+
+void TControl::ShowOrHide()
+{
+    if (m_WindowPeer != nullptr)
+        m_WindowPeer->VisibleChanged();
+    else
+        RepaintOnParent(m_Bounds);
 }
 
 bool TControl::Showing() const { return m_Visible && m_Parent != nullptr && m_Parent->Showing(); }
 
 void TControl::Invalidate()
 {
-    if (m_Peer)
-        m_Peer->Invalidate();
+    if (m_WindowPeer != nullptr)
+        m_WindowPeer->Invalidate();
+    else
+        RepaintOnParent(m_Bounds);
 }
 
 void TControl::MouseMove(TShiftState, int, int) { }

@@ -44,7 +44,14 @@ public:
     // the backend's own, which routes its own input.
     virtual bool Windowless() const { return true; }
 
+    // Windowed controls that take the keyboard focus: Tab walks them in TabOrder.
+    virtual bool TabStop() const { return false; }
+    int TabOrder() const { return m_TabOrder; }
+    void SetTabOrder(int TabOrder) { m_TabOrder = TabOrder; }
+
     IControlPeer* Peer() const { return m_Peer.get(); }
+    // The peer of a windowed control; null for a windowless one.
+    IWindowPeer* WindowPeer() const { return m_WindowPeer; }
 
     // Pointer input routed by the form, in the control's own coordinates.
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -57,16 +64,25 @@ public:
 protected:
     // Called once the control has a parent, to take what it follows of the parent.
     virtual void ParentChanged() { }
+    // A windowless control's peer only draws; the control asks its form for repaints.
     void SetPeer(std::unique_ptr<IControlPeer> Peer) { m_Peer = std::move(Peer); }
+    void SetWindowPeer(std::unique_ptr<IWindowPeer> Peer);
+    // What the control shows has changed: its box is drawn again at the next paint.
     void Invalidate();
 
 private:
     friend void SetParent(TControl& Control, TForm& Parent);
+    // Asks the parent form to repaint Area of its client area (a windowless control's part).
+    void RepaintOnParent(const TRect& Area) const;
+    // The peer's part when the control is shown or hidden, or given its parent.
+    void ShowOrHide();
 
     TForm* m_Owner;
     TForm* m_Parent = nullptr;
     TRect m_Bounds;
     bool m_Visible = true;
     bool m_Enabled = true;
+    int m_TabOrder = 0;
     std::unique_ptr<IControlPeer> m_Peer;
+    IWindowPeer* m_WindowPeer = nullptr;
 };

@@ -3,22 +3,9 @@
 #include "EventDispatch.h"
 #include "Exception.h"
 #include "FormsBackend.h"
-#include "TBitBtn.h"
-#include "TImage.h"
-#include "TLabel.h"
+#include "TApplication.h"
 
 #include <algorithm>
-
-void ApplyFont(TFont& Font, const FontDescription& Description)
-{
-    TFont stored;
-    stored.SetName(Description.Name);
-    stored.SetHeight(Description.Height);
-    stored.SetCharset(Description.Charset);
-    stored.SetColor(Description.Color);
-    stored.SetStyle(Description.Style);
-    Font.Assign(stored);
-}
 
 void SetParent(TControl& Control, TForm& Parent)
 {
@@ -26,7 +13,7 @@ void SetParent(TControl& Control, TForm& Parent)
     Control.m_Parent = &Parent;
     Control.ParentChanged();
     if (first && Control.Peer() != nullptr) {
-        Control.Peer()->VisibleChanged();
+        Control.ShowOrHide();
         if (Control.Windowless())
             Parent.ControlsChanged();
     }
@@ -37,7 +24,7 @@ TForm::TForm()
 {
     std::unique_ptr<IFormPeer> peer = FormsBackend().CreateFormPeer(*this);
     m_FormPeer = peer.get();
-    SetPeer(std::move(peer));
+    SetWindowPeer(std::move(peer));
     m_FormPeer->ColorChanged();
 }
 
@@ -55,6 +42,8 @@ void TForm::RemoveControl(TControl& Control)
 {
     m_Controls.erase(std::remove(m_Controls.begin(), m_Controls.end(), &Control), m_Controls.end());
     m_Router.Forget(Control);
+    if (m_Focused == &Control)
+        m_Focused = nullptr;
     if (!m_Destroying && Control.Windowless())
         ControlsChanged();
 }
@@ -86,6 +75,19 @@ void TForm::ControlsChanged()
     int y = 0;
     const bool inside = m_FormPeer->PointerPosition(x, y);
     Hover(m_Router.Rehover(inside, inside ? ControlAt(x, y) : nullptr), x, y);
+}
+
+void TForm::PaintWalk(const TRect& Dirty, bool Windowed,
+    const std::function<void(TControl& Control, const TRect& Box)>& Draw) const
+{
+    for (TControl* control : m_Controls) {
+        if (control->Parent() != this || !control->Visible()
+            || !(control->Windowless() || Windowed))
+            continue;
+        const TRect& box = control->BoundsRect();
+        if (box.Intersects(Dirty))
+            Draw(*control, box);
+    }
 }
 
 void TForm::Hover(const PointerRouter::Route& Route, int X, int Y)
@@ -127,100 +129,6 @@ void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
     }
 }
 
-void TForm::LoadDescription(const FormDescription& Description)
-{
-    SetName(Description.Name);
-    SetBorderStyle(Description.BorderStyle, Description.BorderIcons);
-    SetPosition(Description.Left, Description.Top);
-    SetClientSize(Description.ClientWidth, Description.ClientHeight);
-    SetCaption(Description.Caption);
-    SetColor(Description.Color);
-    ApplyFont(m_Font, Description.Font);
-    for (const ControlDescription& control : Description.Controls) {
-        std::visit(
-            [this](const auto& description) {
-                using Kind = std::decay_t<decltype(description)>;
-                if constexpr (std::is_same_v<Kind, LabelDescription>)
-                    CreateLabel(description);
-                else if constexpr (std::is_same_v<Kind, BitBtnDescription>)
-                    CreateBitBtn(description);
-                else
-                    CreateImage(description);
-            },
-            control);
-    }
-    if (!Description.OnCreate.empty())
-        OnCreate = NotifyHandler(Description.OnCreate);
-    if (!Description.OnMouseMove.empty())
-        OnMouseMove = MouseMoveHandler(Description.OnMouseMove);
-}
-
-void TForm::CreateLabel(const LabelDescription& Description)
-{
-    auto* label = new TLabel(this);
-    label->SetName(Description.Name);
-    // Sized once, in its own font and caption, when its AutoSize is set last.
-    label->SetAutoSize(false);
-    SetParent(*label, *this);
-    label->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
-        Description.Bounds.Height);
-    if (!Description.ParentFont)
-        ApplyFont(label->Font(), Description.Font);
-    if (!Description.ParentColor)
-        label->SetColor(Description.Color);
-    label->SetTransparent(Description.Transparent);
-    label->SetAlignment(Description.Alignment);
-    label->SetLayout(Description.Layout);
-    label->SetWordWrap(Description.WordWrap);
-    label->SetCaption(Description.Caption);
-    label->SetAutoSize(Description.AutoSize);
-    BindComponent(Description.Name, *label);
-}
-
-void TForm::CreateBitBtn(const BitBtnDescription& Description)
-{
-    auto* button = new TBitBtn(this);
-    button->SetName(Description.Name);
-    SetParent(*button, *this);
-    button->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
-        Description.Bounds.Height);
-    button->Font().Assign(m_Font);
-    if (!Description.ParentFont)
-        ApplyFont(button->Font(), Description.Font);
-    button->SetCaption(Description.Caption);
-    button->SetEnabled(Description.Enabled);
-    button->SetTabOrder(Description.TabOrder);
-    if (!Description.Glyph.empty())
-        button->SetGlyph(TBitmap::FromResource(Description.Glyph));
-    button->SetLayout(Description.Layout);
-    button->SetSpacing(Description.Spacing);
-    button->SetMargin(Description.Margin);
-    if (!Description.OnClick.empty())
-        button->OnClick = NotifyHandler(Description.OnClick);
-    BindComponent(Description.Name, *button);
-}
-
-void TForm::CreateImage(const ImageDescription& Description)
-{
-    auto* image = new TImage(this);
-    image->SetName(Description.Name);
-    SetParent(*image, *this);
-    image->SetBounds(Description.Bounds.Left, Description.Bounds.Top, Description.Bounds.Width,
-        Description.Bounds.Height);
-    image->SetVisible(Description.Visible);
-    // A missing picture is still reported while the form loads; its pixels are read only when it
-    // is first shown.
-    if (!Description.Picture.empty()) {
-        if (!FormsBackend().HasResource(Description.Picture))
-            throw Exception("Resource " + Description.Picture + " not found");
-        image->SetPictureResource(Description.Picture);
-    }
-    image->SetTransparent(Description.Transparent);
-    image->SetHint(Description.Hint);
-    image->SetShowHint(Description.ShowHint);
-    BindComponent(Description.Name, *image);
-}
-
 void TForm::DoCreate()
 {
     DispatchEvent([this] {
@@ -257,6 +165,57 @@ void TForm::SetPosition(int Left, int Top) { SetBounds(Left, Top, Width(), Heigh
 void TForm::Show() { m_FormPeer->Show(); }
 
 bool TForm::Showing() const { return m_FormPeer->Showing(); }
+
+void TForm::Close()
+{
+    m_FormPeer->Hide();
+    if (Application != nullptr)
+        Application->FormClosed(*this);
+}
+
+bool TForm::KeyPressed(TKey Key)
+{
+    if (Key != TKey::Tab && Key != TKey::ShiftTab)
+        return false;
+    return FocusNext(Key == TKey::ShiftTab);
+}
+
+void TForm::FocusReported(TControl& Control, bool Focused)
+{
+    if (Focused)
+        m_Focused = &Control;
+    else if (m_Focused == &Control)
+        m_Focused = nullptr;
+}
+
+std::vector<TControl*> TForm::TabStops() const
+{
+    std::vector<TControl*> stops;
+    for (TControl* control : m_Controls) {
+        if (control->TabStop() && control->Parent() == this && control->Visible()
+            && control->Enabled() && control->WindowPeer() != nullptr)
+            stops.push_back(control);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+        [](const TControl* A, const TControl* B) { return A->TabOrder() < B->TabOrder(); });
+    return stops;
+}
+
+bool TForm::FocusNext(bool Backwards)
+{
+    const std::vector<TControl*> stops = TabStops();
+    if (stops.empty())
+        return false;
+    const auto focus = std::find(stops.begin(), stops.end(), m_Focused);
+    size_t next = Backwards ? stops.size() - 1 : 0;
+    if (focus != stops.end()) {
+        const auto at = static_cast<size_t>(focus - stops.begin());
+        next = Backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    }
+    m_Focused = stops[next];
+    m_Focused->WindowPeer()->TakeFocus();
+    return true;
+}
 
 void TForm::BindComponent(const std::string&, TControl&) { }
 

@@ -5,6 +5,7 @@
 #include "TControl.h"
 #include "TFont.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // Shows the window and makes it the active one.
     void Show();
     bool Showing() const override;
+    // Hides the window; the application's event loop ends when this is its main form.
+    void Close();
+    // From the peer: the user asked the window to close.
+    void CloseRequested() { Close(); }
 
     // The controls it owns, in the order they were made.
     const std::vector<TControl*>& Controls() const { return m_Controls; }
@@ -54,6 +59,25 @@ public:
     void PointerInput(const TPointerReport& Report);
     // Controls came, went or changed visibility: the hover follows the resting pointer.
     void ControlsChanged();
+    // A paint of Dirty (client coordinates), for the peer to draw in this order, a later one
+    // above an earlier one: each visible windowless control of this form whose box meets Dirty,
+    // with its box, to which the peer clips and from whose top-left corner it draws; with
+    // Windowed the windowed ones too, in the same order, for a picture of the whole client area.
+    void PaintWalk(const TRect& Dirty, bool Windowed,
+        const std::function<void(TControl& Control, const TRect& Box)>& Draw) const;
+
+    // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
+    // tab stop took the focus.
+    bool KeyPressed(TKey Key);
+    // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
+    void FocusReported(TControl& Control, bool Focused);
+    // The control whose window has the keyboard focus; null for the form's own window.
+    TControl* FocusedControl() const { return m_Focused; }
+    // The visible, enabled tab stops parented here, in TabOrder (equal ones as they were made).
+    std::vector<TControl*> TabStops() const;
+    // Gives the focus to the tab stop after the focused one (before it, Backwards), round the
+    // end; from the first (last) when none has it. False when there is no tab stop.
+    bool FocusNext(bool Backwards);
 
     IFormPeer& FormPeer() const { return *m_FormPeer; }
 
@@ -85,6 +109,7 @@ private:
     std::vector<TControl*> m_Controls;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
+    TControl* m_Focused = nullptr;
     bool m_Destroying = false;
 };
 

@@ -73,7 +73,7 @@ void TImage::Apply(HintClock::Change Change)
     TForm* form = Parent();
     if (Change == HintClock::Change::Show) {
         if (form != nullptr && Showing())
-            form->FormPeer().ShowHint(m_Hint, BoundsRect(), m_PointerX, m_PointerY);
+            form->FormPeer().ShowHint(m_Hint, m_PointerX, m_PointerY);
         else
             m_Clock.PointerLeft();
     } else if (Change == HintClock::Change::Hide && form != nullptr) {

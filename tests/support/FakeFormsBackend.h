@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-// A backend with no window system, installed for its lifetime: peers that only count what they
+// A backend with no window system, installed for its lifetime: peers that only record what they
 // are told, a clock the test moves, timers that fire when the clock passes them, text measured as
 // CharWidth pixels per byte, and error boxes recorded.
 class FakeFormsBackend final : public IFormsBackend {
@@ -29,22 +29,33 @@ public:
         void BoundsChanged(const TRect&) override { ++Invalidated; }
         void VisibleChanged() override { ++Invalidated; }
         void EnabledChanged() override { ++Invalidated; }
+        void TakeFocus() override { ++FocusTaken; }
+        void InvalidateArea(const TRect& Area) override { InvalidatedAreas.push_back(Area); }
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
         void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
+        void Hide() override
+        {
+            Shown = false;
+            Hint.clear();
+        }
         bool Showing() const override { return Shown; }
+        TPixelBuffer Render() const override { return {}; }
         bool PointerPosition(int& X, int& Y) const override
         {
             X = PointerX;
             Y = PointerY;
             return PointerInside;
         }
-        void ShowHint(const std::string& Text, const TRect&, int, int) override { Hint = Text; }
+        void ShowHint(const std::string& Text, int, int) override { Hint = Text; }
         void HideHint() override { Hint.clear(); }
 
         int Invalidated = 0;
+        int FocusTaken = 0;
+        // The form's areas asked to be repainted, in order.
+        std::vector<TRect> InvalidatedAreas;
         bool Shown = false;
         bool PointerInside = false;
         int PointerX = 0;
@@ -63,6 +74,8 @@ public:
         }
         int Width() const override { return m_Width; }
         int Height() const override { return m_Height; }
+        // Each pixel's colour names its place: X in the low byte, Y in the next.
+        TColor PixelAt(int X, int Y) const override { return static_cast<TColor>(X + 256 * Y); }
 
     private:
         int m_Width;
@@ -82,7 +95,7 @@ public:
     std::unique_ptr<IFormPeer> CreateFormPeer(TForm&) override { return Made<Peer>(); }
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel&) override { return Made<Peer>(); }
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage&) override { return Made<Peer>(); }
-    std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn&) override { return Made<Peer>(); }
+    std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn&) override { return Made<Peer>(); }
 
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override
     {
@@ -117,6 +130,7 @@ public:
         ErrorBoxes.emplace_back(Title, Message);
     }
     int RunEventLoop() override { return 0; }
+    void QuitEventLoop() override { ++QuitRequests; }
 
     // Moves the clock on, firing every timer whose time has come, in order.
     void Advance(int64_t Milliseconds)
@@ -144,6 +158,7 @@ public:
     std::string ProgramPath = "/usr/bin/quiz";
     std::string Icon;
     std::vector<std::pair<std::string, std::string>> ErrorBoxes;
+    int QuitRequests = 0;
 
 private:
     class Timer final : public ITimer {

@@ -5,7 +5,6 @@
 #include "QtText.h"
 #include "QuizProgram.h"
 #include "ScrambledQuizFile.h"
-#include "WindowPlaces.h"
 
 #include <QTest>
 #include <QWindow>
@@ -115,19 +114,17 @@ void QuizWindow::DoubleClick(QPoint At)
 
 void QuizWindow::Key(Qt::Key Key) { QTest::keyClick(Window().windowHandle(), Key); }
 
-namespace {
-QPoint ToQPoint(WindowPlaces::Place At) { return { At.X, At.Y }; }
-}
+QPoint QuizWindow::PointOf(WindowPlaces::Place At) { return { At.X, At.Y }; }
 
-QPoint QuizWindow::OnStrip(int Index) { return ToQPoint(WindowPlaces::OnStrip(Index)); }
+QPoint QuizWindow::OnStrip(int Index) { return PointOf(WindowPlaces::OnStrip(Index)); }
 
-QPoint QuizWindow::InGapBelow(int Index) { return ToQPoint(WindowPlaces::InGapBelow(Index)); }
+QPoint QuizWindow::InGapBelow(int Index) { return PointOf(WindowPlaces::InGapBelow(Index)); }
 
-QPoint QuizWindow::OnButton() { return ToQPoint(WindowPlaces::OnButton()); }
+QPoint QuizWindow::OnButton() { return PointOf(WindowPlaces::OnButton()); }
 
-QPoint QuizWindow::OnSurface() { return ToQPoint(WindowPlaces::OnSurface()); }
+QPoint QuizWindow::OnSurface() { return PointOf(WindowPlaces::OnSurface()); }
 
-QPoint QuizWindow::OnQuestion() { return ToQPoint(WindowPlaces::OnQuestion()); }
+QPoint QuizWindow::OnQuestion() { return PointOf(WindowPlaces::OnQuestion()); }
 
 QColor QuizWindow::PixelAt(QPoint At) const { return Grab().pixelColor(At); }
 

@@ -9,6 +9,7 @@
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
+#include "WindowPlaces.h"
 #include "Windows1251Text.h"
 
 #include <QColor>
@@ -68,6 +69,8 @@ public:
     void DoubleClick(QPoint At);
     void Key(Qt::Key Key);
 
+    // A place of the shared list (WindowPlaces.h) as a point of the client area.
+    static QPoint PointOf(WindowPlaces::Place At);
     // The middle of strip i, of the window surface below strip i, of the button.
     static QPoint OnStrip(int Index);
     static QPoint InGapBelow(int Index);

@@ -1,7 +1,9 @@
 // The application object's own rules, on a backend with no window system: the title made from the
-// program file's name, the full stop of the error report, and the one dispatch point.
+// program file's name, the full stop of the error report, the one dispatch point, and the main
+// form's close ending the event loop.
 #include "ApplicationRuleCases.h"
 #include "EInOutError.h"
+#include "EmptyForm.h"
 #include "EventDispatch.h"
 #include "FakeFormsBackend.h"
 #include "RowName.h"
@@ -65,5 +67,23 @@ TEST(ApplicationObject, TakesItsTitleFromTheProgramFileAndReportsUnderIt)
     ASSERT_EQ(backend.ErrorBoxes.size(), 1u);
     EXPECT_EQ(backend.ErrorBoxes[0].first, "Math");
     EXPECT_EQ(backend.ErrorBoxes[0].second, "File not found.");
+}
+
+TEST(ApplicationObject, EndsTheEventLoopWhenItsMainFormIsClosed)
+{
+    FakeFormsBackend backend;
+    TApplication application;
+    EmptyForm* main = nullptr;
+    EmptyForm* other = nullptr;
+    application.CreateForm(main);
+    application.CreateForm(other);
+    main->Show();
+    other->Show();
+    other->CloseRequested();
+    EXPECT_FALSE(other->Showing());
+    EXPECT_EQ(backend.QuitRequests, 0);
+    main->CloseRequested();
+    EXPECT_FALSE(main->Showing());
+    EXPECT_EQ(backend.QuitRequests, 1);
 }
 }

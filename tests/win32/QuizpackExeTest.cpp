@@ -3,6 +3,7 @@
 // the three encodings of one source, and outputs it cannot write. The suite runs twice, under an
 // English and a Russian locale: Wine gives a process the UI language of the locale it was started
 // in, and its children the same, so each run expects the messages of its own language.
+#include "QuizpackMistakeCases.h"
 #include "QuizpackProcess.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
@@ -93,15 +94,7 @@ TEST(QuizpackExe, WritesTestBesideASourceNamedWithBackslashes)
     EXPECT_EQ(ReadBytes(lesson / "test"), ReadBytes(Examples() / "test"));
 }
 
-struct MistakeCase {
-    const char* Name;
-    void (*Change)(std::vector<std::string>& Lines);
-    const char* Where;
-    const char* English;
-    const char* Russian;
-};
-
-void PrintTo(const MistakeCase& Row, std::ostream* Out) { *Out << Row.Name; }
+using QuizpackMistakes::MistakeCase;
 
 class Mistakes : public ::testing::TestWithParam<MistakeCase> { };
 
@@ -114,54 +107,15 @@ TEST_P(Mistakes, AreToldInTheUsersLanguage)
     folder.WriteFile("quiz.txt", Joined(lines));
     const QuizpackResult check = RunQuizpack({ "check", "quiz.txt" });
     EXPECT_EQ(check.ExitCode, 1u);
-    EXPECT_EQ(check.Out,
-        std::string("quiz.txt:") + row.Where + ": " + InUserLanguage(row.English, row.Russian)
-            + "\n");
+    const std::string message = row.WindowsEnglish != nullptr
+        ? InUserLanguage(row.WindowsEnglish, row.WindowsRussian)
+        : InUserLanguage(row.English, row.Russian);
+    EXPECT_EQ(check.Out, std::string("quiz.txt:") + row.Where + ": " + message + "\n");
     EXPECT_EQ(check.Err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Mistakes,
-    ::testing::Values(
-        MistakeCase { "NoMark", [](auto& L) { L[11] = "-Александр Пушкин"; }, "11",
-            "no answer of question 3 is marked \"+\": the program scores it against the mark of "
-            "question 2, answer 3",
-            "ни один ответ вопроса 3 не отмечен «+»: программа будет проверять его по отметке "
-            "вопроса 2, ответ 3" },
-        MistakeCase { "TwoMarks", [](auto& L) { L[6] = "+Дунай"; }, "7",
-            "question 2 marks answers 1 and 3 with \"+\"; only the last, answer 3, counts",
-            "в вопросе 2 знаком «+» отмечены ответы 1 и 3; засчитывается только последний, ответ "
-            "3" },
-        MistakeCase { "SpaceAfterTheMark", [](auto& L) { L[2] = "+ 56"; }, "3:2",
-            "warning: answer 2 of question 1 has a space after its \"+\", and the strip shows the "
-            "answer indented; write the answer right after the mark",
-            "предупреждение: в ответе 2 вопроса 1 после «+» стоит пробел, и на полосе ответ "
-            "будет сдвинут вправо; пишите ответ сразу после знака" },
-        MistakeCase { "CharacterOutsideTheCodePage", [](auto& L) { L[1] = "-54 ✓"; }, "2:5",
-            "\"✓\" (U+2713) has no place in Windows-1251, the code page of quiz files",
-            "символа «✓» (U+2713) нет в кодировке Windows-1251, в которой хранятся тесты" },
-        // Measured by GDI in the fonts the Windows window draws with: a character more than Qt
-        // finds on Linux.
-        MistakeCase { "AnswerTooWide",
-            [](auto& L) {
-                L[36] = "+Глаголом, то есть частью речи, которая обозначает действие или состояние "
-                        "предмета";
-            },
-            "37",
-            "warning: answer 1 of question 8 is about 29 characters too long for its "
-            "strip: the end is cut off",
-            "предупреждение: ответ 1 вопроса 8 примерно на 29 символов длиннее своей "
-            "полосы: конец не виден" },
-        MistakeCase { "QuestionTooTall",
-            [](auto& L) {
-                for (int i = 0; i < 3; ++i)
-                    L[30] += " Какой газ растения поглощают из воздуха при фотосинтезе?";
-            },
-            "31",
-            "warning: question 7 needs 5 lines, and its box shows 3: the text is cut "
-            "off at the top and the bottom",
-            "предупреждение: вопрос 7 занимает 5 строк, а в поле вопроса видно "
-            "только 3: текст обрезан сверху и снизу" }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Sample, Mistakes, ::testing::ValuesIn(QuizpackMistakes::MistakeCases()), RowName());
 
 TEST(QuizpackExe, PackRefusesAnUnmarkedQuestionLeavingTheOldFileAndWritesItWithForce)
 {

@@ -6,7 +6,6 @@
 #include "Win32BitBtnPeer.h"
 #include "Win32FormPeer.h"
 #include "Win32TestText.h"
-#include "WindowPlaces.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -192,16 +191,28 @@ void Win32QuizWindow::Release(POINT At, DWORD Up)
     Send(MouseInput(Up), OnScreen(Window(), At));
 }
 
-void Win32QuizWindow::Click(POINT At)
+void Win32QuizWindow::ClickWith(POINT At, DWORD Down, DWORD Up)
 {
-    Press(At);
-    Send(MouseInput(MOUSEEVENTF_LEFTUP), OnScreen(Window(), At));
+    Press(At, Down);
+    Send(MouseInput(Up), OnScreen(Window(), At));
 }
+
+void Win32QuizWindow::Click(POINT At) { ClickWith(At, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
 
 void Win32QuizWindow::RightClick(POINT At)
 {
-    Press(At, MOUSEEVENTF_RIGHTDOWN);
-    Send(MouseInput(MOUSEEVENTF_RIGHTUP), OnScreen(Window(), At));
+    ClickWith(At, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+}
+
+void Win32QuizWindow::MiddleClick(POINT At)
+{
+    ClickWith(At, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+}
+
+void Win32QuizWindow::DoubleClick(POINT At)
+{
+    Click(At);
+    Click(At);
 }
 
 void Win32QuizWindow::Key(WORD VirtualKey)
@@ -216,17 +227,15 @@ void Win32QuizWindow::Key(WORD VirtualKey)
     Send(input, at);
 }
 
-namespace {
-POINT ToPoint(WindowPlaces::Place At) { return { At.X, At.Y }; }
-}
+POINT Win32QuizWindow::PointOf(WindowPlaces::Place At) { return { At.X, At.Y }; }
 
-POINT Win32QuizWindow::OnStrip(int Index) { return ToPoint(WindowPlaces::OnStrip(Index)); }
+POINT Win32QuizWindow::OnStrip(int Index) { return PointOf(WindowPlaces::OnStrip(Index)); }
 
-POINT Win32QuizWindow::InGapBelow(int Index) { return ToPoint(WindowPlaces::InGapBelow(Index)); }
+POINT Win32QuizWindow::InGapBelow(int Index) { return PointOf(WindowPlaces::InGapBelow(Index)); }
 
-POINT Win32QuizWindow::OnButton() { return ToPoint(WindowPlaces::OnButton()); }
+POINT Win32QuizWindow::OnButton() { return PointOf(WindowPlaces::OnButton()); }
 
-POINT Win32QuizWindow::OnSurface() { return ToPoint(WindowPlaces::OnSurface()); }
+POINT Win32QuizWindow::OnSurface() { return PointOf(WindowPlaces::OnSurface()); }
 
 WindowPixels Win32QuizWindow::Grab(const RECT& Area) const
 {

@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
+#include "WindowPlaces.h"
 
 #include <array>
 #include <functional>
@@ -64,8 +65,16 @@ public:
     void Release(POINT At, DWORD Up = MOUSEEVENTF_LEFTUP);
     void Click(POINT At);
     void RightClick(POINT At);
+    void MiddleClick(POINT At);
+    // A press with the Down flags of SendInput, then a release with the Up ones, at the same place.
+    void ClickWith(POINT At, DWORD Down, DWORD Up);
+    // Two left clicks within the system's double-click time and place: the second press comes to
+    // the window as a double click.
+    void DoubleClick(POINT At);
     void Key(WORD VirtualKey);
 
+    // A place of the shared list (WindowPlaces.h) as a point of the client area.
+    static POINT PointOf(WindowPlaces::Place At);
     static POINT OnStrip(int Index);
     static POINT InGapBelow(int Index);
     static POINT OnButton();

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Graphics.h"
 #include "PreviewPlan.h"
-#include "Win32FormPeer.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
 // Every screen of a pass as the Win32 backend paints it into a memory bitmap.
-using Win32WindowScreens = WindowScreensOf<Win32Picture>;
+using Win32WindowScreens = WindowScreensOf<TPixelBuffer>;
 
 // Runs the test window itself on the packed quiz QuizBytes, read from memory, hidden, three passes
 // (all right, five right, none right) driven through its own handlers, and takes its pictures
@@ -20,7 +20,7 @@ Win32WindowScreens CaptureWin32WindowScreens(const std::string& QuizBytes);
 // One page of the teacher's copy.
 struct Win32PreviewPage {
     std::string Name;
-    Win32Picture Picture;
+    TPixelBuffer Picture;
 };
 
 // The pages of PlanPreviewPages, drawn with GDI around the window's pictures.
@@ -28,7 +28,7 @@ std::vector<Win32PreviewPage> Win32PreviewPages(
     const Win32WindowScreens& Screens, const std::string& QuizName);
 
 // The picture as a PNG file's bytes, through the system's imaging component.
-std::string Win32PngBytes(const Win32Picture& Picture);
+std::string Win32PngBytes(const TPixelBuffer& Picture);
 
 // Writes each page as Folder\NAME.png, all or none, as on Linux: into a temporary folder inside
 // Folder first, then moved into place. Folder is made when missing and removed again on failure.

@@ -98,10 +98,10 @@ public:
         GdiFlush();
         return static_cast<uint32_t*>(m_Bits);
     }
-    Win32Picture Picture() const
+    TPixelBuffer Picture() const
     {
         const uint32_t* pixels = Pixels();
-        Win32Picture picture { m_Width, m_Height, {} };
+        TPixelBuffer picture { m_Width, m_Height, {} };
         picture.Pixels.assign(
             pixels, pixels + static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
         for (uint32_t& pixel : picture.Pixels)
@@ -120,7 +120,7 @@ private:
 
 // The window's picture on a white page with a frame just outside it, the heading above and, for a
 // question, the arrow at the right answer's strip.
-Win32Picture PageAround(const Win32Picture& Window, const PreviewPagePlan& Plan)
+TPixelBuffer PageAround(const TPixelBuffer& Window, const PreviewPagePlan& Plan)
 {
     using namespace PreviewLayout;
     PageBitmap page(PreviewPageWidth(Window.Width), PreviewPageHeight(Window.Height));
@@ -231,7 +231,7 @@ std::vector<Win32PreviewPage> Win32PreviewPages(
     std::vector<Win32PreviewPage> pages;
     for (const PreviewPagePlan& plan : PlanPreviewPages(rightAnswers, QuizName)) {
         const size_t n = pages.size();
-        const Win32Picture& window = n < Screens.Questions.size()
+        const TPixelBuffer& window = n < Screens.Questions.size()
             ? Screens.Questions[n].Picture
             : Screens.Results[n - Screens.Questions.size()];
         pages.push_back({ plan.Name, PageAround(window, plan) });
@@ -239,7 +239,7 @@ std::vector<Win32PreviewPage> Win32PreviewPages(
     return pages;
 }
 
-std::string Win32PngBytes(const Win32Picture& Picture)
+std::string Win32PngBytes(const TPixelBuffer& Picture)
 {
     ComRef<IWICImagingFactory> factory;
     Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,

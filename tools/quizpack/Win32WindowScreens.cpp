@@ -49,7 +49,7 @@ public:
     WindowPass(const WindowPass&) = delete;
     WindowPass& operator=(const WindowPass&) = delete;
 
-    Win32Picture Picture() const { return Win32PictureOf(*Form1); }
+    TPixelBuffer Picture() const { return Form1->FormPeer().Render(); }
     int32_t RightAnswer() const { return Form1->State().CorrectAnswer(); }
 
     // Clicks strip Index and presses the button, as a student does.

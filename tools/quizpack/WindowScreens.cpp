@@ -4,7 +4,7 @@
 #include "PreviewPasses.h"
 #include "QtBackend.h"
 #include "QtBitBtnPeer.h"
-#include "QtFormPeer.h"
+#include "QtGraphics.h"
 #include "QuizProgram.h"
 #include "TApplication.h"
 #include "ToolError.h"
@@ -43,7 +43,7 @@ public:
     WindowPass(const WindowPass&) = delete;
     WindowPass& operator=(const WindowPass&) = delete;
 
-    QImage Picture() const { return QtWindowOf(*Form1).grab().toImage(); }
+    QImage Picture() const { return ToQImage(Form1->FormPeer().Render()); }
     int32_t RightAnswer() const { return Form1->State().CorrectAnswer(); }
 
     // Clicks strip Index and presses the button, as a student does.

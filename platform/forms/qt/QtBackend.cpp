@@ -38,6 +38,8 @@ private:
 
 void UseClassicLook() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows"))); }
 
+QtFormsBackend::QtFormsBackend() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
 std::unique_ptr<IFormPeer> QtFormsBackend::CreateFormPeer(TForm& Form)
 {
     return std::make_unique<QtFormPeer>(Form);
@@ -53,7 +55,7 @@ std::unique_ptr<IControlPeer> QtFormsBackend::CreateImagePeer(TImage& Image)
     return std::make_unique<QtImagePeer>(Image);
 }
 
-std::unique_ptr<IControlPeer> QtFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
+std::unique_ptr<IWindowPeer> QtFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 {
     return std::make_unique<QtBitBtnPeer>(Button);
 }
@@ -61,13 +63,6 @@ std::unique_ptr<IControlPeer> QtFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 std::unique_ptr<ITimer> QtFormsBackend::CreateTimer(std::function<void()> OnTimeout)
 {
     return std::make_unique<QtTimer>(std::move(OnTimeout));
-}
-
-int64_t QtFormsBackend::NowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 int QtFormsBackend::ScreenPixelsPerInch()
@@ -121,3 +116,5 @@ void QtFormsBackend::ShowErrorBox(const std::string& Title, const std::string& M
 }
 
 int QtFormsBackend::RunEventLoop() { return QApplication::exec(); }
+
+void QtFormsBackend::QuitEventLoop() { QCoreApplication::exit(0); }

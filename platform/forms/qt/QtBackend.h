@@ -3,15 +3,17 @@
 #include "FormsBackend.h"
 #include "QtText.h"
 
-// The form toolkit on Qt 6 Widgets. Needs a QApplication for its whole life.
+// The form toolkit on Qt 6 Widgets. Needs a QApplication for its whole life. Closing a window
+// does not end the event loop: the application decides (QuitEventLoop).
 class QtFormsBackend final : public IFormsBackend {
 public:
+    QtFormsBackend();
+
     std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) override;
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
-    std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn& Button) override;
+    std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
-    int64_t NowMilliseconds() override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;
     bool HasResource(const std::string& Name) override;
@@ -21,6 +23,7 @@ public:
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
     int RunEventLoop() override;
+    void QuitEventLoop() override;
 
 private:
     QtTextMeasurer m_Measurer;

@@ -1,11 +1,14 @@
 #include "QtBitBtnPeer.h"
 
+#include "FormsBackend.h"
 #include "QtFormPeer.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,7 +20,6 @@ QtBitBtnPeer::QtBitBtnPeer(TBitBtn& Button)
 {
     // Tab and a left press give the focus; Qt's click focus would take it on any button.
     setFocusPolicy(Qt::TabFocus);
-    setAutoDefault(true); // Enter presses the focused button, as Space does.
     connect(this, &QPushButton::clicked, this, [this] { m_Button.Click(); });
 }
 
@@ -55,6 +57,34 @@ void QtBitBtnPeer::mouseMoveEvent(QMouseEvent* Event)
     Event->accept();
 }
 
+void QtBitBtnPeer::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        Event->accept();
+        m_Button.KeyPressed(TKey::Enter);
+        return;
+    }
+    QPushButton::keyPressEvent(Event);
+}
+
+void QtBitBtnPeer::focusInEvent(QFocusEvent* Event)
+{
+    QPushButton::focusInEvent(Event);
+    ReportFocus(true);
+}
+
+void QtBitBtnPeer::focusOutEvent(QFocusEvent* Event)
+{
+    QPushButton::focusOutEvent(Event);
+    ReportFocus(false);
+}
+
+void QtBitBtnPeer::ReportFocus(bool Focused)
+{
+    if (TForm* form = m_Button.Parent())
+        form->FocusReported(m_Button, Focused);
+}
+
 void QtBitBtnPeer::UpdateGlyph()
 {
     if (m_Button.Glyph().Image() == m_GlyphOf)
@@ -66,10 +96,9 @@ void QtBitBtnPeer::UpdateGlyph()
         m_GlyphShape = QBitmap();
         return;
     }
-    const QRgb seeThrough = glyph.pixel(0, glyph.height() - 1);
     m_Glyph = QPixmap::fromImage(glyph);
-    m_Glyph.setMask(QBitmap::fromImage(glyph.createMaskFromColor(seeThrough, Qt::MaskInColor)));
-    m_GlyphShape = QBitmap::fromImage(glyph.createMaskFromColor(seeThrough, Qt::MaskInColor));
+    m_GlyphShape = SeeThroughMask(m_Button.Glyph());
+    m_Glyph.setMask(m_GlyphShape);
 }
 
 void QtBitBtnPeer::paintEvent(QPaintEvent*)
@@ -84,48 +113,37 @@ void QtBitBtnPeer::paintEvent(QPaintEvent*)
     else
         option.state |= QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-    if (isEnabled()) {
-        DrawFace(painter, isDown() ? QPoint(1, 1) : QPoint(0, 0), nullptr);
-    } else {
-        const QColor highlight = ColorToQColor(clBtnHighlight);
-        const QColor shadow = ColorToQColor(clBtnShadow);
-        DrawFace(painter, QPoint(1, 1), &highlight);
-        DrawFace(painter, QPoint(0, 0), &shadow);
-    }
+    const ButtonFace face = m_Button.Face(FormsBackend().TextMeasurer());
+    const TextLine caption = m_Button.ShownCaption();
+    for (const ButtonFacePass& pass : ButtonFacePasses(isEnabled(), isDown()))
+        DrawFace(painter, face, caption, pass);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        // Three pixels in, the mark clears the 25-pixel glyph of a 33-pixel button.
-        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.rect = rect().adjusted(
+            ButtonFocusInset, ButtonFocusInset, -ButtonFocusInset, -ButtonFocusInset);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 
-// Flat draws the shapes in one colour, for the embossed disabled look.
-void QtBitBtnPeer::DrawFace(QPainter& Painter, const QPoint& Offset, const QColor* Flat)
+void QtBitBtnPeer::DrawFace(
+    QPainter& Painter, const ButtonFace& Face, const TextLine& Caption, const ButtonFacePass& Pass)
 {
-    const QFont font = ToQFont(m_Button.Font());
-    const QFontMetrics metrics(font);
-    const int flags = Qt::TextShowMnemonic | Qt::TextSingleLine;
-    const QString text = DecodeText(m_Button.Caption());
-    const QSize textSize = text.isEmpty() ? QSize(0, 0) : metrics.size(flags, text);
-    const QSize glyphSize = m_Glyph.isNull() ? QSize(0, 0) : m_Glyph.size();
-    const ButtonFace face = LayOutButtonFace({ width(), height() },
-        { textSize.width(), textSize.height() }, { glyphSize.width(), glyphSize.height() },
-        m_Button.Layout(), m_Button.Spacing(), m_Button.Margin());
-
-    Painter.setFont(font);
-    Painter.setPen(Flat ? *Flat : ColorToQColor(m_Button.Font().Color()));
-    if (!text.isEmpty())
-        Painter.drawText(ToQRect(face.Text).translated(Offset), flags | Qt::AlignCenter, text);
+    const TFont& font = m_Button.Font();
+    const QPoint offset(Pass.Shift, Pass.Shift);
+    Painter.setFont(ToQFont(font));
+    Painter.setPen(ColorToQColor(Pass.Flat ? Pass.FlatColor : font.Color()));
+    if (!Caption.Text.empty())
+        Painter.drawText(ToQRect(Face.Text).translated(offset),
+            Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignCenter, MnemonicText(Caption));
     if (m_Glyph.isNull())
         return;
-    const QPoint glyphAt(face.Glyph.Left, face.Glyph.Top);
-    if (Flat) {
+    const QPoint glyphAt = QPoint(Face.Glyph.Left, Face.Glyph.Top) + offset;
+    if (Pass.Flat) {
         Painter.setBackgroundMode(Qt::TransparentMode);
-        Painter.drawPixmap(glyphAt + Offset, m_GlyphShape);
+        Painter.drawPixmap(glyphAt, m_GlyphShape);
     } else {
-        Painter.drawPixmap(glyphAt + Offset, m_Glyph);
+        Painter.drawPixmap(glyphAt, m_Glyph);
     }
 }
 

@@ -1,18 +1,21 @@
 #include "QtFormPeer.h"
 
+#include "FormFrame.h"
 #include "LeftButtonCapture.h"
 #include "LegacyWindowNames.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "TForm.h"
-#include "TImage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <limits>
 
 namespace {
 TShiftState ShiftOf(const QMouseEvent& Event)
@@ -87,32 +90,68 @@ void QtFormPeer::ColorChanged()
     setPalette(palette);
 }
 
+// Only the buttons the frame has: Qt's customised hints show nothing that is not asked for.
 void QtFormPeer::BorderChanged()
 {
-    const TFormBorderStyle style = m_Form.BorderStyle();
-    const TBorderIcons icons = m_Form.BorderIcons();
+    const FormFrame frame = FrameOf(m_Form.BorderStyle(), m_Form.BorderIcons());
     Qt::WindowFlags flags = Qt::Window;
-    if (style == bsNone) {
+    if (!frame.Caption)
         flags |= Qt::FramelessWindowHint;
-    } else {
-        // Only the buttons asked for: a fixed frame has no maximise, and none without the menu.
+    else
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (icons & biSystemMenu) {
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (icons & biMinimize)
-                flags |= Qt::WindowMinimizeButtonHint;
-            if ((icons & biMaximize) && style == bsSizeable)
-                flags |= Qt::WindowMaximizeButtonHint;
-        }
-    }
+    if (frame.SystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame.MinimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (frame.MaximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 }
+
+void QtFormPeer::InvalidateArea(const TRect& Area) { update(ToQRect(Area)); }
 
 void QtFormPeer::Show()
 {
     show();
     // With no window manager nothing activates the window, and an inactive one takes no keys.
     activateWindow();
+}
+
+void QtFormPeer::Hide()
+{
+    HideHint();
+    hide();
+}
+
+// The form decides: it hides the window, and the application ends the program with its main form.
+void QtFormPeer::closeEvent(QCloseEvent* Event)
+{
+    Event->ignore();
+    m_Form.CloseRequested();
+}
+
+bool QtFormPeer::focusNextPrevChild(bool Next)
+{
+    return m_Form.KeyPressed(Next ? TKey::Tab : TKey::ShiftTab);
+}
+
+// Qt's grab paints the window and its children into a pixmap, shown or not.
+TPixelBuffer QtFormPeer::Render() const
+{
+    const QImage picture
+        = const_cast<QtFormPeer*>(this)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TPixelBuffer buffer;
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return buffer;
+    buffer.Width = picture.width();
+    buffer.Height = picture.height();
+    buffer.Pixels.reserve(static_cast<size_t>(buffer.Width) * static_cast<size_t>(buffer.Height));
+    for (int y = 0; y < buffer.Height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        for (int x = 0; x < buffer.Width; ++x)
+            buffer.Pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return buffer;
 }
 
 bool QtFormPeer::PointerPosition(int& X, int& Y) const
@@ -123,19 +162,20 @@ bool QtFormPeer::PointerPosition(int& X, int& Y) const
     return isVisible() && rect().contains(at);
 }
 
-void QtFormPeer::ShowHint(const std::string& Text, const TRect& Area, int X, int Y)
+// Shown for as long as Qt's tooltip may stay: the form's hint clock hides it.
+void QtFormPeer::ShowHint(const std::string& Text, int X, int Y)
 {
-    QToolTip::showText(
-        mapToGlobal(QPoint(X, Y)), DecodeText(Text), this, ToQRect(Area), TImage::HintHidePause);
+    QToolTip::showText(mapToGlobal(QPoint(X, Y)), DecodeText(Text), this, QRect(),
+        std::numeric_limits<int>::max());
 }
 
 // Qt's own hideText lets a tooltip linger for 300 ms; the hint goes with the pointer, at once, by
-// hiding Qt's tooltip window (its class QTipLabel) itself.
+// hiding Qt's tooltip window itself.
 void QtFormPeer::HideHint()
 {
     QToolTip::hideText();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel") && window->isVisible())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
             window->hide();
     }
 }
@@ -152,19 +192,18 @@ bool QtFormPeer::event(QEvent* Event)
 void QtFormPeer::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    for (TControl* control : m_Form.Controls()) {
-        if (!control->Windowless() || control->Parent() != &m_Form || !control->Visible())
-            continue;
-        const QRect box = ToQRect(control->BoundsRect());
-        auto* peer = dynamic_cast<QtWindowlessPeer*>(control->Peer());
-        if (peer == nullptr || !Event->rect().intersects(box))
-            continue;
-        painter.save();
-        painter.translate(box.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), box.size()));
-        peer->Paint(painter);
-        painter.restore();
-    }
+    const QRect dirty = Event->rect();
+    m_Form.PaintWalk({ dirty.x(), dirty.y(), dirty.width(), dirty.height() }, false,
+        [&painter](TControl& Control, const TRect& Box) {
+            auto* peer = dynamic_cast<QtWindowlessPeer*>(Control.Peer());
+            if (peer == nullptr)
+                return;
+            painter.save();
+            painter.translate(Box.Left, Box.Top);
+            painter.setClipRect(QRect(0, 0, Box.Width, Box.Height));
+            peer->Paint(painter);
+            painter.restore();
+        });
 }
 
 void QtFormPeer::Report(QMouseEvent& Event, int Kind)
@@ -202,27 +241,5 @@ void QtFormPeer::enterEvent(QEnterEvent* Event)
 }
 
 void QtFormPeer::leaveEvent(QEvent*) { m_Form.PointerInput({ TPointerKind::Leave }); }
-
-QtWindowlessPeer::~QtWindowlessPeer() { Invalidate(); }
-
-QWidget* QtWindowlessPeer::Surface() const
-{
-    TForm* form = m_Control.Parent();
-    return form == nullptr ? nullptr : dynamic_cast<QtFormPeer*>(&form->FormPeer());
-}
-
-void QtWindowlessPeer::Invalidate()
-{
-    if (QWidget* surface = Surface())
-        surface->update(ToQRect(m_Control.BoundsRect()));
-}
-
-void QtWindowlessPeer::BoundsChanged(const TRect& Old)
-{
-    if (QWidget* surface = Surface()) {
-        surface->update(ToQRect(Old));
-        surface->update(ToQRect(m_Control.BoundsRect()));
-    }
-}
 
 QWidget& QtWindowOf(const TForm& Form) { return dynamic_cast<QtFormPeer&>(Form.FormPeer()); }

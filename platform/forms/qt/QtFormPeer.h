@@ -4,18 +4,21 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QMouseEvent;
 class QPainter;
 class TControl;
 class TForm;
 
-// A form as a top-level Qt window. It paints the form's windowless controls through their peers,
-// in the form's order, and reports every pointer event Qt gives it to the form, which routes it.
+// A form as a top-level Qt window. It paints the form's windowless controls through their peers
+// as the form's paint walk gives them, and reports every pointer event Qt gives it to the form,
+// which routes it; Tab and the close button go to the form as well.
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
 
     void Invalidate() override { update(); }
+    void InvalidateArea(const TRect& Area) override;
     void BoundsChanged(const TRect& Old) override;
     void VisibleChanged() override { }
     void EnabledChanged() override { }
@@ -24,9 +27,11 @@ public:
     void BorderChanged() override;
     void SetIconText(const std::string& Text) override;
     void Show() override;
+    void Hide() override;
     bool Showing() const override { return isVisible(); }
+    TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, const TRect& Area, int X, int Y) override;
+    void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
 
 protected:
@@ -38,6 +43,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    // Every Tab of the window and its buttons comes here, and so do Qt's own focus moves when the
+    // focused button is disabled or hidden: the form's tab walk decides.
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     void Report(QMouseEvent& Event, int Kind);
@@ -45,27 +54,11 @@ private:
     TForm& m_Form;
 };
 
-// The peer of a control that its form draws: it repaints the control's part of the form's window.
+// The peer of a control that its form draws.
 class QtWindowlessPeer : public IControlPeer {
 public:
-    explicit QtWindowlessPeer(TControl& Control)
-        : m_Control(Control)
-    {
-    }
-    ~QtWindowlessPeer() override;
-
-    void Invalidate() override;
-    void BoundsChanged(const TRect& Old) override;
-    void VisibleChanged() override { Invalidate(); }
-    void EnabledChanged() override { Invalidate(); }
-    // Draws the control at the painter's origin, its top-left corner.
+    // Draws the control at the painter's origin, its top-left corner, clipped to its box.
     virtual void Paint(QPainter& Painter) = 0;
-
-protected:
-    // The form window it is drawn in; null until it has a parent.
-    QWidget* Surface() const;
-
-    TControl& m_Control;
 };
 
 // The Qt window of a form, for tests and tools that read it back.

@@ -99,6 +99,19 @@ TBitmap BitmapFromQImage(const QImage& Image)
     return TBitmap(std::make_shared<QtBitmap>(Image));
 }
 
+TColor QtBitmap::PixelAt(int X, int Y) const
+{
+    const QRgb pixel = m_Image.pixel(X, Y);
+    return static_cast<TColor>(qRed(pixel)) | static_cast<TColor>(qGreen(pixel)) << 8
+        | static_cast<TColor>(qBlue(pixel)) << 16;
+}
+
+QBitmap SeeThroughMask(const TBitmap& Bitmap)
+{
+    return QBitmap::fromImage(QImageOf(Bitmap).createMaskFromColor(
+        ColorToQColor(Bitmap.SeeThroughColor()).rgb(), Qt::MaskInColor));
+}
+
 const QImage& QImageOf(const TBitmap& Bitmap)
 {
     static const QImage none;
@@ -111,4 +124,15 @@ QIcon ReadIcon(const QString& Name)
     if (std::optional<QImage> own = ReadOwnPicture(Name))
         return QIcon(QPixmap::fromImage(*own));
     return QIcon(Name);
+}
+
+QImage ToQImage(const TPixelBuffer& Picture)
+{
+    QImage image(Picture.Width, Picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < Picture.Height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < Picture.Width; ++x)
+            row[x] = 0xFF000000u | Picture.At(x, y);
+    }
+    return image;
 }

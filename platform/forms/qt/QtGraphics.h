@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "TBitmap.h"
 
+#include <QBitmap>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -33,6 +34,7 @@ public:
     }
     int Width() const override { return m_Image.width(); }
     int Height() const override { return m_Image.height(); }
+    TColor PixelAt(int X, int Y) const override;
     const QImage& Image() const { return m_Image; }
 
 private:
@@ -43,3 +45,9 @@ private:
 TBitmap BitmapFromQImage(const QImage& Image);
 // The image a bitmap of this backend holds; a null image for an empty bitmap.
 const QImage& QImageOf(const TBitmap& Bitmap);
+
+// A rendered picture (IFormPeer::Render) as an opaque QImage of the same pixels.
+QImage ToQImage(const TPixelBuffer& Picture);
+// The mask that leaves out the picture's see-through pixels (QPixmap::setMask), which drawn on
+// its own paints the picture's shape in the pen's colour.
+QBitmap SeeThroughMask(const TBitmap& Bitmap);

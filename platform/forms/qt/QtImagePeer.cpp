@@ -7,8 +7,7 @@
 #include <QPainter>
 
 QtImagePeer::QtImagePeer(TImage& Image)
-    : QtWindowlessPeer(Image)
-    , m_Image(Image)
+    : m_Image(Image)
 {
 }
 
@@ -20,11 +19,8 @@ void QtImagePeer::Paint(QPainter& Painter)
         m_PixmapTransparent = m_Image.Transparent();
         const QImage& image = QImageOf(picture);
         m_Pixmap = QPixmap::fromImage(image);
-        if (m_PixmapTransparent && !image.isNull()) {
-            const QRgb seeThrough = image.pixel(0, image.height() - 1);
-            m_Pixmap.setMask(
-                QBitmap::fromImage(image.createMaskFromColor(seeThrough, Qt::MaskInColor)));
-        }
+        if (m_PixmapTransparent && !image.isNull())
+            m_Pixmap.setMask(SeeThroughMask(picture));
     }
     Painter.drawPixmap(0, 0, m_Pixmap);
 }

@@ -7,8 +7,7 @@
 #include <QPainter>
 
 QtLabelPeer::QtLabelPeer(TLabel& Label)
-    : QtWindowlessPeer(Label)
-    , m_Label(Label)
+    : m_Label(Label)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "Win32Backend.h"
 
+#include "TApplication.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32FormPeer.h"
 #include "Win32Graphics.h"
@@ -7,7 +8,6 @@
 #include "Win32LabelPeer.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 constexpr wchar_t ApplicationClass[] = L"QuizApplication";
@@ -44,6 +44,20 @@ struct DisabledWindows {
     std::vector<HWND> Windows;
 };
 
+// The forms' windows, owned by the application's.
+struct OwnedWindows {
+    HWND Owner;
+    std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK CollectOwned(HWND Window, LPARAM Context)
+{
+    auto& owned = *reinterpret_cast<OwnedWindows*>(Context);
+    if (GetWindow(Window, GW_OWNER) == owned.Owner)
+        owned.Windows.push_back(Window);
+    return TRUE;
+}
+
 BOOL CALLBACK DisableOne(HWND Window, LPARAM Context)
 {
     auto& disabled = *reinterpret_cast<DisabledWindows*>(Context);
@@ -54,38 +68,6 @@ BOOL CALLBACK DisableOne(HWND Window, LPARAM Context)
     return TRUE;
 }
 }
-
-Win32TextMeasurer::Win32TextMeasurer()
-    : m_Context(CreateCompatibleDC(nullptr))
-{
-}
-
-Win32TextMeasurer::~Win32TextMeasurer() { DeleteDC(m_Context); }
-
-int Win32TextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
-{
-    const std::wstring wide = WideFromProgramText(Text);
-    if (wide.empty())
-        return 0;
-    HGDIOBJ previous = SelectObject(m_Context, FontHandle(Font));
-    RECT box { 0, 0, 0, 0 };
-    DrawTextW(m_Context, wide.c_str(), static_cast<int>(wide.size()), &box,
-        DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
-    SelectObject(m_Context, previous);
-    return box.right - box.left;
-}
-
-int Win32TextMeasurer::LineHeight(const TFont& Font)
-{
-    HGDIOBJ previous = SelectObject(m_Context, FontHandle(Font));
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(m_Context, &metrics);
-    SelectObject(m_Context, previous);
-    return static_cast<int>(metrics.tmHeight) * SubPixels;
-}
-
-// DrawText steps from line to line by the font's height, without the external leading.
-int Win32TextMeasurer::LineSpacing(const TFont& Font) { return LineHeight(Font); }
 
 Win32FormsBackend::Win32FormsBackend()
 {
@@ -131,7 +113,7 @@ std::unique_ptr<IControlPeer> Win32FormsBackend::CreateImagePeer(TImage& Image)
     return std::make_unique<Win32ImagePeer>(Image);
 }
 
-std::unique_ptr<IControlPeer> Win32FormsBackend::CreateBitBtnPeer(TBitBtn& Button)
+std::unique_ptr<IWindowPeer> Win32FormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 {
     return std::make_unique<Win32BitBtnPeer>(Button);
 }
@@ -172,13 +154,6 @@ void Win32FormsBackend::TimerFired(UINT_PTR Id)
         (*callback)();
 }
 
-int64_t Win32FormsBackend::NowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 int Win32FormsBackend::ScreenPixelsPerInch()
 {
     HDC screen = GetDC(nullptr);
@@ -212,7 +187,9 @@ void Win32FormsBackend::SetApplicationIcon(const std::string& Name)
         GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     m_SmallIcon = static_cast<HICON>(LoadImageW(module, name.c_str(), IMAGE_ICON,
         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    for (HWND window : m_Forms) {
+    OwnedWindows forms { m_Window, {} };
+    EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&forms));
+    for (HWND window : forms.Windows) {
         SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_LargeIcon));
         SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_SmallIcon));
     }
@@ -266,20 +243,9 @@ int Win32FormsBackend::RunEventLoop()
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
+void Win32FormsBackend::QuitEventLoop() { PostQuitMessage(0); }
+
 void Win32FormsBackend::ShowApplicationWindow() { ShowWindow(m_Window, SW_SHOWNA); }
-
-void Win32FormsBackend::FormMade(HWND Form) { m_Forms.push_back(Form); }
-
-void Win32FormsBackend::FormGone(HWND Form)
-{
-    m_Forms.erase(std::remove(m_Forms.begin(), m_Forms.end(), Form), m_Forms.end());
-}
-
-void Win32FormsBackend::FormClosed(HWND Form)
-{
-    if (!m_Forms.empty() && m_Forms.front() == Form)
-        PostQuitMessage(0);
-}
 
 LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
@@ -302,8 +268,8 @@ LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM
             }
             break;
         case WM_CLOSE:
-            if (!backend->m_Forms.empty())
-                PostMessageW(backend->m_Forms.front(), WM_CLOSE, 0, 0);
+            if (Application != nullptr && Application->MainForm() != nullptr)
+                PostMessageW(Win32WindowOf(*Application->MainForm()), WM_CLOSE, 0, 0);
             return 0;
         default:
             break;
@@ -315,25 +281,3 @@ LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM
 }
 
 Win32FormsBackend& Win32Backend() { return static_cast<Win32FormsBackend&>(FormsBackend()); }
-
-void Win32FocusNext(HWND Parent, bool Backwards)
-{
-    std::vector<HWND> stops;
-    for (HWND child = GetWindow(Parent, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowVisible(child)
-            && IsWindowEnabled(child))
-            stops.push_back(child);
-    }
-    if (stops.empty())
-        return;
-    const auto focus = std::find(stops.begin(), stops.end(), GetFocus());
-    size_t next = 0;
-    if (focus != stops.end()) {
-        const auto at = static_cast<size_t>(focus - stops.begin());
-        next = Backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-    } else if (Backwards) {
-        next = stops.size() - 1;
-    }
-    SetFocus(stops[next]);
-}

@@ -3,28 +3,13 @@
 #include "FormsBackend.h"
 
 #include "Win32Api.h"
+#include "Win32Text.h"
 #include <map>
 #include <vector>
 
-// Text measured in a memory context with the fonts the peers draw with, as DrawTextW lays it out.
-class Win32TextMeasurer final : public ITextMeasurer {
-public:
-    Win32TextMeasurer();
-    ~Win32TextMeasurer() override;
-    Win32TextMeasurer(const Win32TextMeasurer&) = delete;
-    Win32TextMeasurer& operator=(const Win32TextMeasurer&) = delete;
-
-    int TextWidth(const TFont& Font, const std::string& Text) override;
-    int LineHeight(const TFont& Font) override;
-    int LineSpacing(const TFont& Font) override;
-
-private:
-    HDC m_Context;
-};
-
 // The form toolkit on the plain Win32 API (USER32 and GDI32). It owns the application's window:
 // never seen itself, it carries the application title and icon for the taskbar button, owns every
-// form and the error boxes, and runs the timers. Closing the main form ends the event loop.
+// form and the error boxes, and runs the timers. Its close (from the taskbar) is the main form's.
 class Win32FormsBackend final : public IFormsBackend {
 public:
     Win32FormsBackend();
@@ -35,9 +20,8 @@ public:
     std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) override;
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
-    std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn& Button) override;
+    std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
-    int64_t NowMilliseconds() override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;
     bool HasResource(const std::string& Name) override;
@@ -47,6 +31,7 @@ public:
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
     int RunEventLoop() override;
+    void QuitEventLoop() override;
 
     // The window that owns the forms and carries the title on the taskbar.
     HWND ApplicationWindow() const { return m_Window; }
@@ -54,11 +39,6 @@ public:
     HICON SmallIcon() const { return m_SmallIcon; }
     // Shows the application's window (it has no size, only a taskbar button).
     void ShowApplicationWindow();
-
-    // From the form peers.
-    void FormMade(HWND Form);
-    void FormGone(HWND Form);
-    void FormClosed(HWND Form);
 
     // From the timers.
     UINT_PTR StartTimer(UINT_PTR Id, int64_t Milliseconds, std::function<void()>* OnTimeout);
@@ -72,14 +52,9 @@ private:
     HICON m_LargeIcon = nullptr;
     HICON m_SmallIcon = nullptr;
     Win32TextMeasurer m_Measurer;
-    std::vector<HWND> m_Forms;
     std::map<UINT_PTR, std::function<void()>*> m_Timers;
     UINT_PTR m_NextTimer = 1;
 };
 
 // The installed backend.
 Win32FormsBackend& Win32Backend();
-
-// Gives the focus to the next (or previous) enabled, visible tab stop among the window's
-// children, as Tab does in a dialog.
-void Win32FocusNext(HWND Parent, bool Backwards);

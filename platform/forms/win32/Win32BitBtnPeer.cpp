@@ -8,8 +8,6 @@
 
 namespace {
 constexpr wchar_t PeerProperty[] = L"QuizBitBtnPeer";
-// Three pixels in, the focus mark clears the 25-pixel glyph of a 33-pixel button.
-constexpr int FocusInset = 3;
 }
 
 Win32BitBtnPeer::Win32BitBtnPeer(TBitBtn& Button)
@@ -42,13 +40,16 @@ LRESULT CALLBACK Win32BitBtnPeer::ButtonProc(HWND Window, UINT Message, WPARAM W
     if (peer == nullptr)
         return DefWindowProcW(Window, Message, W, L);
     if (Message == WM_KEYDOWN && W == VK_RETURN) {
-        peer->Clicked();
+        peer->m_Button.KeyPressed(TKey::Enter);
         return 0;
     }
     if (Message == WM_KEYDOWN && W == VK_TAB) {
-        Win32FocusNext(GetParent(Window), GetKeyState(VK_SHIFT) < 0);
+        if (TForm* form = peer->m_Button.Parent())
+            form->KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
         return 0;
     }
+    if (Message == WM_SETFOCUS || Message == WM_KILLFOCUS)
+        peer->ReportFocus(Message == WM_SETFOCUS);
     return CallWindowProcW(peer->m_ButtonProc, Window, Message, W, L);
 }
 
@@ -79,6 +80,12 @@ void Win32BitBtnPeer::EnabledChanged()
 
 void Win32BitBtnPeer::Clicked() { m_Button.Click(); }
 
+void Win32BitBtnPeer::ReportFocus(bool Focused)
+{
+    if (TForm* form = m_Button.Parent())
+        form->FocusReported(m_Button, Focused);
+}
+
 void Win32BitBtnPeer::Draw(const DRAWITEMSTRUCT& Item)
 {
     OffscreenBuffer buffer(Item.hDC, Item.rcItem);
@@ -97,55 +104,44 @@ void Win32BitBtnPeer::DrawButton(HDC Context, const RECT& Box, bool Pushed, bool
     RECT face = Box;
     FillRect(Context, &face, GetSysColorBrush(COLOR_BTNFACE));
     DrawFrameControl(Context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed ? DFCS_PUSHED : 0));
-    if (m_Button.Enabled()) {
-        DrawFace(Context, Box, Pushed ? 1 : 0, nullptr);
-    } else {
-        const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-        const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-        DrawFace(Context, Box, 1, &highlight);
-        DrawFace(Context, Box, 0, &shadow);
-    }
+    const ButtonFace layout = m_Button.Face(Win32Backend().TextMeasurer());
+    const TextLine caption = m_Button.ShownCaption();
+    for (const ButtonFacePass& pass : ButtonFacePasses(m_Button.Enabled(), Pushed))
+        DrawFace(Context, Box, layout, caption, pass);
     if (Focused) {
         RECT mark = Box;
-        InflateRect(&mark, -FocusInset, -FocusInset);
+        InflateRect(&mark, -ButtonFocusInset, -ButtonFocusInset);
         SetTextColor(Context, GetSysColor(COLOR_BTNTEXT));
         SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
         DrawFocusRect(Context, &mark);
     }
 }
 
-// Flat draws caption and glyph in one colour, for the embossed disabled look.
-void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, int Shift, const COLORREF* Flat)
+void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, const ButtonFace& Face,
+    const TextLine& Caption, const ButtonFacePass& Pass)
 {
     const TFont& font = m_Button.Font();
-    HGDIOBJ previous = SelectObject(Context, FontHandle(font));
-    const std::wstring text = WideFromProgramText(m_Button.Caption());
-    RECT measured { 0, 0, 0, 0 };
-    if (!text.empty())
-        DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &measured,
-            DT_CALCRECT | DT_SINGLELINE);
-    const Win32Bitmap* glyph = Win32BitmapOf(m_Button.Glyph());
-    const TSize glyphSize = glyph != nullptr ? TSize { glyph->Width(), glyph->Height() } : TSize {};
-    const ButtonFace layout = LayOutButtonFace({ Box.right - Box.left, Box.bottom - Box.top },
-        { measured.right, measured.bottom }, glyphSize, m_Button.Layout(), m_Button.Spacing(),
-        m_Button.Margin());
+    const COLORREF colour = ToColorRef(Pass.Flat ? Pass.FlatColor : font.Color());
     SetBkMode(Context, TRANSPARENT);
-    SetTextColor(Context, Flat != nullptr ? *Flat : ToColorRef(font.Color()));
-    if (!text.empty()) {
-        RECT at = ToRect(layout.Text);
-        OffsetRect(&at, Box.left + Shift, Box.top + Shift);
+    SetTextColor(Context, colour);
+    if (!Caption.Text.empty()) {
+        HGDIOBJ previous = SelectObject(Context, FontHandle(font));
+        const std::wstring text = WideFromProgramText(WithAccelPrefixes(Caption));
+        RECT at = ToRect(Face.Text);
+        OffsetRect(&at, Box.left + Pass.Shift, Box.top + Pass.Shift);
         DrawTextW(Context, text.c_str(), static_cast<int>(text.size()), &at,
             DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
+        SelectObject(Context, previous);
     }
-    SelectObject(Context, previous);
-    if (glyph == nullptr)
+    const TBitmap& glyph = m_Button.Glyph();
+    if (glyph.Empty())
         return;
-    const int x = Box.left + layout.Glyph.Left + Shift;
-    const int y = Box.top + layout.Glyph.Top + Shift;
-    if (Flat != nullptr)
-        DrawPictureShape(Context, *glyph, x, y, *Flat);
+    const int x = Box.left + Face.Glyph.Left + Pass.Shift;
+    const int y = Box.top + Face.Glyph.Top + Pass.Shift;
+    if (Pass.Flat)
+        DrawPictureShape(Context, glyph, x, y, colour);
     else
-        DrawPicture(Context, *glyph, x, y, true);
+        DrawPicture(Context, glyph, x, y, true);
 }
 
 HWND Win32ButtonOf(const TBitBtn& Button)

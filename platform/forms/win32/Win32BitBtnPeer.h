@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ButtonFace.h"
 #include "Peers.h"
+#include "TextLayout.h"
 
 #include "Win32Api.h"
 
 class TBitBtn;
 
 // A glyph button as a real push button, a child window of its form's window, owner-drawn in the
-// classic look from the button's state and LayOutButtonFace: the face raised or pushed, greyed and
-// embossed while disabled, a dotted focus mark while it has the focus. Space presses it as every
-// push button does, Enter as well; Tab passes the focus on.
-class Win32BitBtnPeer final : public IControlPeer {
+// classic look: the system's frame raised or pushed, the button's face passes
+// (ButtonFacePasses) over its neutral layout, a dotted focus mark while it has the focus. Space
+// presses it as every push button does; Enter goes to the button, Tab to its form.
+class Win32BitBtnPeer final : public IWindowPeer {
 public:
     explicit Win32BitBtnPeer(TBitBtn& Button);
     ~Win32BitBtnPeer() override;
@@ -23,6 +25,7 @@ public:
     void BoundsChanged(const TRect& Old) override;
     void VisibleChanged() override;
     void EnabledChanged() override;
+    void TakeFocus() override { SetFocus(m_Window); }
 
     // The peer of a button window; null for any other window.
     static Win32BitBtnPeer* Of(HWND Window);
@@ -35,7 +38,9 @@ public:
 private:
     static LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
     void DrawButton(HDC Context, const RECT& Box, bool Pushed, bool Focused);
-    void DrawFace(HDC Context, const RECT& Box, int Shift, const COLORREF* Flat);
+    void DrawFace(HDC Context, const RECT& Box, const ButtonFace& Face, const TextLine& Caption,
+        const ButtonFacePass& Pass);
+    void ReportFocus(bool Focused);
 
     TBitBtn& m_Button;
     HWND m_Window = nullptr;

@@ -1,92 +1,14 @@
 #include "Win32FormPeer.h"
 
+#include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <windowsx.h>
-
 namespace {
 constexpr wchar_t FormClass[] = L"QuizForm";
-constexpr wchar_t HintClass[] = L"QuizHint";
-// Between the hint window's frame and its text.
-constexpr int HintPadding = 2;
-
-TShiftState ShiftOf(WPARAM W)
-{
-    TShiftState shift = 0;
-    if (W & MK_SHIFT)
-        shift |= ssShift;
-    if (W & MK_CONTROL)
-        shift |= ssCtrl;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= ssAlt;
-    if (W & MK_LBUTTON)
-        shift |= ssLeft;
-    if (W & MK_RBUTTON)
-        shift |= ssRight;
-    if (W & MK_MBUTTON)
-        shift |= ssMiddle;
-    return shift;
-}
-
-HFONT HintFont()
-{
-    static HFONT font = [] {
-        NONCLIENTMETRICSW metrics {};
-        metrics.cbSize = sizeof metrics;
-        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-            return CreateFontIndirectW(&metrics.lfStatusFont);
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    }();
-    return font;
-}
-
-LRESULT CALLBACK HintProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
-{
-    switch (Message) {
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Window, &paint);
-        RECT client;
-        GetClientRect(Window, &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
-        const auto* text = reinterpret_cast<const std::wstring*>(GetWindowLongPtrW(Window, 0));
-        if (text != nullptr) {
-            HGDIOBJ previous = SelectObject(dc, HintFont());
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-            RECT box = client;
-            InflateRect(&box, -HintPadding, -HintPadding);
-            DrawTextW(dc, text->c_str(), static_cast<int>(text->size()), &box,
-                DT_NOPREFIX | DT_SINGLELINE | DT_LEFT | DT_TOP);
-            SelectObject(dc, previous);
-        }
-        EndPaint(Window, &paint);
-        return 0;
-    }
-    default:
-        return DefWindowProcW(Window, Message, W, L);
-    }
-}
-
-// For the start-up benchmark: with QUIZ_REPORT_FIRST_FRAME set, "first-frame" on stderr once the
-// first form has painted; with QUIZ_QUIT_AFTER_FIRST_FRAME as well, the event loop then ends.
-void ReportFirstFrame()
-{
-    if (std::getenv("QUIZ_REPORT_FIRST_FRAME") == nullptr)
-        return;
-    std::fputs("first-frame\n", stderr);
-    std::fflush(stderr);
-    if (std::getenv("QUIZ_QUIT_AFTER_FIRST_FRAME") != nullptr)
-        PostQuitMessage(0);
-}
 }
 
 void Win32FormPeer::RegisterWindowClass()
@@ -101,20 +23,14 @@ void Win32FormPeer::RegisterWindowClass()
     form.lpszClassName = FormClass;
     RegisterClassExW(&form);
 
-    WNDCLASSEXW hint {};
-    hint.cbSize = sizeof hint;
-    hint.style = CS_SAVEBITS;
-    hint.lpfnWndProc = HintProc;
-    hint.cbWndExtra = sizeof(LONG_PTR);
-    hint.hInstance = GetModuleHandleW(nullptr);
-    hint.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    hint.lpszClassName = HintClass;
-    RegisterClassExW(&hint);
+    Win32HintWindow::RegisterWindowClass();
 }
 
 Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     : m_Form(Form)
+    , m_Pointer(Form)
 {
+    // Until m_Window is set, the window procedure leaves the creation messages to the system.
     m_Window = CreateWindowExW(
         0, FormClass, L"", Style(), 0, 0, 0, 0, Owner, nullptr, GetModuleHandleW(nullptr), this);
     Win32FormsBackend& backend = Win32Backend();
@@ -123,42 +39,30 @@ Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     if (backend.SmallIcon() != nullptr)
         SendMessageW(
             m_Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(backend.SmallIcon()));
-    backend.FormMade(m_Window);
 }
 
 Win32FormPeer::~Win32FormPeer()
 {
-    if (m_Hint != nullptr)
-        DestroyWindow(m_Hint);
-    Win32Backend().FormGone(m_Window);
+    m_Hint.Destroy();
     SetWindowLongPtrW(m_Window, GWLP_USERDATA, 0);
     DestroyWindow(m_Window);
 }
 
 DWORD Win32FormPeer::Style() const
 {
+    const FormFrame frame = FrameOf(m_Form.BorderStyle(), m_Form.BorderIcons());
     DWORD style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    const TBorderIcons icons = m_Form.BorderIcons();
-    switch (m_Form.BorderStyle()) {
-    case bsNone:
+    if (!frame.Caption)
         return style | WS_POPUP;
-    case bsSizeable:
-        style |= WS_THICKFRAME;
-        break;
-    case bsSingle:
-    case bsDialog:
-        break;
-    }
     style |= WS_CAPTION;
-    if (icons & biSystemMenu) {
+    if (frame.Sizeable)
+        style |= WS_THICKFRAME;
+    if (frame.SystemMenu)
         style |= WS_SYSMENU;
-        if (m_Form.BorderStyle() != bsDialog) {
-            if (icons & biMinimize)
-                style |= WS_MINIMIZEBOX;
-            if ((icons & biMaximize) && m_Form.BorderStyle() == bsSizeable)
-                style |= WS_MAXIMIZEBOX;
-        }
-    }
+    if (frame.MinimizeButton)
+        style |= WS_MINIMIZEBOX;
+    if (frame.MaximizeButton)
+        style |= WS_MAXIMIZEBOX;
     return style;
 }
 
@@ -206,11 +110,16 @@ void Win32FormPeer::SetIconText(const std::string& Text)
 void Win32FormPeer::Show()
 {
     Win32Backend().ShowApplicationWindow();
-    GetCursorPos(&m_LastPointer);
-    ScreenToClient(m_Window, &m_LastPointer);
+    m_Pointer.RestWhereThePointerIs(m_Window);
     ShowWindow(m_Window, SW_SHOW);
     SetForegroundWindow(m_Window);
     UpdateWindow(m_Window);
+}
+
+void Win32FormPeer::Hide()
+{
+    HideHint();
+    ShowWindow(m_Window, SW_HIDE);
 }
 
 bool Win32FormPeer::Showing() const { return IsWindowVisible(m_Window) != FALSE; }
@@ -228,39 +137,12 @@ bool Win32FormPeer::PointerPosition(int& X, int& Y) const
     return Showing() && PtInRect(&client, at);
 }
 
-void Win32FormPeer::ShowHint(const std::string& Text, const TRect&, int X, int Y)
+void Win32FormPeer::ShowHint(const std::string& Text, int X, int Y)
 {
-    m_HintText = WideFromProgramText(Text);
-    if (m_Hint == nullptr) {
-        m_Hint = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, HintClass,
-            L"", WS_POPUP | WS_BORDER, 0, 0, 0, 0, m_Window, nullptr, GetModuleHandleW(nullptr),
-            nullptr);
-        SetWindowLongPtrW(m_Hint, 0, reinterpret_cast<LONG_PTR>(&m_HintText));
-    }
-    SetWindowTextW(m_Hint, m_HintText.c_str());
-    HDC dc = GetDC(m_Hint);
-    HGDIOBJ previous = SelectObject(dc, HintFont());
-    RECT text { 0, 0, 0, 0 };
-    DrawTextW(dc, m_HintText.c_str(), static_cast<int>(m_HintText.size()), &text,
-        DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    SelectObject(dc, previous);
-    ReleaseDC(m_Hint, dc);
-    RECT outer { 0, 0, text.right + 2 * HintPadding, text.bottom + 2 * HintPadding };
-    AdjustWindowRectEx(&outer, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW);
-    // Below the pointer's arrow, as tooltips stand.
-    POINT at { X, Y };
-    ClientToScreen(m_Window, &at);
-    at.y += GetSystemMetrics(SM_CYCURSOR) * 3 / 4;
-    SetWindowPos(m_Hint, HWND_TOPMOST, at.x, at.y, outer.right - outer.left,
-        outer.bottom - outer.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    InvalidateRect(m_Hint, nullptr, TRUE);
+    m_Hint.Show(m_Window, WideFromProgramText(Text), X, Y);
 }
 
-void Win32FormPeer::HideHint()
-{
-    if (m_Hint != nullptr)
-        ShowWindow(m_Hint, SW_HIDE);
-}
+void Win32FormPeer::HideHint() { m_Hint.Hide(); }
 
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
@@ -298,14 +180,14 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
     case WM_MOUSELEAVE:
-        Pointer(Message, W, L);
+        m_Pointer.Message(m_Window, Message, W, L);
         return 0;
     case WM_CAPTURECHANGED:
-        m_Captured = false;
+        m_Pointer.CaptureLost();
         return 0;
     case WM_KEYDOWN:
         if (W == VK_TAB) {
-            Win32FocusNext(m_Window, GetKeyState(VK_SHIFT) < 0);
+            m_Form.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
             return 0;
         }
         break;
@@ -325,10 +207,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         }
         break;
     case WM_CLOSE:
-        // The window stays until its form goes; the program ends with the main form's close.
-        HideHint();
-        ShowWindow(m_Window, SW_HIDE);
-        Win32Backend().FormClosed(m_Window);
+        // The window stays until its form goes; the form hides it.
+        m_Form.CloseRequested();
         return 0;
     default:
         break;
@@ -345,10 +225,7 @@ void Win32FormPeer::Paint()
         PaintArea(buffer.Context(), paint.rcPaint, false);
     }
     EndPaint(m_Window, &paint);
-    if (!m_FramePainted && Showing()) {
-        m_FramePainted = true;
-        ReportFirstFrame();
-    }
+    m_FirstFrame.Painted(Showing());
 }
 
 void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) const
@@ -356,20 +233,13 @@ void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) cons
     HBRUSH surface = CreateSolidBrush(ToColorRef(m_Form.Color()));
     FillRect(Context, &Area, surface);
     DeleteObject(surface);
-    for (TControl* control : m_Form.Controls()) {
-        if (control->Parent() != &m_Form || !control->Visible())
-            continue;
-        const RECT box = ToRect(control->BoundsRect());
-        RECT overlap;
-        if (!IntersectRect(&overlap, &box, &Area))
-            continue;
-        auto* windowless
-            = control->Windowless() ? dynamic_cast<Win32WindowlessPeer*>(control->Peer()) : nullptr;
-        auto* button = Children && !control->Windowless()
-            ? dynamic_cast<Win32BitBtnPeer*>(control->Peer())
-            : nullptr;
+    const TRect dirty { Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top };
+    m_Form.PaintWalk(dirty, Children, [Context](TControl& Control, const TRect& Box) {
+        auto* windowless = dynamic_cast<Win32WindowlessPeer*>(Control.Peer());
+        auto* button = dynamic_cast<Win32BitBtnPeer*>(Control.Peer());
         if (windowless == nullptr && button == nullptr)
-            continue;
+            return;
+        const RECT box = ToRect(Box);
         const int saved = SaveDC(Context);
         // The clip region is in device units: the buffer's origin is the painted area's.
         IntersectClipRect(Context, box.left, box.top, box.right, box.bottom);
@@ -378,135 +248,10 @@ void Win32FormPeer::PaintArea(HDC Context, const RECT& Area, bool Children) cons
         else
             button->PaintInto(Context, box);
         RestoreDC(Context, saved);
-    }
-}
-
-void Win32FormPeer::Pointer(UINT Message, WPARAM W, LPARAM L)
-{
-    if (Message == WM_MOUSELEAVE) {
-        m_Tracking = false;
-        if (!m_Captured)
-            m_Form.PointerInput({ TPointerKind::Leave });
-        return;
-    }
-    const int x = GET_X_LPARAM(L);
-    const int y = GET_Y_LPARAM(L);
-    const TShiftState shift = ShiftOf(W);
-    if (!m_Tracking) {
-        TRACKMOUSEEVENT track { sizeof track, TME_LEAVE, m_Window, 0 };
-        m_Tracking = TrackMouseEvent(&track) != FALSE;
-        m_Form.PointerInput({ TPointerKind::Enter, TMouseButton::mbLeft, x, y, shift });
-    }
-    TPointerReport report { TPointerKind::Move, TMouseButton::mbLeft, x, y, shift };
-    switch (Message) {
-    case WM_MOUSEMOVE:
-        // The window system repeats the position when windows come and go: no movement.
-        if (x == m_LastPointer.x && y == m_LastPointer.y)
-            return;
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        report.Kind = Message == WM_LBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        // Movements outside the window still reach the control that was pressed.
-        SetCapture(m_Window);
-        m_Captured = true;
-        break;
-    case WM_LBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        break;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-        report.Kind = Message == WM_RBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        report.Button = TMouseButton::mbRight;
-        break;
-    case WM_RBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        report.Button = TMouseButton::mbRight;
-        break;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-        report.Kind = Message == WM_MBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        report.Button = TMouseButton::mbMiddle;
-        break;
-    case WM_MBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        report.Button = TMouseButton::mbMiddle;
-        break;
-    default:
-        return;
-    }
-    m_LastPointer = { x, y };
-    m_Form.PointerInput(report);
-    if (Message == WM_LBUTTONUP && m_Captured) {
-        m_Captured = false;
-        ReleaseCapture();
-        RECT client;
-        GetClientRect(m_Window, &client);
-        if (!PtInRect(&client, POINT { x, y })) {
-            m_Tracking = false;
-            m_Form.PointerInput({ TPointerKind::Leave });
-        }
-    }
-}
-
-Win32WindowlessPeer::~Win32WindowlessPeer() { Invalidate(); }
-
-void Win32WindowlessPeer::Invalidate()
-{
-    if (TForm* form = m_Control.Parent())
-        static_cast<Win32FormPeer&>(form->FormPeer()).InvalidateArea(m_Control.BoundsRect());
-}
-
-void Win32WindowlessPeer::BoundsChanged(const TRect& Old)
-{
-    if (TForm* form = m_Control.Parent()) {
-        auto& peer = static_cast<Win32FormPeer&>(form->FormPeer());
-        peer.InvalidateArea(Old);
-        peer.InvalidateArea(m_Control.BoundsRect());
-    }
+    });
 }
 
 HWND Win32WindowOf(const TForm& Form)
 {
     return static_cast<const Win32FormPeer&>(Form.FormPeer()).Handle();
-}
-
-Win32Picture Win32PictureOf(const TForm& Form)
-{
-    const auto& peer = static_cast<const Win32FormPeer&>(Form.FormPeer());
-    RECT client;
-    GetClientRect(peer.Handle(), &client);
-    Win32Picture picture;
-    picture.Width = client.right - client.left;
-    picture.Height = client.bottom - client.top;
-    if (picture.Width <= 0 || picture.Height <= 0)
-        return picture;
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        peer.PaintArea(memory, client, true);
-        GdiFlush();
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        picture.Pixels.assign(pixels,
-            pixels + static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height));
-        for (uint32_t& pixel : picture.Pixels)
-            pixel &= 0xFFFFFF;
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    if (picture.Pixels.empty())
-        picture = {};
-    return picture;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Graphics.h"
 #include "Peers.h"
 
 #include "Win32Api.h"
-#include <cstdint>
+#include "Win32FirstFrameProbe.h"
+#include "Win32HintWindow.h"
+#include "Win32PointerInput.h"
 #include <string>
-#include <vector>
 
 class TControl;
 class TForm;
@@ -13,8 +15,10 @@ class TForm;
 // A form as a top-level window owned by the application's window: WS_CAPTION and the system menu
 // for a single frame, its outer corner at the form's Left, Top and its client area the form's
 // size. It paints the windowless controls through their peers, in the form's order, into one
-// off-screen bitmap, and turns every mouse message into a pointer report for the form, which
-// routes it. Closing the main form ends the event loop; the window itself goes with the peer.
+// off-screen bitmap, in the order of the form's paint walk, and turns every mouse message into a
+// pointer report for the form, which routes it; Tab and the close request go to the form, which
+// hides the window (the application ends the event loop with its main form). The window itself
+// goes with the peer.
 class Win32FormPeer final : public IFormPeer {
 public:
     Win32FormPeer(TForm& Form, HWND Owner);
@@ -25,6 +29,8 @@ public:
     HWND Handle() const { return m_Window; }
 
     void Invalidate() override;
+    // Repaints the part of the client area a control covers (client coordinates).
+    void InvalidateArea(const TRect& Area) override;
     void BoundsChanged(const TRect& Old) override;
     void VisibleChanged() override { }
     void EnabledChanged() override { }
@@ -34,13 +40,14 @@ public:
     // The taskbar button is the application window's: it takes the text.
     void SetIconText(const std::string& Text) override;
     void Show() override;
+    void Hide() override;
     bool Showing() const override;
+    // A DIB section painted by PaintArea (Win32FormPicture.cpp).
+    TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, const TRect& Area, int X, int Y) override;
+    void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
 
-    // Repaints the part of the client area a control covers (client coordinates).
-    void InvalidateArea(const TRect& Area);
     // Draws Area of the client area into Context (client coordinates) as WM_PAINT does: the
     // surface and the windowless controls, then, with Children, the buttons through their own
     // drawing, for a picture of a window that may be hidden.
@@ -52,51 +59,23 @@ private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
     LRESULT Handle(UINT Message, WPARAM W, LPARAM L);
     void Paint();
-    void Pointer(UINT Message, WPARAM W, LPARAM L);
     void Place();
     DWORD Style() const;
 
     TForm& m_Form;
     HWND m_Window = nullptr;
-    HWND m_Hint = nullptr;
-    std::wstring m_HintText;
-    bool m_Tracking = false;
-    bool m_Captured = false;
-    bool m_FramePainted = false;
-    POINT m_LastPointer { -100000, -100000 };
+    Win32HintWindow m_Hint;
+    Win32PointerInput m_Pointer;
+    Win32FirstFrameProbe m_FirstFrame;
 };
 
-// The peer of a control that its form draws: it repaints the control's part of the form's window.
+// The peer of a control that its form draws.
 class Win32WindowlessPeer : public IControlPeer {
 public:
-    explicit Win32WindowlessPeer(TControl& Control)
-        : m_Control(Control)
-    {
-    }
-    ~Win32WindowlessPeer() override;
-
-    void Invalidate() override;
-    void BoundsChanged(const TRect& Old) override;
-    void VisibleChanged() override { Invalidate(); }
-    void EnabledChanged() override { Invalidate(); }
     // Draws the control into Context, whose clip is the control's box, at Box (client
     // coordinates).
     virtual void Paint(HDC Context, const RECT& Box) = 0;
-
-protected:
-    TControl& m_Control;
 };
 
 // The window of a form, for tests that drive it and read it back.
 HWND Win32WindowOf(const TForm& Form);
-
-// A picture of a form's client area, 0x00RRGGBB, row by row from the top.
-struct Win32Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Pixels;
-};
-
-// The client area as the window paints it, drawn into a memory bitmap by the window's own
-// painting code, whether the window is shown or not: nothing reaches the screen.
-Win32Picture Win32PictureOf(const TForm& Form);

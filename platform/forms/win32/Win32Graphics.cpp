@@ -50,11 +50,16 @@ Win32Bitmap::Win32Bitmap(HBITMAP Handle)
         return;
     m_Width = section.dsBm.bmWidth;
     m_Height = section.dsBm.bmHeight;
+}
+
+TColor Win32Bitmap::PixelAt(int X, int Y) const
+{
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(memory, m_Handle);
-    m_SeeThrough = GetPixel(memory, 0, m_Height - 1);
+    const COLORREF pixel = GetPixel(memory, X, Y);
     SelectObject(memory, previous);
     DeleteDC(memory);
+    return static_cast<TColor>(pixel & 0xFFFFFF);
 }
 
 Win32Bitmap::~Win32Bitmap()
@@ -64,7 +69,7 @@ Win32Bitmap::~Win32Bitmap()
     DeleteObject(m_Handle);
 }
 
-HBITMAP Win32Bitmap::ShapeMask() const
+HBITMAP Win32Bitmap::ShapeMask(COLORREF SeeThrough) const
 {
     if (m_Mask != nullptr)
         return m_Mask;
@@ -74,7 +79,7 @@ HBITMAP Win32Bitmap::ShapeMask() const
     HGDIOBJ oldSource = SelectObject(source, m_Handle);
     HGDIOBJ oldMask = SelectObject(mask, m_Mask);
     // A colour-to-monochrome copy turns the background colour into 1 and every other into 0.
-    SetBkColor(source, m_SeeThrough);
+    SetBkColor(source, SeeThrough);
     BitBlt(mask, 0, 0, m_Width, m_Height, source, 0, 0, SRCCOPY);
     SelectObject(mask, oldMask);
     SelectObject(source, oldSource);
@@ -88,30 +93,37 @@ const Win32Bitmap* Win32BitmapOf(const TBitmap& Bitmap)
     return dynamic_cast<const Win32Bitmap*>(Bitmap.Image());
 }
 
-void DrawPicture(HDC Target, const Win32Bitmap& Picture, int X, int Y, bool SeeThrough)
+void DrawPicture(HDC Target, const TBitmap& Bitmap, int X, int Y, bool SeeThrough)
 {
+    const Win32Bitmap* picture = Win32BitmapOf(Bitmap);
+    if (picture == nullptr)
+        return;
     HDC source = CreateCompatibleDC(Target);
-    HGDIOBJ previous = SelectObject(source, Picture.Handle());
+    HGDIOBJ previous = SelectObject(source, picture->Handle());
     if (SeeThrough)
-        TransparentBlt(Target, X, Y, Picture.Width(), Picture.Height(), source, 0, 0,
-            Picture.Width(), Picture.Height(), Picture.SeeThrough());
+        TransparentBlt(Target, X, Y, picture->Width(), picture->Height(), source, 0, 0,
+            picture->Width(), picture->Height(), ToColorRef(Bitmap.SeeThroughColor()));
     else
-        BitBlt(Target, X, Y, Picture.Width(), Picture.Height(), source, 0, 0, SRCCOPY);
+        BitBlt(Target, X, Y, picture->Width(), picture->Height(), source, 0, 0, SRCCOPY);
     SelectObject(source, previous);
     DeleteDC(source);
 }
 
-void DrawPictureShape(HDC Target, const Win32Bitmap& Picture, int X, int Y, COLORREF Color)
+void DrawPictureShape(HDC Target, const TBitmap& Bitmap, int X, int Y, COLORREF Color)
 {
+    const Win32Bitmap* picture = Win32BitmapOf(Bitmap);
+    if (picture == nullptr)
+        return;
     // D where the mask is 1, the brush where it is 0: ((D ^ P) & S) ^ P.
     constexpr DWORD BrushWhereMaskIsClear = 0x00B8074A;
     HDC mask = CreateCompatibleDC(Target);
-    HGDIOBJ previousMask = SelectObject(mask, Picture.ShapeMask());
+    HGDIOBJ previousMask
+        = SelectObject(mask, picture->ShapeMask(ToColorRef(Bitmap.SeeThroughColor())));
     HBRUSH brush = CreateSolidBrush(Color);
     HGDIOBJ previousBrush = SelectObject(Target, brush);
     const COLORREF text = SetTextColor(Target, RGB(0, 0, 0));
     const COLORREF back = SetBkColor(Target, RGB(255, 255, 255));
-    BitBlt(Target, X, Y, Picture.Width(), Picture.Height(), mask, 0, 0, BrushWhereMaskIsClear);
+    BitBlt(Target, X, Y, picture->Width(), picture->Height(), mask, 0, 0, BrushWhereMaskIsClear);
     SetBkColor(Target, back);
     SetTextColor(Target, text);
     SelectObject(Target, previousBrush);

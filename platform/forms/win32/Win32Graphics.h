@@ -25,8 +25,8 @@ std::wstring WideFromProgramText(const std::string& Text);
 // the program's life.
 HFONT FontHandle(const TFont& Font);
 
-// A picture of the Win32 backend: a 24-bit DIB section from the program's resources, with its
-// see-through colour (its bottom-left pixel) and, on first use, the mask of its shape.
+// A picture of the Win32 backend: a 24-bit DIB section from the program's resources, and on
+// first use the mask of its shape.
 class Win32Bitmap final : public IBitmap {
 public:
     explicit Win32Bitmap(HBITMAP Handle);
@@ -36,25 +36,26 @@ public:
 
     int Width() const override { return m_Width; }
     int Height() const override { return m_Height; }
+    TColor PixelAt(int X, int Y) const override;
     HBITMAP Handle() const { return m_Handle; }
-    COLORREF SeeThrough() const { return m_SeeThrough; }
-    // One bit per pixel: 0 where the picture draws, 1 where it is see-through.
-    HBITMAP ShapeMask() const;
+    // One bit per pixel: 0 where the picture draws, 1 where it has the see-through colour (one
+    // picture has one, its bitmap's).
+    HBITMAP ShapeMask(COLORREF SeeThrough) const;
 
 private:
     HBITMAP m_Handle;
     int m_Width = 0;
     int m_Height = 0;
-    COLORREF m_SeeThrough = 0;
     mutable HBITMAP m_Mask = nullptr;
 };
 
 // The Win32 picture a bitmap holds; null for an empty bitmap.
 const Win32Bitmap* Win32BitmapOf(const TBitmap& Bitmap);
-// Draws the picture unscaled at X, Y; with SeeThrough, its see-through colour is left undrawn.
-void DrawPicture(HDC Target, const Win32Bitmap& Picture, int X, int Y, bool SeeThrough);
-// Draws every pixel of the picture that is not see-through in one colour.
-void DrawPictureShape(HDC Target, const Win32Bitmap& Picture, int X, int Y, COLORREF Color);
+// Draws the bitmap's picture unscaled at X, Y; with SeeThrough, its see-through colour is left
+// undrawn. Nothing for an empty bitmap.
+void DrawPicture(HDC Target, const TBitmap& Bitmap, int X, int Y, bool SeeThrough);
+// Draws every pixel of the bitmap's picture that is not see-through in one colour.
+void DrawPictureShape(HDC Target, const TBitmap& Bitmap, int X, int Y, COLORREF Color);
 
 // A memory bitmap to paint into, copied onto Target in one step, so that nothing flickers.
 class OffscreenBuffer {

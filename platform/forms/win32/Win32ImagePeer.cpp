@@ -4,13 +4,11 @@
 #include "Win32Graphics.h"
 
 Win32ImagePeer::Win32ImagePeer(TImage& Image)
-    : Win32WindowlessPeer(Image)
-    , m_Image(Image)
+    : m_Image(Image)
 {
 }
 
 void Win32ImagePeer::Paint(HDC Context, const RECT& Box)
 {
-    if (const Win32Bitmap* picture = Win32BitmapOf(m_Image.Picture()))
-        DrawPicture(Context, *picture, Box.left, Box.top, m_Image.Transparent());
+    DrawPicture(Context, m_Image.Picture(), Box.left, Box.top, m_Image.Transparent());
 }

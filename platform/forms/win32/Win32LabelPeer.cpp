@@ -4,8 +4,7 @@
 #include "Win32Graphics.h"
 
 Win32LabelPeer::Win32LabelPeer(TLabel& Label)
-    : Win32WindowlessPeer(Label)
-    , m_Label(Label)
+    : m_Label(Label)
 {
 }
 

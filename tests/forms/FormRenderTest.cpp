@@ -1,0 +1,67 @@
+// A form's picture through its peer (IFormPeer::Render): the client area as the window paints it,
+// shown or not, pixel for pixel what the screen shows once it is shown.
+#include "HostForm.h"
+#include "QtGraphics.h"
+#include "TImage.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr TColor HostColor = 0x3264C8; // 0x00BBGGRR
+constexpr uint32_t HostPixel = 0xC86432; // the same as 0x00RRGGBB
+constexpr uint32_t BlockPixel = 0xFF0000;
+
+// A 20 x 12 picture on a grey see-through background with a red block at 5..9, 3..6.
+QImage Picture()
+{
+    QImage picture(20, 12, QImage::Format_RGB32);
+    picture.fill(QColor(212, 208, 200));
+    for (int y = 3; y <= 6; ++y) {
+        for (int x = 5; x <= 9; ++x)
+            picture.setPixelColor(x, y, QColor(255, 0, 0));
+    }
+    return picture;
+}
+
+class FormRender : public ::testing::Test {
+protected:
+    FormRender()
+        : m_Host(120, 80, HostColor)
+    {
+        auto* image = new TImage(&m_Host);
+        SetParent(*image, m_Host);
+        image->SetBounds(10, 10, 40, 30);
+        image->SetPicture(BitmapFromQImage(Picture()));
+        image->SetTransparent(true);
+    }
+
+    HostForm m_Host;
+};
+
+TEST_F(FormRender, DrawsAHiddenFormsClientArea)
+{
+    const TPixelBuffer picture = m_Host.FormPeer().Render();
+    ASSERT_EQ(picture.Width, 120);
+    ASSERT_EQ(picture.Height, 80);
+    ASSERT_EQ(picture.Pixels.size(), 120u * 80u);
+    EXPECT_EQ(picture.At(0, 0), HostPixel);
+    EXPECT_EQ(picture.At(10 + 5, 10 + 3), BlockPixel);
+    EXPECT_EQ(picture.At(10 + 9, 10 + 6), BlockPixel);
+    // The picture's see-through background shows the form.
+    EXPECT_EQ(picture.At(10 + 1, 10 + 1), HostPixel);
+}
+
+TEST_F(FormRender, IsWhatTheShownWindowShows)
+{
+    m_Host.ShowAndWait();
+    const TPixelBuffer picture = m_Host.FormPeer().Render();
+    const QImage shown = m_Host.Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.Width, shown.width());
+    ASSERT_EQ(picture.Height, shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(picture.At(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
+    }
+}
+}
