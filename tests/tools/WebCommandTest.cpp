@@ -58,7 +58,8 @@ TEST(WebCommand, WritesThePageBesideTheSourceCarryingWhatPackWrites)
     const QuizpackResult web = RunQuizpack({ "web", "lesson.txt" });
     EXPECT_EQ(web.ExitCode, 0) << web.Err;
     EXPECT_EQ(web.Err, "");
-    EXPECT_EQ(web.Out, "lesson.html written, a page of a quiz of 8 questions to open in a browser\n");
+    EXPECT_EQ(
+        web.Out, "lesson.html written, a page of a quiz of 8 questions to open in a browser\n");
     EXPECT_EQ(ReadWholeFile("lesson.html"), PageCarrying(PackedSample()));
 }
 

@@ -8,7 +8,6 @@
 #include "WebResources.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace {
@@ -54,7 +53,7 @@ std::unique_ptr<IControlPeer> WebFormsBackend::CreateImagePeer(TImage& Image)
     return std::make_unique<WebImagePeer>(Image);
 }
 
-std::unique_ptr<IControlPeer> WebFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
+std::unique_ptr<IWindowPeer> WebFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
 {
     return std::make_unique<WebBitBtnPeer>(Button);
 }
@@ -64,13 +63,6 @@ std::unique_ptr<ITimer> WebFormsBackend::CreateTimer(std::function<void()> OnTim
     return std::make_unique<WebTimer>(std::move(OnTimeout));
 }
 
-int64_t WebFormsBackend::NowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 bool WebFormsBackend::HasResource(const std::string& Name)
 {
     return !WebResourceBytes(Name).empty();
@@ -78,11 +70,12 @@ bool WebFormsBackend::HasResource(const std::string& Name)
 
 std::shared_ptr<const IBitmap> WebFormsBackend::LoadBitmap(const std::string& Name)
 {
-    const std::optional<DecodedPicture> picture = DecodeOwnPicture(WebResourceBytes(Name));
+    std::optional<DecodedPicture> picture = DecodeOwnPicture(WebResourceBytes(Name));
     if (!picture)
         return nullptr;
     const int id = WebPage::AddPicture(picture->Pixels.data(), picture->Width, picture->Height);
-    return std::make_shared<WebBitmap>(id, picture->Width, picture->Height);
+    return std::make_shared<WebBitmap>(
+        id, picture->Width, picture->Height, std::move(picture->Pixels));
 }
 
 std::string WebFormsBackend::LowerCase(const std::string& Text) { return WebPage::LowerCase(Text); }
@@ -111,10 +104,7 @@ int WebFormsBackend::RunEventLoop()
             TimerFired(event.A, event.B);
             break;
         case WebPage::Event::Close:
-            // Closing the main form ends the program, as on the desktop.
-            WebPage::HideHint();
-            WebPage::HideWindow();
-            m_Quit = true;
+            m_Forms.front()->CloseRequested();
             break;
         default:
             break;

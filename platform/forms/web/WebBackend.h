@@ -15,15 +15,14 @@ class WebFormPeer;
 // draws, repainted whole from the event loop after anything changed; the hint and the error box
 // are page elements, timers the page's own. The event loop waits on the page's input queue
 // (Asyncify), so the program runs as it does on the desktop: a box waits for OK, and the loop
-// ends when the main form is closed.
+// ends when the application says so (its main form closed).
 class WebFormsBackend final : public IFormsBackend {
 public:
     std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) override;
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
-    std::unique_ptr<IControlPeer> CreateBitBtnPeer(TBitBtn& Button) override;
+    std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
-    int64_t NowMilliseconds() override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override { return 96; }
     bool HasResource(const std::string& Name) override;
@@ -33,6 +32,7 @@ public:
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const std::string& Message) override;
     int RunEventLoop() override;
+    void QuitEventLoop() override { m_Quit = true; }
 
     // From the peers: the screen must be drawn again before the next wait.
     void RepaintSoon() { m_Repaint = true; }

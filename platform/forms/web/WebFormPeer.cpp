@@ -1,5 +1,6 @@
 #include "WebFormPeer.h"
 
+#include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 #include "WebBackend.h"
@@ -69,6 +70,12 @@ void WebFormPeer::BoundsChanged(const TRect&)
 
 void WebFormPeer::CaptionChanged() { WebPage::SetCaption(Utf8FromProgramText(m_Form.Caption())); }
 
+void WebFormPeer::BorderChanged()
+{
+    const FormFrame frame = FrameOf(m_Form.BorderStyle(), m_Form.BorderIcons());
+    WebPage::SetFrame(frame.Caption, frame.SystemMenu);
+}
+
 void WebFormPeer::SetIconText(const std::string& Text) { WebPage::SetTitle(Text); }
 
 void WebFormPeer::Show()
@@ -78,6 +85,31 @@ void WebFormPeer::Show()
     Paint();
 }
 
+void WebFormPeer::Hide()
+{
+    m_Showing = false;
+    WebPage::HideHint();
+    WebPage::HideWindow();
+}
+
+void WebFormPeer::CloseRequested() { m_Form.CloseRequested(); }
+
+// Drawn onto the canvas by the same code as every frame, then read back; the canvas shows it
+// at the next paint either way.
+TPixelBuffer WebFormPeer::Render() const
+{
+    TPixelBuffer picture;
+    if (m_Form.ClientWidth() <= 0 || m_Form.ClientHeight() <= 0)
+        return picture;
+    picture.Width = m_Form.ClientWidth();
+    picture.Height = m_Form.ClientHeight();
+    picture.Pixels.resize(static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height));
+    PaintClientArea();
+    WebPage::ReadPixels(picture.Pixels.data(), picture.Width, picture.Height);
+    WebBackend().RepaintSoon();
+    return picture;
+}
+
 bool WebFormPeer::PointerPosition(int& X, int& Y) const
 {
     X = m_PointerX;
@@ -85,7 +117,7 @@ bool WebFormPeer::PointerPosition(int& X, int& Y) const
     return m_PointerInside;
 }
 
-void WebFormPeer::ShowHint(const std::string& Text, const TRect&, int X, int Y)
+void WebFormPeer::ShowHint(const std::string& Text, int X, int Y)
 {
     WebPage::ShowHint(Utf8FromProgramText(Text), X, Y);
 }
@@ -96,22 +128,21 @@ void WebFormPeer::Paint() const
 {
     if (!m_Showing)
         return;
-    WebPage::FillRect(0, 0, m_Form.ClientWidth(), m_Form.ClientHeight(), RgbOf(m_Form.Color()));
-    for (const TControl* control : m_Form.Controls()) {
-        if (!control->Visible() || !control->Windowless())
-            continue;
-        const TRect& box = control->BoundsRect();
-        WebPage::Clip(box.Left, box.Top, box.Width, box.Height);
-        static_cast<const WebWindowlessPeer*>(control->Peer())->Paint();
-        WebPage::Unclip();
-    }
-    for (const TControl* control : m_Form.Controls()) {
-        if (control->Visible() && !control->Windowless()) {
-            const auto* button = static_cast<const WebBitBtnPeer*>(control->Peer());
-            button->Paint(button == m_Focused);
-        }
-    }
+    PaintClientArea();
     WebPage::FramePainted();
+}
+
+void WebFormPeer::PaintClientArea() const
+{
+    const TRect client { 0, 0, m_Form.ClientWidth(), m_Form.ClientHeight() };
+    WebPage::FillRect(0, 0, client.Width, client.Height, RgbOf(m_Form.Color()));
+    m_Form.PaintWalk(client, true, [](TControl& Control, const TRect& Box) {
+        if (const auto* drawn = dynamic_cast<const WebDrawn*>(Control.Peer())) {
+            WebPage::Clip(Box.Left, Box.Top, Box.Width, Box.Height);
+            drawn->Paint(Box);
+            WebPage::Unclip();
+        }
+    });
 }
 
 WebBitBtnPeer* WebFormPeer::ButtonAt(int X, int Y) const
@@ -120,18 +151,6 @@ WebBitBtnPeer* WebFormPeer::ButtonAt(int X, int Y) const
          ++control) {
         if (!(*control)->Windowless() && (*control)->BoundsRect().Contains(X, Y)) {
             auto* button = static_cast<WebBitBtnPeer*>((*control)->Peer());
-            if (button->Active())
-                return button;
-        }
-    }
-    return nullptr;
-}
-
-WebBitBtnPeer* WebFormPeer::FocusableButton() const
-{
-    for (const TControl* control : m_Form.Controls()) {
-        if (!control->Windowless()) {
-            auto* button = static_cast<WebBitBtnPeer*>(control->Peer());
             if (button->Active())
                 return button;
         }
@@ -227,9 +246,8 @@ void WebFormPeer::ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event)
     const bool over = Button.Button().BoundsRect().Contains(Event.X, Event.Y);
     if (kind == TPointerKind::Press && Event.Button == 0) {
         m_Captured = &Button;
-        m_Focused = &Button;
         Button.SetPushed(true);
-        Invalidate();
+        Focus(&Button);
         return;
     }
     if (m_Captured != &Button)
@@ -252,14 +270,14 @@ void WebFormPeer::Key(const WebPage::Event& Event)
     const bool pressed = Event.A == 1;
     if (Event.Report == TabKey) {
         if (pressed)
-            m_Focused = FocusableButton();
-        Invalidate();
+            m_Form.KeyPressed((Event.Modifiers & 1) != 0 ? TKey::ShiftTab : TKey::Tab);
         return;
     }
     if (m_Focused == nullptr || !m_Focused->Active())
         return;
+    // The push button's own keys: Enter presses it at once, Space when it is let go.
     if (Event.Report == EnterKey && pressed) {
-        m_Focused->Button().Click();
+        m_Focused->Button().KeyPressed(TKey::Enter);
     } else if (Event.Report == SpaceKey && pressed) {
         m_Focused->SetPushed(true);
     } else if (Event.Report == SpaceKey && m_Focused->Pushed() && m_Captured == nullptr) {
@@ -268,14 +286,25 @@ void WebFormPeer::Key(const WebPage::Event& Event)
     }
 }
 
-void WebFormPeer::ButtonChanged(const TBitBtn& Button)
+void WebFormPeer::Focus(WebBitBtnPeer* Button)
 {
-    const auto* peer = static_cast<const WebBitBtnPeer*>(Button.Peer());
-    if (peer != nullptr && peer->Active())
+    if (Button == m_Focused)
         return;
-    if (m_Focused == peer)
-        m_Focused = nullptr;
-    if (m_Captured == peer)
-        m_Captured = nullptr;
+    WebBitBtnPeer* previous = m_Focused;
+    m_Focused = Button;
     Invalidate();
+    if (previous != nullptr)
+        m_Form.FocusReported(previous->Button(), false);
+    if (Button != nullptr)
+        m_Form.FocusReported(Button->Button(), true);
+}
+
+void WebFormPeer::ButtonChanged(WebBitBtnPeer& Button)
+{
+    if (Button.Active())
+        return;
+    if (m_Captured == &Button)
+        m_Captured = nullptr;
+    if (m_Focused == &Button)
+        Focus(nullptr);
 }

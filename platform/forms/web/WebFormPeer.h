@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-class TBitBtn;
 class TForm;
 class WebBitBtnPeer;
 
 // A form as the page's window: the caption drawn by the page, the client area one canvas. It
-// paints the surface, the windowless controls in the form's order and then its buttons, and
-// turns the page's pointer input into the form's pointer reports, or a button's presses while
-// the pointer is over an enabled one (a button is a window of its own on the desktop). Tab
-// gives the focus to the button, Space and Enter press it.
+// paints the surface and what the form's paint walk gives, buttons included, and turns the
+// page's pointer input into the form's pointer reports, or a button's presses while the pointer
+// is over an enabled one (a button is a window of its own on the desktop). It keeps which
+// button has the keyboard focus, and hands the keys on: Tab to the form, Enter and Space to the
+// focused button.
 class WebFormPeer final : public IFormPeer {
 public:
     explicit WebFormPeer(TForm& Form);
@@ -26,25 +26,35 @@ public:
     void BoundsChanged(const TRect& Old) override;
     void VisibleChanged() override { }
     void EnabledChanged() override { }
+    void InvalidateArea(const TRect&) override { Invalidate(); }
     void CaptionChanged() override;
     void ColorChanged() override { Invalidate(); }
-    void BorderChanged() override { }
+    void BorderChanged() override;
     void SetIconText(const std::string& Text) override;
     void Show() override;
+    void Hide() override;
     bool Showing() const override { return m_Showing; }
+    TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, const TRect& Area, int X, int Y) override;
+    void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
 
+    // The whole client area onto the canvas, when the window shows.
     void Paint() const;
     void Pointer(const WebPage::Event& Event);
     void Key(const WebPage::Event& Event);
-    // A button lost what it takes input by: it gives back the focus and any press.
-    void ButtonChanged(const TBitBtn& Button);
+    void CloseRequested();
+    // The button that has the keyboard focus; null for the form itself.
+    const WebBitBtnPeer* Focused() const { return m_Focused; }
+    // Gives Button (null: the form itself) the keyboard focus, and tells the form.
+    void Focus(WebBitBtnPeer* Button);
+    // A button shown or hidden, enabled or disabled: one that takes no input any more gives
+    // back the focus and any press.
+    void ButtonChanged(WebBitBtnPeer& Button);
 
 private:
+    void PaintClientArea() const;
     WebBitBtnPeer* ButtonAt(int X, int Y) const;
-    WebBitBtnPeer* FocusableButton() const;
     void ToForm(TPointerKind Kind, const WebPage::Event& Event);
     void ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event);
     void LeaveForm(const WebPage::Event& Event);

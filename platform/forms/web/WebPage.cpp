@@ -32,10 +32,16 @@ EM_JS(int, quiz_page_add_picture, (const uint32_t* Pixels, int Width, int Height
         Width, Height);
 });
 EM_JS(void, quiz_page_draw_picture, (int Picture, int X, int Y, int SeeThrough), {
-    QuizPage.drawPicture(Picture, X, Y, SeeThrough !== 0);
+    QuizPage.drawPicture(Picture, X, Y, SeeThrough);
 });
-EM_JS(void, quiz_page_draw_picture_shape, (int Picture, int X, int Y, unsigned Rgb), {
-    QuizPage.drawPictureShape(Picture, X, Y, Rgb);
+EM_JS(void, quiz_page_draw_picture_shape, (int Picture, int X, int Y, int SeeThrough, unsigned Rgb), {
+    QuizPage.drawPictureShape(Picture, X, Y, SeeThrough, Rgb);
+});
+EM_JS(void, quiz_page_read_pixels, (uint32_t* Pixels, int Width, int Height), {
+    HEAPU32.set(QuizPage.readPixels(Width, Height), Pixels >> 2);
+});
+EM_JS(void, quiz_page_set_frame, (int Caption, int CloseButton), {
+    QuizPage.setFrame(Caption !== 0, CloseButton !== 0);
 });
 EM_JS(double, quiz_page_text_width, (const char* Font, const char* Text), {
     return QuizPage.textWidth(UTF8ToString(Font), UTF8ToString(Text));
@@ -78,6 +84,10 @@ void SetCaption(const std::string& Caption) { quiz_page_set_caption(Caption.c_st
 void SetClientSize(int Width, int Height) { quiz_page_set_client_size(Width, Height); }
 void ShowWindow() { quiz_page_show_window(); }
 void HideWindow() { quiz_page_hide_window(); }
+void SetFrame(bool Caption, bool CloseButton)
+{
+    quiz_page_set_frame(Caption ? 1 : 0, CloseButton ? 1 : 0);
+}
 void FramePainted() { quiz_page_frame_painted(); }
 
 void FillRect(int X, int Y, int Width, int Height, uint32_t Rgb)
@@ -98,14 +108,19 @@ int AddPicture(const uint32_t* Pixels, int Width, int Height)
     return quiz_page_add_picture(Pixels, Width, Height);
 }
 
-void DrawPicture(int Picture, int X, int Y, bool SeeThrough)
+void DrawPicture(int Picture, int X, int Y, int SeeThrough)
 {
-    quiz_page_draw_picture(Picture, X, Y, SeeThrough ? 1 : 0);
+    quiz_page_draw_picture(Picture, X, Y, SeeThrough);
 }
 
-void DrawPictureShape(int Picture, int X, int Y, uint32_t Rgb)
+void DrawPictureShape(int Picture, int X, int Y, int SeeThrough, uint32_t Rgb)
 {
-    quiz_page_draw_picture_shape(Picture, X, Y, Rgb);
+    quiz_page_draw_picture_shape(Picture, X, Y, SeeThrough, Rgb);
+}
+
+void ReadPixels(uint32_t* Pixels, int Width, int Height)
+{
+    quiz_page_read_pixels(Pixels, Width, Height);
 }
 
 double TextWidth(const std::string& Font, const std::string& Text)

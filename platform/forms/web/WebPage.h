@@ -13,6 +13,8 @@ void SetCaption(const std::string& Caption);
 void SetClientSize(int Width, int Height);
 void ShowWindow();
 void HideWindow();
+// The frame: a caption bar, and a close button on it.
+void SetFrame(bool Caption, bool CloseButton);
 // The frame has been drawn whole: the page counts frames for whoever waits on one.
 void FramePainted();
 
@@ -23,10 +25,12 @@ void Unclip();
 
 // A picture from its 0xAARRGGBB pixels; the id draws it.
 int AddPicture(const uint32_t* Pixels, int Width, int Height);
-// SeeThrough leaves the picture's bottom-left colour undrawn.
-void DrawPicture(int Picture, int X, int Y, bool SeeThrough);
-// Every pixel that is not see-through, in one colour.
-void DrawPictureShape(int Picture, int X, int Y, uint32_t Rgb);
+// Every pixel but those of the colour SeeThrough (0xRRGGBB; -1 for none) is drawn.
+void DrawPicture(int Picture, int X, int Y, int SeeThrough);
+// Every pixel not of the colour SeeThrough, in one colour.
+void DrawPictureShape(int Picture, int X, int Y, int SeeThrough, uint32_t Rgb);
+// The canvas's pixels as 0x00RRGGBB, row by row.
+void ReadPixels(uint32_t* Pixels, int Width, int Height);
 
 double TextWidth(const std::string& Font, const std::string& Text);
 // From the top of the line to its bottom, and from the top to the baseline.

@@ -11,13 +11,11 @@
 #include "WebText.h"
 
 namespace {
-// The classic frame's colours: highlight, light, shadow, dark shadow.
+// The classic push button's frame: highlight, light, shadow, dark shadow.
 constexpr uint32_t Highlight = 0xFFFFFF;
 constexpr uint32_t Light = 0xD4D0C8;
 constexpr uint32_t Shadow = 0x808080;
 constexpr uint32_t DarkShadow = 0x404040;
-// Three pixels in, the focus mark clears the 25-pixel glyph of a 33-pixel button.
-constexpr int FocusInset = 3;
 
 int PixelsFromSubPixels(int Value)
 {
@@ -51,50 +49,57 @@ void DottedFrame(const TRect& Box, uint32_t Rgb)
         WebPage::FillRect(Box.Left + Box.Width - 1, y, 1, 1, Rgb);
     }
 }
-}
 
-void WebWindowlessPeer::Invalidate() { WebBackend().RepaintSoon(); }
-
-void WebLabelPeer::Paint() const
+// Text at Left, Top in Font, with the characters its "&" prefixes mark underlined.
+void DrawLine(const TextLine& Line, const TFont& Font, uint32_t Rgb, int Left, int Top, int Height)
 {
-    const TRect& box = m_Label.BoundsRect();
-    if (!m_Label.Transparent())
-        WebPage::FillRect(box.Left, box.Top, box.Width, box.Height, RgbOf(m_Label.Color()));
-    const TextBlock& block = m_Label.TextLines();
-    const TFont& font = m_Label.Font();
-    const std::string css = CssFont(font);
-    const uint32_t colour = RgbOf(font.Color());
-    const int lineHeight = (block.LineHeight + SubPixels - 1) / SubPixels;
+    WebPage::DrawText(Utf8FromProgramText(Line.Text), CssFont(Font), Rgb, Left, Top);
     ITextMeasurer& measurer = WebBackend().TextMeasurer();
-    for (const TextBlock::Line& line : block.Lines) {
-        const int top = box.Top + PixelsFromSubPixels(line.Top);
-        if (line.Text.Text.empty() || top >= box.Top + box.Height || top + lineHeight <= box.Top)
-            continue;
-        int left = box.Left;
-        if (m_Label.Alignment() == taCenter)
-            left += (box.Width - line.Width) / 2;
-        else if (m_Label.Alignment() == taRightJustify)
-            left += box.Width - line.Width;
-        WebPage::DrawText(Utf8FromProgramText(line.Text.Text), css, colour, left, top);
-        // The underline of each character an "&" marks, a pixel below the baseline's cell.
-        for (const size_t at : line.Text.Underlined) {
-            const int from = measurer.TextWidth(font, line.Text.Text.substr(0, at));
-            const int to = measurer.TextWidth(font, line.Text.Text.substr(0, at + 1));
-            WebPage::FillRect(left + from, top + lineHeight - 2, to - from, 1, colour);
-        }
+    for (const size_t at : Line.Underlined) {
+        const int from = measurer.TextWidth(Font, Line.Text.substr(0, at));
+        const int to = measurer.TextWidth(Font, Line.Text.substr(0, at + 1));
+        WebPage::FillRect(Left + from, Top + Height - 2, to - from, 1, Rgb);
     }
 }
 
-void WebImagePeer::Paint() const
+void DrawPicture(const TBitmap& Picture, int X, int Y, bool SeeThrough)
 {
-    if (const WebBitmap* picture = WebBitmapOf(m_Image.Picture().Image()))
-        WebPage::DrawPicture(picture->Id(), m_Image.Left(), m_Image.Top(), m_Image.Transparent());
+    if (const WebBitmap* picture = WebBitmapOf(Picture.Image()))
+        WebPage::DrawPicture(picture->Id(), X, Y,
+            SeeThrough ? static_cast<int>(RgbOf(Picture.SeeThroughColor())) : -1);
+}
+}
+
+void WebLabelPeer::Paint(const TRect& Box) const
+{
+    if (!m_Label.Transparent())
+        WebPage::FillRect(Box.Left, Box.Top, Box.Width, Box.Height, RgbOf(m_Label.Color()));
+    const TextBlock& block = m_Label.TextLines();
+    const TFont& font = m_Label.Font();
+    const uint32_t colour = RgbOf(font.Color());
+    const int lineHeight = (block.LineHeight + SubPixels - 1) / SubPixels;
+    for (const TextBlock::Line& line : block.Lines) {
+        const int top = Box.Top + PixelsFromSubPixels(line.Top);
+        if (line.Text.Text.empty() || top >= Box.Top + Box.Height || top + lineHeight <= Box.Top)
+            continue;
+        int left = Box.Left;
+        if (m_Label.Alignment() == taCenter)
+            left += (Box.Width - line.Width) / 2;
+        else if (m_Label.Alignment() == taRightJustify)
+            left += Box.Width - line.Width;
+        DrawLine(line.Text, font, colour, left, top, lineHeight);
+    }
+}
+
+void WebImagePeer::Paint(const TRect& Box) const
+{
+    DrawPicture(m_Image.Picture(), Box.Left, Box.Top, m_Image.Transparent());
 }
 
 WebFormPeer* WebBitBtnPeer::Form() const
 {
-    return m_Button.Owner() != nullptr ? static_cast<WebFormPeer*>(&m_Button.Owner()->FormPeer())
-                                       : nullptr;
+    return m_Button.Parent() != nullptr ? static_cast<WebFormPeer*>(&m_Button.Parent()->FormPeer())
+                                        : nullptr;
 }
 
 void WebBitBtnPeer::Invalidate() { WebBackend().RepaintSoon(); }
@@ -103,18 +108,19 @@ bool WebBitBtnPeer::Active() const { return m_Button.Visible() && m_Button.Enabl
 
 void WebBitBtnPeer::VisibleChanged()
 {
-    if (WebFormPeer* form = Form())
-        form->ButtonChanged(m_Button);
-    Invalidate();
-}
-
-void WebBitBtnPeer::EnabledChanged()
-{
     if (!Active())
         m_Pushed = false;
     if (WebFormPeer* form = Form())
-        form->ButtonChanged(m_Button);
+        form->ButtonChanged(*this);
     Invalidate();
+}
+
+void WebBitBtnPeer::EnabledChanged() { VisibleChanged(); }
+
+void WebBitBtnPeer::TakeFocus()
+{
+    if (WebFormPeer* form = Form())
+        form->Focus(this);
 }
 
 void WebBitBtnPeer::SetPushed(bool Pushed)
@@ -125,52 +131,37 @@ void WebBitBtnPeer::SetPushed(bool Pushed)
     }
 }
 
-void WebBitBtnPeer::Paint(bool Focused) const
+void WebBitBtnPeer::Paint(const TRect& Box) const
 {
-    const TRect& box = m_Button.BoundsRect();
-    WebPage::FillRect(box.Left, box.Top, box.Width, box.Height, RgbOf(clBtnFace));
+    WebPage::FillRect(Box.Left, Box.Top, Box.Width, Box.Height, RgbOf(clBtnFace));
     if (m_Pushed) {
-        Frame(box, DarkShadow, DarkShadow);
-        Frame(Inset(box, 1), Shadow, Shadow);
+        Frame(Box, DarkShadow, DarkShadow);
+        Frame(Inset(Box, 1), Shadow, Shadow);
     } else {
-        Frame(box, Highlight, DarkShadow);
-        Frame(Inset(box, 1), Light, Shadow);
+        Frame(Box, Highlight, DarkShadow);
+        Frame(Inset(Box, 1), Light, Shadow);
     }
-    if (m_Button.Enabled()) {
-        PaintFace(m_Pushed ? 1 : 0, nullptr);
-    } else {
-        PaintFace(1, &Highlight);
-        PaintFace(0, &Shadow);
-    }
-    if (Focused)
-        DottedFrame(Inset(box, FocusInset), 0x000000);
-}
-
-// Flat draws caption and glyph in one colour, for the embossed disabled look.
-void WebBitBtnPeer::PaintFace(int Shift, const uint32_t* Flat) const
-{
-    const TRect& box = m_Button.BoundsRect();
+    const ButtonFace face = m_Button.Face(WebBackend().TextMeasurer());
+    const TextLine caption = m_Button.ShownCaption();
     const TFont& font = m_Button.Font();
-    ITextMeasurer& measurer = WebBackend().TextMeasurer();
-    const std::string& caption = m_Button.Caption();
-    const TSize text = caption.empty()
-        ? TSize {}
-        : TSize { measurer.TextWidth(font, caption),
-              (measurer.LineHeight(font) + SubPixels - 1) / SubPixels };
-    const WebBitmap* glyph = WebBitmapOf(m_Button.Glyph().Image());
-    const TSize glyphSize = glyph != nullptr ? TSize { glyph->Width(), glyph->Height() } : TSize {};
-    const ButtonFace face = LayOutButtonFace({ box.Width, box.Height }, text, glyphSize,
-        m_Button.Layout(), m_Button.Spacing(), m_Button.Margin());
-    if (!caption.empty())
-        WebPage::DrawText(Utf8FromProgramText(caption), CssFont(font),
-            Flat != nullptr ? *Flat : RgbOf(font.Color()), box.Left + face.Text.Left + Shift,
-            box.Top + face.Text.Top + Shift);
-    if (glyph == nullptr)
-        return;
-    const int x = box.Left + face.Glyph.Left + Shift;
-    const int y = box.Top + face.Glyph.Top + Shift;
-    if (Flat != nullptr)
-        WebPage::DrawPictureShape(glyph->Id(), x, y, *Flat);
-    else
-        WebPage::DrawPicture(glyph->Id(), x, y, true);
+    for (const ButtonFacePass& pass : ButtonFacePasses(m_Button.Enabled(), m_Pushed)) {
+        const int x = Box.Left + pass.Shift;
+        const int y = Box.Top + pass.Shift;
+        const uint32_t colour = RgbOf(pass.Flat ? pass.FlatColor : font.Color());
+        if (!caption.Text.empty())
+            DrawLine(
+                caption, font, colour, x + face.Text.Left, y + face.Text.Top, face.Text.Height);
+        const TBitmap& glyph = m_Button.Glyph();
+        const WebBitmap* picture = WebBitmapOf(glyph.Image());
+        if (picture == nullptr)
+            continue;
+        if (pass.Flat)
+            WebPage::DrawPictureShape(picture->Id(), x + face.Glyph.Left, y + face.Glyph.Top,
+                static_cast<int>(RgbOf(glyph.SeeThroughColor())), colour);
+        else
+            DrawPicture(glyph, x + face.Glyph.Left, y + face.Glyph.Top, true);
+    }
+    const WebFormPeer* form = Form();
+    if (form != nullptr && form->Focused() == this)
+        DottedFrame(Inset(Box, ButtonFocusInset), 0x000000);
 }
