@@ -9,6 +9,15 @@ const { QuizPage, Places, sampleQuiz } = require("./QuizPage.js");
 const BtnFace = [212, 208, 200];
 const Teal = [0, 128, 128];
 
+// The first screen in the desktop's colours: four sky-blue strips, the button disabled, the
+// window's surface and the teal question box.
+async function assertFirstScreenColours(window) {
+  assert.strictEqual(await window.seen(), "SSSS off");
+  assert.deepStrictEqual(await window.pixel(Places.Surface.x, Places.Surface.y), BtnFace);
+  assert.deepStrictEqual(await window.pixel(30, 30), Teal);
+  assert.deepStrictEqual(window.errors, []);
+}
+
 test("APageWithoutAQuizShowsFileNotFoundThenThePlaceholderWindow", async () => {
   const window = await QuizPage.open(null);
   try {
@@ -18,10 +27,7 @@ test("APageWithoutAQuizShowsFileNotFoundThenThePlaceholderWindow", async () => {
     await window.page.click("#error-ok");
     await window.page.waitForFunction(() => window.quizFramesPainted > 0);
     assert.strictEqual(await window.errorBox(), null);
-    assert.strictEqual(await window.seen(), "SSSS off");
-    assert.deepStrictEqual(await window.pixel(Places.Surface.x, Places.Surface.y), BtnFace);
-    assert.deepStrictEqual(await window.pixel(30, 30), Teal);
-    assert.deepStrictEqual(window.errors, []);
+    await assertFirstScreenColours(window);
   } finally {
     await window.close();
   }
@@ -38,10 +44,7 @@ test("TheSampleOpensOnItsFirstQuestionInTheDesktopsColours", async () => {
       return [canvas.clientWidth, canvas.clientHeight];
     });
     assert.deepStrictEqual(size, [688, 446]);
-    assert.strictEqual(await window.seen(), "SSSS off");
-    assert.deepStrictEqual(await window.pixel(Places.Surface.x, Places.Surface.y), BtnFace);
-    assert.deepStrictEqual(await window.pixel(30, 30), Teal);
-    assert.deepStrictEqual(window.errors, []);
+    await assertFirstScreenColours(window);
   } finally {
     await window.close();
   }

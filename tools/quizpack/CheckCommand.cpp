@@ -26,6 +26,15 @@ std::string FormatProblem(const std::string& FileName, const QuizProblem& Proble
     return ToolError::Format(FileName, Problem.Line, Problem.Column, message);
 }
 
+void PrintFindings(const std::string& FileName, const AnalysedQuiz& Quiz, std::ostream& Out)
+{
+    if (Quiz.Note)
+        Out << *Quiz.Note << '\n';
+    for (const QuizProblem& problem : Quiz.Problems)
+        Out << FormatProblem(FileName, problem) << '\n';
+    Out << std::flush;
+}
+
 int CheckCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);

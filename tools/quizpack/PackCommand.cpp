@@ -26,11 +26,7 @@ AnalysedQuiz CheckBeforePacking(
     const CommandLine& Line, const std::string& Bytes, std::ostream& Problems)
 {
     const AnalysedQuiz quiz = CheckQuizFile(Line, Bytes);
-    if (quiz.Note)
-        Problems << *quiz.Note << '\n';
-    for (const QuizProblem& problem : quiz.Problems)
-        Problems << FormatProblem(Line.Input, problem) << '\n';
-    Problems << std::flush;
+    PrintFindings(Line.Input, quiz, Problems);
     if (quiz.Breaks() && !Line.Force) {
         const auto breaking = std::count_if(quiz.Problems.begin(), quiz.Problems.end(),
             [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });

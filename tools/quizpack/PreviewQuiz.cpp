@@ -30,11 +30,7 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);
     const AnalysedQuiz quiz = CheckQuizFile(Line, bytes);
-    if (quiz.Note)
-        Notes << *quiz.Note << '\n';
-    for (const QuizProblem& problem : quiz.Problems)
-        Notes << FormatProblem(Line.Input, problem) << '\n';
-    Notes << std::flush;
+    PrintFindings(Line.Input, quiz, Notes);
     const std::vector<std::string>& lines = quiz.Lines;
     // The teacher's copy marks the answer the program counts right, so a quiz that would be scored
     // other than meant, or not be read whole, gets no preview.
