@@ -4,9 +4,11 @@
 // byte of an input also steers its reads (FuzzedReads), so some seeds end in a byte chosen for
 // that. Usage: fuzz_seed_corpus <folder>; it fills <folder>/quiz_state_fuzzer and
 // <folder>/text_file_fuzzer, and <folder>/source_reader_fuzzer with teachers' sources: a plain
-// quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes.
+// quiz and an Aiken bank in each encoding, with blank lines, and with the usual mistakes, and a
+// packed quiz for the editor to open.
 
 #include "LineScrambler.h"
+#include "PictureSeeds.h"
 #include "Utf8Text.h"
 #include "Windows1251.h"
 
@@ -156,7 +158,8 @@ std::string Cp1251(const std::string& Utf8)
 }
 
 // The first byte chooses the encoding (0 guessed, 1 UTF-8, 2 UTF-16, 3 Windows-1251) and, by
-// its quarter, the format (0 told by content, 1 plain, 2 Aiken).
+// its quarter, the format (0 told by content, 1 plain, 2 Aiken); by its twelfth, the kind the
+// editor opens it as (0 told by content, 1 plain, 2 Aiken, 3 packed).
 std::vector<std::pair<std::string, std::string>> SourceSeeds()
 {
     const std::string plain = PlainSource(false, "\n");
@@ -185,9 +188,24 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
         { "aiken", std::string(1, '\0') + AikenSource() },
         { "aiken-named-utf16", std::string(1, '\x0A') + Utf16(AikenSource(), false, true) },
         { "aiken-cp1251", std::string(1, '\x08') + Cp1251(AikenSource()) },
+        { "packed", std::string(1, '\0') + Stored(QuizLines(), "\r\n") },
+        { "packed-named-short", std::string(1, '\x24') + Stored(QuizLines(17), "\r\n") },
     };
 }
 
+bool WriteSeeds(const fs::path& Folder, const NamedSeeds& Named)
+{
+    fs::create_directories(Folder);
+    for (const auto& [name, bytes] : Named) {
+        std::ofstream out(Folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", (Folder / name).c_str());
+            return false;
+        }
+    }
+    return true;
+}
 }
 
 int main(int argc, char* argv[])
@@ -196,27 +214,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
         return 2;
     }
-    for (const char* target : { "quiz_state_fuzzer", "text_file_fuzzer" }) {
-        const fs::path folder = fs::path(argv[1]) / target;
-        fs::create_directories(folder);
-        for (const auto& [name, bytes] : Seeds()) {
-            std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (!out) {
-                std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
-                return 1;
-            }
-        }
-    }
-    const fs::path folder = fs::path(argv[1]) / "source_reader_fuzzer";
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : SourceSeeds()) {
-        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
-            return 1;
-        }
-    }
-    return 0;
+    const fs::path corpus(argv[1]);
+    const bool written = WriteSeeds(corpus / "quiz_state_fuzzer", Seeds())
+        && WriteSeeds(corpus / "text_file_fuzzer", Seeds())
+        && WriteSeeds(corpus / "source_reader_fuzzer", SourceSeeds())
+        && WriteSeeds(corpus / "picture_decoder_fuzzer", PictureSeeds(QUIZ_RESOURCES_FOLDER))
+        && WriteSeeds(corpus / "inflate_fuzzer", InflateSeeds());
+    return written ? 0 : 1;
 }

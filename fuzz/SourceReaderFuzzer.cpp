@@ -1,10 +1,15 @@
-// libFuzzer target: the teacher's source reader of quizpack. The input's first byte chooses the
-// encoding (guessed, or UTF-8, UTF-16 or Windows-1251 named) and the format (told by content,
-// plain or Aiken); the rest is the source file. Whatever the bytes, reading and checking end
-// without a crash or a hang; every problem has its place in the file; and a source that nothing
-// stops from packing packs to a quiz file in which the program's own reader finds exactly the
-// questions, answers and marks that were read.
+// libFuzzer target: the teacher's source reader of quizpack, and the quiz editor's opening of a
+// file, which stands on it. The input's first byte chooses the encoding (guessed, or UTF-8,
+// UTF-16 or Windows-1251 named) and the format (told by content, plain or Aiken) of the source
+// reader, and the kind the editor opens it as (told by content, plain, Aiken or packed); the
+// rest is the file. Whatever the bytes, reading and checking end without a crash or a hang;
+// every problem has its place in the file; a source that nothing stops from packing packs to a
+// quiz file in which the program's own reader finds exactly the questions, answers and marks
+// that were read. The editor gives a message or a quiz, every problem of the quiz points at one
+// of its fields, and the quiz saved and opened again is the same quiz.
 
+#include "DocumentFiles.h"
+#include "DocumentSource.h"
 #include "EInOutError.h"
 #include "FuzzFolder.h"
 #include "FuzzedReads.h"
@@ -13,6 +18,7 @@
 #include "QuizConstants.h"
 #include "QuizReader.h"
 #include "ToolError.h"
+#include "Utf8Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +36,8 @@ const std::optional<SourceEncoding> Encodings[4]
     = { std::nullopt, SourceEncoding::Utf8, SourceEncoding::Utf16, SourceEncoding::Windows1251 };
 const std::optional<QuizFileKind> Kinds[3]
     = { std::nullopt, QuizFileKind::Plain, QuizFileKind::Aiken };
+const std::optional<QuizFileKind> DocumentKinds[4]
+    = { std::nullopt, QuizFileKind::Plain, QuizFileKind::Aiken, QuizFileKind::Packed };
 
 // The packed lines through the program's reader, question by question, against what was read.
 void ReadBack(const std::vector<std::string>& Lines)
@@ -66,6 +74,61 @@ void ReadBack(const std::vector<std::string>& Lines)
         Broken("the packed file cannot be read back");
     }
 }
+bool OnOneLineInUtf8(const std::string& Text)
+{
+    return DecodeUtf8(Text).Valid && Text.find_first_of("\r\n") == std::string::npos;
+}
+
+bool AnyMarked(const DocumentQuiz& Quiz)
+{
+    for (const DocumentQuestion& question : Quiz)
+        if (question.Marked != 0)
+            return true;
+    return false;
+}
+
+// The editor opening the bytes as Kind (told by content when none): a message, or a quiz whose
+// fields the editor's controls can hold, whose problems each point at a field, and which is
+// itself again once saved and opened. A quiz with no mark at all may read as an Aiken bank
+// when told by content, and is opened again as the plain source it was saved as.
+void OpenInTheEditor(std::string_view Bytes, std::optional<QuizFileKind> Kind)
+{
+    OpenedDocument opened;
+    try {
+        opened = OpenQuizBytes("file", Bytes, Kind);
+    } catch (const ToolError& error) {
+        if (std::string_view(error.what()).empty())
+            Broken("the editor refused a file without a message");
+        return;
+    }
+    const QuizDocument& document = opened.Document;
+    if (document.IsDirty())
+        Broken("a document opened is changed already");
+    for (const DocumentQuestion& question : document.Quiz()) {
+        bool fields = OnOneLineInUtf8(question.Text) && question.Marked >= 0
+            && question.Marked <= AnswersPerQuestion;
+        for (const std::string& answer : question.Answers)
+            fields = fields && OnOneLineInUtf8(answer);
+        if (!fields)
+            Broken("a field of the document is not one line of UTF-8, or a mark is out of range");
+    }
+    for (const DocumentProblem& problem : PlacedProblems(AnalyseDocument(document)))
+        if (problem.Place.Question < 1 || problem.Message.empty())
+            Broken("a problem of the document points at no field, or says nothing");
+
+    const std::string saved = PlainSourceOf(document.Quiz());
+    const auto kind
+        = AnyMarked(document.Quiz()) ? std::nullopt : std::optional(QuizFileKind::Plain);
+    OpenedDocument reopened;
+    try {
+        reopened = OpenQuizBytes("saved", saved, kind);
+    } catch (const ToolError&) {
+        Broken("a quiz the editor saved cannot be opened again");
+    }
+    if (reopened.Document.FileKind() != QuizFileKind::Plain
+        || reopened.Document.Quiz() != document.Quiz())
+        Broken("a quiz saved and opened again is another quiz");
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -74,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         return 0;
     const auto encoding = Encodings[Data[0] % 4];
     const std::string_view bytes(reinterpret_cast<const char*>(Data + 1), Size - 1);
+    OpenInTheEditor(bytes, DocumentKinds[(Data[0] / 12) % 4]);
     std::optional<QuizFileKind> kind = Kinds[(Data[0] / 4) % 3];
     if (!kind)
         kind = GuessQuizFileKind(bytes, encoding);

@@ -1,10 +1,10 @@
 #include "PictureDecoder.h"
 
+#include "PngDecoder.h"
+
 #include <algorithm>
 
 namespace {
-// Larger pictures are left to the general reader, which has its own limits.
-constexpr int64_t MaxSide = 16384;
 
 class LittleEndianView {
 public:
@@ -31,12 +31,6 @@ private:
     std::span<const std::byte> m_Bytes;
 };
 
-uint32_t Opaque(uint8_t Red, uint8_t Green, uint8_t Blue)
-{
-    return 0xFF000000u | static_cast<uint32_t>(Red) << 16 | static_cast<uint32_t>(Green) << 8
-        | Blue;
-}
-
 // "BM", the file header, a 40-byte info header, 24 bits, no compression, no palette.
 std::optional<DecodedPicture> DecodeBitmap(const LittleEndianView& File)
 {
@@ -47,8 +41,9 @@ std::optional<DecodedPicture> DecodeBitmap(const LittleEndianView& File)
     const int64_t storedHeight = File.S32(Info + 8);
     const bool bottomUp = storedHeight > 0;
     const int64_t height = bottomUp ? storedHeight : -storedHeight;
-    if (width <= 0 || width > MaxSide || height <= 0 || height > MaxSide || File.U16(Info + 12) != 1
-        || File.U16(Info + 14) != 24 || File.U32(Info + 16) != 0 || File.U32(Info + 32) != 0)
+    if (width <= 0 || width > MaxOwnPictureSide || height <= 0 || height > MaxOwnPictureSide
+        || File.U16(Info + 12) != 1 || File.U16(Info + 14) != 24 || File.U32(Info + 16) != 0
+        || File.U32(Info + 32) != 0)
         return std::nullopt;
     const size_t pixelsAt = File.U32(10);
     const auto stride = static_cast<size_t>((width * 3 + 3) / 4 * 4);
@@ -66,7 +61,7 @@ std::optional<DecodedPicture> DecodeBitmap(const LittleEndianView& File)
         uint32_t* out = picture.Pixels.data() + static_cast<size_t>(y * width);
         for (int64_t x = 0; x < width; ++x) {
             const size_t at = row + static_cast<size_t>(x) * 3;
-            out[x] = Opaque(File.U8(at + 2), File.U8(at + 1), File.U8(at));
+            out[x] = OpaquePixel(File.U8(at + 2), File.U8(at + 1), File.U8(at));
         }
     }
     return picture;
@@ -101,7 +96,7 @@ std::optional<DecodedPicture> DecodeIcon(const LittleEndianView& File)
 
     uint32_t table[16];
     for (size_t i = 0; i < 16; ++i)
-        table[i] = Opaque(
+        table[i] = OpaquePixel(
             File.U8(palette + i * 4 + 2), File.U8(palette + i * 4 + 1), File.U8(palette + i * 4));
     DecodedPicture picture;
     picture.Shape = DecodedPicture::Kind::Masked;
@@ -127,6 +122,8 @@ std::optional<DecodedPicture> DecodeIcon(const LittleEndianView& File)
 
 std::optional<DecodedPicture> DecodeOwnPicture(std::span<const std::byte> Bytes)
 {
+    if (IsPng(Bytes))
+        return DecodePng(Bytes);
     const LittleEndianView file(Bytes);
     if (file.Has(0, 2) && file.U8(0) == 'B' && file.U8(1) == 'M')
         return DecodeBitmap(file);

@@ -21,8 +21,17 @@ struct DecodedPicture {
     std::vector<uint32_t> Pixels;
 };
 
-// Reads the two formats the program's pictures are written in: a 24-bit uncompressed Windows
-// bitmap without palette, and an icon file of one 16-colour image with its mask. Any other file,
-// damaged or cut short ones included, gives nothing, so that the caller can hand it to a
-// general reader; nothing is read outside Bytes.
+// Larger pictures are left to a general reader, which has its own limits.
+inline constexpr int64_t MaxOwnPictureSide = 16384;
+
+inline uint32_t OpaquePixel(uint8_t Red, uint8_t Green, uint8_t Blue)
+{
+    return 0xFF000000u | static_cast<uint32_t>(Red) << 16 | static_cast<uint32_t>(Green) << 8
+        | Blue;
+}
+
+// Reads the formats the program's pictures are written in: a 24-bit uncompressed Windows bitmap
+// without palette, an icon file of one 16-colour image with its mask, and an 8-bit RGB PNG
+// without interlacing. Any other file, damaged or cut short ones included, gives nothing, so
+// that the caller can hand it to a general reader; nothing is read outside Bytes.
 std::optional<DecodedPicture> DecodeOwnPicture(std::span<const std::byte> Bytes);

@@ -117,10 +117,13 @@ void DispatchEvent(const std::function<void()>& Callback)
     try {
         Callback();
     } catch (const std::exception& error) {
-        if (Application != nullptr)
+        if (Application != nullptr) {
             Application->ShowException(error);
-        else
-            std::fprintf(stderr, "%s\n", error.what());
+        } else {
+            // Not fprintf, which on Windows brings a whole printf into every program.
+            std::fputs(error.what(), stderr);
+            std::fputc('\n', stderr);
+        }
     } catch (...) {
         if (Application != nullptr)
             Application->ShowException(Exception("Unknown exception"));

@@ -1,13 +1,14 @@
 // Draws the quiz's pictures, the button glyph and the application icon, and writes them as the
-// Windows files that the program embeds, and the icon again for the desktop's icon theme (PNG at
-// each theme size and SVG, under icons/). Run by hand when a picture changes; the output is kept
-// in the source tree beside this program.
+// files that the program embeds (the faces as PNG, the glyph and the icon as Windows files), and
+// the icon again for the desktop's icon theme (PNG at each theme size and SVG, under icons/). Run
+// by hand when a picture changes; the output is kept in the source tree beside this program.
 
 #include "ArrowGlyph.h"
 #include "AxesIcon.h"
 #include "BmpEncoder.h"
 #include "FacePicture.h"
 #include "IcoEncoder.h"
+#include "PngEncoder.h"
 #include "ThemeIcons.h"
 
 #include <QByteArray>
@@ -66,14 +67,19 @@ int main(int argc, char** argv)
     std::vector<Output> Outputs;
     int Number = 1;
     for (const FaceStyle& Style : Faces) {
-        const QString Name = QStringLiteral("Image%1.bmp").arg(Number++);
+        const QString Name = QStringLiteral("Image%1.png").arg(Number++);
         const QImage Face = DrawFace(Style);
         const QString Fault = CheckFaceBackground(Face, Style.Background);
         if (!Fault.isEmpty()) {
             Fail(QStringLiteral("%1: %2").arg(Name, Fault));
             return 1;
         }
-        Outputs.push_back({ Name, EncodeBmp24(Face) });
+        const QByteArray Png = EncodePngRgb(Face);
+        if (Png.isEmpty()) {
+            Fail(QStringLiteral("%1: the PNG encoder failed").arg(Name));
+            return 1;
+        }
+        Outputs.push_back({ Name, Png });
     }
     Outputs.push_back({ QStringLiteral("Arrow.bmp"), EncodeBmp24(DrawArrowGlyph()) });
     const IndexedIcon Icon = DrawAxesIcon();

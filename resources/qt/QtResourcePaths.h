@@ -5,9 +5,9 @@
 
 // Where the Qt backend reads each named resource: files embedded by Qt's resource system in any
 // program that links the `resources` library, registered before main() runs.
-inline constexpr char Image1Path[] = ":/Image1.bmp";
-inline constexpr char Image2Path[] = ":/Image2.bmp";
-inline constexpr char Image3Path[] = ":/Image3.bmp";
+inline constexpr char Image1Path[] = ":/Image1.png";
+inline constexpr char Image2Path[] = ":/Image2.png";
+inline constexpr char Image3Path[] = ":/Image3.png";
 inline constexpr char ArrowPath[] = ":/Arrow.bmp";
 inline constexpr char MainIconPath[] = ":/MainIcon.ico";
 

@@ -76,6 +76,26 @@ QImage Gradient(int Width, int Height)
     return picture;
 }
 
+// Colours from a fixed pseudo-random sequence: libpng packs such rows under all five filters,
+// its choice row by row, and in several IDAT chunks.
+QImage Noise(int Width, int Height)
+{
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            state = state * 1103515245u + 12345u;
+            // Smooth in places, so that every filter wins somewhere.
+            const int smooth = (y / 8) % 2 == 0 ? x * 3 + y : 0;
+            picture.setPixel(x, y,
+                qRgb((smooth + static_cast<int>(state >> 24) % (y % 5 * 20 + 1)) % 256,
+                    (smooth * 2 + static_cast<int>(state >> 16) % 7) % 256,
+                    static_cast<int>(state >> 8) % 256));
+        }
+    }
+    return picture;
+}
+
 class OwnResourceTest : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(OwnResourceTest, ReadsExactlyWhatQtReads)
@@ -149,7 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignFileTest,
             Encoded(Gradient(9, 4).convertToFormat(QImage::Format_Indexed8), "bmp"), false },
         ForeignCase { "MonochromeBitmap",
             Encoded(Gradient(9, 4).convertToFormat(QImage::Format_Mono), "bmp"), false },
-        ForeignCase { "Png", Encoded(Gradient(6, 6), "png"), false }),
+        ForeignCase { "QtWrittenPng", Encoded(Gradient(6, 6), "png"), true },
+        ForeignCase { "QtWrittenPngOfManyChunks", Encoded(Noise(160, 120), "png"), true },
+        ForeignCase { "GreyPng",
+            Encoded(Gradient(9, 4).convertToFormat(QImage::Format_Grayscale8), "png"), false },
+        ForeignCase { "PalettePng",
+            Encoded(Gradient(9, 4).convertToFormat(QImage::Format_Indexed8), "png"), false },
+        ForeignCase { "AlphaPng",
+            Encoded(Gradient(9, 4).convertToFormat(QImage::Format_ARGB32), "png"), false },
+        ForeignCase { "SixteenBitPng",
+            Encoded(Gradient(9, 4).convertToFormat(QImage::Format_RGBX64), "png"), false }),
     RowName());
 
 struct DamageCase {
@@ -184,7 +213,8 @@ TEST_P(DamagedFileTest, IsRefusedWholeAtEveryCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
-    ::testing::Values(DamageCase { "Arrow", ArrowPath }, DamageCase { "MainIcon", MainIconPath }),
+    ::testing::Values(DamageCase { "Arrow", ArrowPath }, DamageCase { "MainIcon", MainIconPath },
+        DamageCase { "Image1", Image1Path }),
     RowName());
 
 TEST(DamagedFileTest, AMissingFileIsNull)

@@ -43,9 +43,10 @@ check() {
   fi
 }
 
-check "quizpack " "--help --version check launcher pack preview unpack"
+check "quizpack " "--help --version check drop launcher pack preview unpack"
 check "quizpack p" "pack preview"
 check "quizpack un" "unpack"
+check "quizpack d" "drop"
 check "quizpack pack --" "--encoding --force --from --help"
 check "quizpack pack -" "--encoding --force --from --help -o"
 check "quizpack pack --from " "aiken plain"
@@ -61,5 +62,7 @@ check "quizpack unpack -" "--help -o"
 check "quizpack preview -o " "class5 class6 notes.pdf"
 check "quizpack launcher cl" "class5 class6"
 check "quizpack launcher class5 -o cl" "class5 class5.desktop class6"
+check "quizpack drop my" "mybank.txt myquiz.txt"
+check "quizpack drop -" "--help"
 check "quizpack --help " ""
 exit "$failed"

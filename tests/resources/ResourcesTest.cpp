@@ -105,15 +105,22 @@ TEST(ResourceGeneratorTest, DrawsExactlyTheEmbeddedFiles)
     const GeneratorRun Run = RunGenerator({ Folder.path() });
     ASSERT_EQ(Run.ExitCode, 0) << Run.Errors.toStdString();
 
+    // PNG files are compared as pictures: zlib may pack the same pixels differently from one
+    // version to the next.
     for (const char* Path : QuizResourcePaths()) {
-        const QByteArray Embedded = ReadAll(QString::fromLatin1(Path));
-        ASSERT_FALSE(Embedded.isEmpty()) << Path << " is not embedded";
-        const QByteArray Drawn = ReadAll(Folder.filePath(QString::fromLatin1(Path + 2)));
-        EXPECT_TRUE(Drawn == Embedded) << Path << " differs from a fresh drawing";
+        const QString Embedded = QString::fromLatin1(Path);
+        ASSERT_FALSE(ReadAll(Embedded).isEmpty()) << Path << " is not embedded";
+        const QString Drawn = Folder.filePath(QString::fromLatin1(Path + 2));
+        if (Embedded.endsWith(QLatin1String(".png"))) {
+            const QImage Fresh = QImage(Drawn);
+            ASSERT_FALSE(Fresh.isNull()) << Path << " is not drawn";
+            EXPECT_TRUE(Fresh == QImage(Embedded)) << Path << " differs from a fresh drawing";
+            continue;
+        }
+        EXPECT_TRUE(ReadAll(Drawn) == ReadAll(Embedded)) << Path << " differs from a fresh drawing";
     }
 
-    // The theme's icons are compared as pictures: a PNG encoder may pack the same pixels
-    // differently from one zlib to the next.
+    // So are the theme's icons.
     const QDir Committed(QStringLiteral(THEME_ICONS_FOLDER));
     for (const QString& Name : ThemeIconFiles()) {
         const QString Drawn = Folder.filePath(QStringLiteral("icons/") + Name);
@@ -203,9 +210,45 @@ TEST_P(BitmapFormatTest, IsUncompressedBottomUp24BitWithoutPalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BitmapFormatTest,
+    ::testing::Values(BitmapCase { "Arrow", ArrowPath, 34, 25 }), RowName());
+
+std::uint32_t BigEndianU32At(const QByteArray& Bytes, qsizetype Offset)
+{
+    std::uint32_t Value = 0;
+    for (qsizetype At = Offset; At < Offset + 4; ++At)
+        Value = Value << 8 | static_cast<std::uint8_t>(Bytes[At]);
+    return Value;
+}
+
+class PngFormatTest : public ::testing::TestWithParam<BitmapCase> { };
+
+// What the program's own PNG reader takes, and nothing it would skip: IHDR, one IDAT, IEND.
+TEST_P(PngFormatTest, IsEightBitRgbWithoutInterlaceInThreeChunks)
+{
+    const BitmapCase& Case = GetParam();
+    const QByteArray Bytes = ReadAll(QString::fromLatin1(Case.Path));
+    ASSERT_GT(Bytes.size(), 8 + 25 + 12 + 12);
+    EXPECT_EQ(Bytes.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(BigEndianU32At(Bytes, 8), 13u);
+    EXPECT_EQ(Bytes.mid(12, 4), QByteArray("IHDR"));
+    EXPECT_EQ(BigEndianU32At(Bytes, 16), static_cast<std::uint32_t>(Case.Width));
+    EXPECT_EQ(BigEndianU32At(Bytes, 20), static_cast<std::uint32_t>(Case.Height));
+    EXPECT_EQ(Bytes.mid(24, 5), QByteArray("\x08\x02\x00\x00\x00", 5))
+        << "8 bits, RGB, deflate, adaptive filters, no interlace";
+    const qsizetype Data = 8 + 25;
+    EXPECT_EQ(Bytes.mid(Data + 4, 4), QByteArray("IDAT"));
+    const qsizetype End = Data + 12 + BigEndianU32At(Bytes, Data);
+    ASSERT_EQ(Bytes.size(), End + 12) << "IEND right after the one IDAT";
+    EXPECT_EQ(Bytes.mid(End, 8), QByteArray("\x00\x00\x00\x00IEND", 8));
+
+    const QImage Picture(QString::fromLatin1(Case.Path));
+    EXPECT_EQ(Picture.size(), QSize(Case.Width, Case.Height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PngFormatTest,
     ::testing::Values(BitmapCase { "Image1", Image1Path, 475, 433 },
         BitmapCase { "Image2", Image2Path, 469, 431 },
-        BitmapCase { "Image3", Image3Path, 474, 429 }, BitmapCase { "Arrow", ArrowPath, 34, 25 }),
+        BitmapCase { "Image3", Image3Path, 474, 429 }),
     RowName());
 
 TEST(ArrowGlyphTest, GreenArrowWithBlackShadowOnGreyInThreeColours)

@@ -6,7 +6,9 @@
 #include "QuizpackMistakeCases.h"
 #include "QuizpackProcess.h"
 #include "RowName.h"
+#include "SampleQuiz.h"
 #include "TemporaryFolder.h"
+#include "UserLanguage.h"
 #include "Win32TestText.h"
 
 #include <filesystem>
@@ -17,44 +19,6 @@
 #include <windows.h>
 
 namespace {
-enum class Language { English, Russian };
-
-// The language quizpack.exe speaks here: the user's UI language, which it inherits from us.
-Language UserLanguage()
-{
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::Russian
-                                                                     : Language::English;
-}
-
-// The English or the Russian text, whichever the user's language is.
-std::string InUserLanguage(const std::string& English, const std::string& Russian)
-{
-    return UserLanguage() == Language::Russian ? Russian : English;
-}
-
-std::filesystem::path Examples() { return std::filesystem::path(EXAMPLES_DIR); }
-
-std::vector<std::string> SampleLines()
-{
-    std::vector<std::string> lines;
-    const std::string text = ReadBytes(Examples() / "test.txt");
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& Lines)
-{
-    std::string text;
-    for (const std::string& line : Lines)
-        text += line + "\n";
-    return text;
-}
-
 TEST(QuizpackExe, PacksTheSampleToTheCommittedQuizFileAndUnpacksItBack)
 {
     TemporaryFolder folder;

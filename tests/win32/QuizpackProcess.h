@@ -31,29 +31,37 @@ inline HANDLE InheritableFile(const std::filesystem::path& Path)
         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Starts quizpack.exe with Arguments (UTF-8) in the current folder, its standard output and error
+// going to Out and Err, which it inherits.
+inline bool StartQuizpack(
+    const std::vector<std::string>& Arguments, HANDLE Out, HANDLE Err, PROCESS_INFORMATION& Process)
+{
+    std::vector<std::wstring> arguments;
+    for (const std::string& argument : Arguments)
+        arguments.push_back(Wide(argument));
+    std::wstring command = QuotedCommandLine(QUIZPACK_PROGRAM, arguments);
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = Out;
+    startup.hStdError = Err;
+    return CreateProcessW(std::filesystem::absolute(QUIZPACK_PROGRAM).wstring().c_str(),
+        command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &Process);
+}
+
 // Runs quizpack.exe with Arguments (UTF-8) in the current folder; its output goes to files, so
 // that neither stream can fill up and block.
 inline QuizpackResult RunQuizpack(const std::vector<std::string>& Arguments)
 {
-    const std::wstring exe = std::filesystem::absolute(QUIZPACK_PROGRAM).wstring();
-    std::wstring command = L"\"" + exe + L"\"";
-    for (const std::string& argument : Arguments)
-        command += L" \"" + Wide(argument) + L"\"";
     const auto folder = std::filesystem::temp_directory_path();
     const auto outPath = folder / ("quizpack-out-" + std::to_string(GetCurrentProcessId()));
     const auto errPath = folder / ("quizpack-err-" + std::to_string(GetCurrentProcessId()));
     HANDLE out = InheritableFile(outPath);
     HANDLE err = InheritableFile(errPath);
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out;
-    startup.hStdError = err;
     PROCESS_INFORMATION process {};
     QuizpackResult result;
-    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-            &startup, &process)) {
+    if (StartQuizpack(Arguments, out, err, process)) {
         if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
             TerminateProcess(process.hProcess, 99);
         GetExitCodeProcess(process.hProcess, &result.ExitCode);

@@ -1,10 +1,16 @@
 // The result screen on the Win32 backend: the face of the grade drawn with its see-through
 // background, the others hidden, and its hint shown under a resting pointer and gone again.
+#include "PictureDecoder.h"
 #include "RowName.h"
 #include "Win32QuizWindow.h"
 #include "Win32TestText.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace {
 constexpr int MouthX = 234;
@@ -33,15 +39,37 @@ struct Case {
 
 class ResultScreenTest : public testing::TestWithParam<Case> { };
 
-TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
+// The window at the end of a pass with Right answers right.
+std::unique_ptr<Win32QuizWindow> AfterAPass(int Right)
 {
     std::vector<int> marks(8, 2);
     std::vector<int> answers(8, 1);
-    for (int i = 0; i < GetParam().Right; ++i)
+    for (int i = 0; i < Right; ++i)
         answers[size_t(i)] = 2;
-    Win32QuizWindow window(MarkedQuizLines(marks));
+    auto window = std::make_unique<Win32QuizWindow>(MarkedQuizLines(marks));
     for (int answer : answers)
-        window.Answer(answer);
+        window->Answer(answer);
+    return window;
+}
+
+// The face as the toolkit's own decoder reads it from the program's resources.
+std::optional<DecodedPicture> FacePicture(int Shown)
+{
+    const wchar_t* names[] = { L"IMAGE1", L"IMAGE2", L"IMAGE3" };
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, names[Shown - 1], MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr)
+        return std::nullopt;
+    return DecodeOwnPicture(
+        std::span(static_cast<const std::byte*>(bytes), SizeofResource(module, found)));
+}
+
+TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
+{
+    const std::unique_ptr<Win32QuizWindow> passed = AfterAPass(GetParam().Right);
+    Win32QuizWindow& window = *passed;
     TImage* images[] = { window.Form().Image1, window.Form().Image2, window.Form().Image3 };
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(images[i - 1]->Visible(), i == GetParam().Shown) << "Image" << i;
@@ -76,6 +104,46 @@ TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
         << "a new visit shows it again";
     window.MoveTo(Win32QuizWindow::OnSurface());
     EXPECT_FALSE(IsWindowVisible(hint)) << "leaving the picture takes it at once";
+}
+
+// Whether a control shown beside Picture (the credit line) lies over the form's point X, Y.
+bool Covered(const TForm& Form, const TControl& Picture, int X, int Y)
+{
+    for (const TControl* control : Form.Controls()) {
+        if (control != &Picture && control->Visible() && control->BoundsRect().Contains(X, Y))
+            return true;
+    }
+    return false;
+}
+
+// Pixel for pixel the picture, where no other control lies over it, its see-through colour (the
+// bottom-left pixel's) showing the form.
+TEST_P(ResultScreenTest, EveryPixelOfTheFaceIsThePictures)
+{
+    const std::unique_ptr<Win32QuizWindow> window = AfterAPass(GetParam().Right);
+    const std::optional<DecodedPicture> picture = FacePicture(GetParam().Shown);
+    ASSERT_TRUE(picture);
+    TImage* images[] = { window->Form().Image1, window->Form().Image2, window->Form().Image3 };
+    const TImage& shown = *images[GetParam().Shown - 1];
+    const int width = picture->Width;
+    const int height = picture->Height;
+    const WindowPixels screen
+        = window->Grab({ shown.Left(), shown.Top(), shown.Left() + width, shown.Top() + height });
+    const uint32_t seeThrough = picture->Pixels[static_cast<size_t>((height - 1) * width)];
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = picture->Pixels[static_cast<size_t>(y * width + x)];
+            const COLORREF expected = pixel == seeThrough
+                ? GetSysColor(COLOR_BTNFACE)
+                : RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+            const int formX = shown.Left() + x;
+            const int formY = shown.Top() + y;
+            if (!Covered(window->Form(), shown, formX, formY))
+                differing += screen.At(formX, formY) != expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << width * height << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, ResultScreenTest,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 // The tests' own conversions between UTF-8, UTF-16 and the Windows-1251 bytes of quiz files and
@@ -50,4 +52,15 @@ inline std::string Utf8FromCp1251(const std::string& Bytes)
         wide.data(), static_cast<int>(wide.size()));
     wide.resize(static_cast<size_t>(length));
     return Utf8(wide);
+}
+
+// "PROGRAM" "ARGUMENT"...: the command line that starts Program (made absolute) with Arguments,
+// every part quoted; no part may hold a quote.
+inline std::wstring QuotedCommandLine(
+    const std::filesystem::path& Program, const std::vector<std::wstring>& Arguments)
+{
+    std::wstring command = L"\"" + std::filesystem::absolute(Program).wstring() + L"\"";
+    for (const std::wstring& argument : Arguments)
+        command += L" \"" + argument + L"\"";
+    return command;
 }

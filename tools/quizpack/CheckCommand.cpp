@@ -26,13 +26,12 @@ std::string FormatProblem(const std::string& FileName, const QuizProblem& Proble
     return ToolError::Format(FileName, Problem.Line, Problem.Column, message);
 }
 
-void PrintFindings(const std::string& FileName, const AnalysedQuiz& Quiz, std::ostream& Out)
+std::string QuizFindings(const std::string& FileName, const AnalysedQuiz& Quiz)
 {
-    if (Quiz.Note)
-        Out << *Quiz.Note << '\n';
+    std::string findings = Quiz.Note ? *Quiz.Note + '\n' : "";
     for (const QuizProblem& problem : Quiz.Problems)
-        Out << FormatProblem(FileName, problem) << '\n';
-    Out << std::flush;
+        findings += FormatProblem(FileName, problem) + '\n';
+    return findings;
 }
 
 int CheckCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Notes)

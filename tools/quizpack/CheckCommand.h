@@ -16,9 +16,9 @@ AnalysedQuiz CheckQuizFile(const CommandLine& Line, const std::string& Bytes);
 // One problem as the tool prints it: "FILE:LINE:COLUMN: what", a warning marked as such.
 std::string FormatProblem(const std::string& FileName, const QuizProblem& Problem);
 
-// What checking Quiz (read from FileName) found, as the commands that go on after it print it:
-// the note on how it was read, then one line per problem, to Out.
-void PrintFindings(const std::string& FileName, const AnalysedQuiz& Quiz, std::ostream& Out);
+// Everything check finds in Quiz, a line each: how the file was read, then every problem at its
+// place in FileName.
+std::string QuizFindings(const std::string& FileName, const AnalysedQuiz& Quiz);
 
 // quizpack check: writes one line per problem to Output, or one line saying that there is none;
 // a note on how the file was read goes to Notes. Gives 0 when there is none and 1 otherwise;

@@ -27,6 +27,7 @@ const std::vector<CommandEntry>& Commands()
         { "preview", ToolCommand::Preview,
             { "-o", "--output", "--from", "--plain", "--packed", "--encoding" } },
         { "launcher", ToolCommand::Launcher, { "-o", "--output" } },
+        { "drop", ToolCommand::Drop, {} },
         { "web", ToolCommand::Web,
             { "-o", "--output", "--from", "--plain", "--packed", "--encoding", "--force" } },
     };
@@ -56,6 +57,7 @@ std::string UsageText()
              "  quizpack preview [--from plain|aiken|--plain|--packed] [--encoding ENC] QUIZ\n"
              "                   [-o FILE.pdf|-o FOLDER]\n"
              "  quizpack launcher FOLDER [-o FILE]\n"
+             "  quizpack drop [FILE]\n"
              "  quizpack web [--from plain|aiken|--plain|--packed] [--encoding ENC] [--force]\n"
              "               QUIZ [-o FILE.html]\n"
              "  quizpack --help | --version\n"
@@ -86,6 +88,11 @@ std::string UsageText()
              "launcher  Writes a desktop entry that starts the quiz in FOLDER, where its\n"
              "          \"test\" is, to FILE (ending in .desktop) or to standard output: for\n"
              "          the pupils' desktops.\n"
+             "drop      What a quiz file dropped on the tool does, for a teacher who opens\n"
+             "          no terminal: packs FILE as pack does, writes its preview as preview\n"
+             "          does, both beside it, and shows in a message box what was written,\n"
+             "          or every problem found when nothing was. Without FILE the box says\n"
+             "          how to use it.\n"
              "web       Writes one web page that holds the program and QUIZ (a source or a\n"
              "          packed quiz), to FILE.html or NAME.html beside QUIZ: opened in any\n"
              "          browser, offline, from a USB stick, a shared folder or a web server,\n"
@@ -103,8 +110,18 @@ std::string UsageText()
                "beside QUIZ, or -o FOLDER); the PDF is made on Linux. launcher is for Linux\n"
                "desktops only: make a shortcut to quiz.exe whose \"Start in\" folder is the\n"
                "one that holds \"test\".\n");
+    text += Tr("A quiz file dropped onto quizpack.exe, or named alone (quizpack.exe FILE),\n"
+               "is taken as drop FILE; started from a console, it reports there instead of\n"
+               "in a message box.\n");
 #endif
     return text;
+}
+
+bool NamesACommand(std::string_view Word)
+{
+    return Word.starts_with('-') || Word == "help"
+        || std::any_of(Commands().begin(), Commands().end(),
+            [&](const CommandEntry& Entry) { return Entry.Name == Word; });
 }
 
 std::string VersionText() { return std::string("quizpack ") + QUIZ_VERSION + "\n"; }
@@ -177,6 +194,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
             line.Force = true;
         }
     }
+    // drop without a file says, in its box, how to use it.
+    if (files.empty() && line.Command == ToolCommand::Drop)
+        return line;
     if (files.empty())
         Refuse(line.Command == ToolCommand::Launcher ? Tr("\"{1}\" needs a folder", command)
                                                      : Tr("\"{1}\" needs a file", command));

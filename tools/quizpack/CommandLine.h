@@ -6,14 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Web };
+enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Drop, Web };
 
 // What the command line asks for.
 struct CommandLine {
     ToolCommand Command = ToolCommand::Help;
-    std::string Input; // the file (a folder for launcher)
+    std::string Input; // the file (a folder for launcher; empty for drop without one)
     std::optional<std::string> Output; // -o
     // --from plain|aiken, --plain or --packed; nothing lets the content tell.
     std::optional<QuizFileKind> Kind;
@@ -24,6 +25,9 @@ struct CommandLine {
     // the command does not take.
     static CommandLine Parse(const std::vector<std::string>& Arguments);
 };
+
+// Whether Word, as the first argument, is a command or an option rather than a file's name.
+bool NamesACommand(std::string_view Word);
 
 // The text --help shows, in the user's language.
 std::string UsageText();

@@ -2,7 +2,6 @@
 
 #include "AnswerLabels.h"
 #include "Form1Description.h"
-#include "LayoutMeasurer.h"
 #include "QuizConstants.h"
 #include "TForm.h"
 #include "TextLayout.h"
@@ -36,7 +35,8 @@ TFont AnswerFont()
 }
 }
 
-std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
+std::vector<QuizProblem> CheckQuizLayout(
+    const std::vector<std::string>& Lines, ITextMeasurer& Measurer)
 {
     const LabelDescription& label = QuestionLabel();
     TFont questionFont;
@@ -44,12 +44,10 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
     const TextLayoutRules questionRules { label.WordWrap, true };
     const TFont answerFont = AnswerFont();
     const TextLayoutRules answerRules { false, true };
-    const std::unique_ptr<ITextMeasurer> measuring = MakeLayoutMeasurer();
-    ITextMeasurer& measurer = *measuring;
     // Whole lines of the question's font that the box shows.
     const int shownLines = 1
-        + (label.Bounds.Height * SubPixels - measurer.LineHeight(questionFont))
-            / measurer.LineSpacing(questionFont);
+        + (label.Bounds.Height * SubPixels - Measurer.LineHeight(questionFont))
+            / Measurer.LineSpacing(questionFont);
 
     std::vector<QuizProblem> problems;
     const auto lineCount = static_cast<int>(Lines.size());
@@ -59,10 +57,10 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
             break;
         const std::string& text = Lines[size_t(questionLine - 1)];
         const TSize size
-            = MeasureCaption(text, questionFont, questionRules, label.Bounds.Width, measurer);
+            = MeasureCaption(text, questionFont, questionRules, label.Bounds.Width, Measurer);
         if (size.Height > label.Bounds.Height) {
             const auto needs = static_cast<int>(LayOutText(text, questionFont, questionRules,
-                label.Layout, label.Bounds.Width, label.Bounds.Height, measurer)
+                label.Layout, label.Bounds.Width, label.Bounds.Height, Measurer)
                                                     .Lines.size());
             problems.push_back({ questionLine, 0,
                 TrN("question {1} needs {2} line, and its box shows {3}: the text is cut off at "
@@ -76,7 +74,7 @@ std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
             const std::string& line = Lines[size_t(questionLine + a - 1)];
             const std::string caption
                 = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
-            const int width = MeasureCaption(caption, answerFont, answerRules, 0, measurer).Width;
+            const int width = MeasureCaption(caption, answerFont, answerRules, 0, Measurer).Width;
             if (width > AnswerLabelWidth) {
                 // In characters of this answer's own average width, rounded up: what to cut.
                 const auto characters = static_cast<long long>(caption.size());

@@ -22,26 +22,8 @@ void RefuseSameFile(const std::string& Input, const std::string& Output)
         throw ToolError(Tr("{1} is the input file itself; write to another file with -o", Output));
 }
 
-AnalysedQuiz CheckBeforePacking(
-    const CommandLine& Line, const std::string& Bytes, std::ostream& Problems)
+AnalysedQuiz ReadQuizToPack(const CommandLine& Line)
 {
-    const AnalysedQuiz quiz = CheckQuizFile(Line, Bytes);
-    PrintFindings(Line.Input, quiz, Problems);
-    if (quiz.Breaks() && !Line.Force) {
-        const auto breaking = std::count_if(quiz.Problems.begin(), quiz.Problems.end(),
-            [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
-        throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks "
-                            "the file; mend it, or pack anyway with --force",
-            "{1} is not packed: {2} problems above change the scores or break the file; mend "
-            "them, or pack anyway with --force",
-            breaking, Line.Input, breaking));
-    }
-    return quiz;
-}
-
-void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
-{
-    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
     const std::string bytes = ReadFileContents(Line.Input);
     CommandLine source = Line;
     if (!source.Kind) {
@@ -50,17 +32,46 @@ void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pr
             throw ToolError(Tr("{1} is a packed quiz already; unpack it to change it", Line.Input));
         source.Kind = kind.value_or(QuizFileKind::Plain);
     }
-    const AnalysedQuiz quiz = CheckBeforePacking(source, bytes, Problems);
+    return CheckQuizFile(source, bytes);
+}
+
+long long BreakingProblems(const AnalysedQuiz& Quiz)
+{
+    return std::count_if(Quiz.Problems.begin(), Quiz.Problems.end(),
+        [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
+}
+
+void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz)
+{
+    if (!Quiz.Breaks() || Line.Force)
+        return;
+    const long long breaking = BreakingProblems(Quiz);
+    throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks the "
+                        "file; mend it, or pack anyway with --force",
+        "{1} is not packed: {2} problems above change the scores or break the file; mend them, "
+        "or pack anyway with --force",
+        breaking, Line.Input, breaking));
+}
+
+std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz)
+{
+    const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
     RefuseSameFile(Line.Input, output);
-    const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
+    const std::vector<std::string> lines(Quiz.Lines.begin(), Quiz.Lines.begin() + QuizLines);
     const bool replaced = WriteFileAtomically(output, PackLines(lines));
-    const int questions = quiz.Questions();
-    Output << (replaced ? TrN("{1} written, a quiz of {2} question; it replaces the file that was "
-                              "there",
-                   "{1} written, a quiz of {2} questions; it replaces the file that was there",
-                   questions, output, questions)
-                        : TrN("{1} written, a quiz of {2} question",
-                            "{1} written, a quiz of {2} questions", questions, output, questions))
-           << '\n'
-           << std::flush;
+    const int questions = Quiz.Questions();
+    return replaced
+        ? TrN("{1} written, a quiz of {2} question; it replaces the file that was there",
+            "{1} written, a quiz of {2} questions; it replaces the file that was there", questions,
+            output, questions)
+        : TrN("{1} written, a quiz of {2} question", "{1} written, a quiz of {2} questions",
+            questions, output, questions);
+}
+
+void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+{
+    const AnalysedQuiz quiz = ReadQuizToPack(Line);
+    Problems << QuizFindings(Line.Input, quiz) << std::flush;
+    RefuseWhatPackRefuses(Line, quiz);
+    Output << WritePackedQuiz(Line, quiz) << '\n' << std::flush;
 }

@@ -14,11 +14,22 @@
 // was. Needs a QGuiApplication for the fonts.
 void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems);
 
-// Checks the quiz of Bytes (Line.Input's content, of the kind Line.Kind) as pack does, its
-// findings to Problems, warnings marked; one that changes the scores or breaks the file refuses
-// (ToolError) unless Line.Force. Gives the quiz as analysed.
-AnalysedQuiz CheckBeforePacking(
-    const CommandLine& Line, const std::string& Bytes, std::ostream& Problems);
+// The steps of pack, for the commands that pack as it does.
+
+// The source named by Line read and checked as pack reads it, the fit in the window included.
+// Raises ToolError when it cannot be read or is a packed quiz already, UsageError when its kind
+// cannot be told.
+AnalysedQuiz ReadQuizToPack(const CommandLine& Line);
+
+// How many problems of Quiz stop pack.
+long long BreakingProblems(const AnalysedQuiz& Quiz);
+
+// Raises ToolError when Quiz has a problem that stops pack, unless Line.Force.
+void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz);
+
+// Writes Quiz, packed, whole to Line's output, and gives the line that says so: the file, its
+// questions and whether it replaced one. Raises ToolError, leaving any existing output as it was.
+std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz);
 
 // Where pack writes when no -o is given.
 std::string DefaultPackOutput(const std::string& Source);

@@ -56,19 +56,34 @@ std::optional<QuizProblem> FindDamage(std::string_view Bytes)
 }
 }
 
-PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes)
+namespace {
+// Every line of the open file, descrambled; Bytes tells how many there are.
+PackedLines ReadPackedLines(TextFile& File, std::string_view Bytes)
 {
     PackedLines packed { {}, FindDamage(Bytes) };
     const size_t count = CountPackedLines(Bytes);
+    int32_t keyPos = 1;
+    for (size_t i = 0; i < count; ++i)
+        packed.Lines.push_back(DecodeLine(File.ReadLn(), keyPos));
+    File.Close();
+    return packed;
+}
+}
+
+PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes)
+{
     try {
         TextFile file;
         file.Reset(Path);
-        int32_t keyPos = 1;
-        for (size_t i = 0; i < count; ++i)
-            packed.Lines.push_back(DecodeLine(file.ReadLn(), keyPos));
-        file.Close();
+        return ReadPackedLines(file, Bytes);
     } catch (const EInOutError& error) {
         throw ToolError(Tr("cannot read {1}: {2}", Path, error.what()));
     }
-    return packed;
+}
+
+PackedLines ReadPackedBytes(std::string_view Bytes)
+{
+    TextFile file;
+    file.ResetFromBytes(std::string(Bytes));
+    return ReadPackedLines(file, Bytes);
 }

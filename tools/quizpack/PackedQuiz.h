@@ -24,6 +24,9 @@ struct PackedLines {
 // when the file cannot be read.
 PackedLines ReadPackedFile(const std::string& Path, std::string_view Bytes);
 
+// The same for a packed file already in memory (an editor's, a fuzzer's): no read can fail.
+PackedLines ReadPackedBytes(std::string_view Bytes);
+
 // Lines in the file by the program's line rules, for a file without the damage above: a line ends
 // at each LF, and bytes after the last LF make one more line.
 size_t CountPackedLines(std::string_view Bytes);

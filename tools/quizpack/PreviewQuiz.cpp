@@ -30,7 +30,7 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
 {
     const std::string bytes = ReadFileContents(Line.Input);
     const AnalysedQuiz quiz = CheckQuizFile(Line, bytes);
-    PrintFindings(Line.Input, quiz, Notes);
+    Notes << QuizFindings(Line.Input, quiz) << std::flush;
     const std::vector<std::string>& lines = quiz.Lines;
     // The teacher's copy marks the answer the program counts right, so a quiz that would be scored
     // other than meant, or not be read whole, gets no preview.
@@ -46,7 +46,11 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
 
 std::string DefaultPreviewOutput(const std::string& Quiz)
 {
-    const std::string stem = WithoutExtension(Quiz) + "-preview";
+    const size_t slash = Quiz.find_last_of(PathSeparators);
+    const size_t dot = Quiz.rfind('.');
+    const bool hasExtension
+        = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = (hasExtension ? Quiz.substr(0, dot) : Quiz) + "-preview";
 #ifdef _WIN32
     return stem;
 #else

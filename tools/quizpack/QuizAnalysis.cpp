@@ -49,19 +49,11 @@ bool AnalysedQuiz::Breaks() const
 AnalysedQuiz AnalyseQuiz(const std::string& FileName, std::string_view Bytes, QuizFileKind Kind,
     std::optional<SourceEncoding> Encoding)
 {
+    if (Kind == QuizFileKind::Packed)
+        return AnalysePackedLines(ReadPackedFile(FileName, Bytes));
+
     AnalysedQuiz quiz;
     quiz.Kind = Kind;
-    if (Kind == QuizFileKind::Packed) {
-        PackedLines packed = ReadPackedFile(FileName, Bytes);
-        if (packed.Damage)
-            quiz.Problems.push_back(*packed.Damage);
-        quiz.Lines = std::move(packed.Lines);
-        for (size_t i = 0; i < quiz.Lines.size(); ++i)
-            quiz.Places.push_back({ static_cast<int>(i) + 1, 0 });
-        AddQuizProblems(quiz, CheckQuizLines(quiz.Lines));
-        return quiz;
-    }
-
     const SourceText source = DecodeSource(Bytes, Encoding);
     if (source.NotUtf8)
         quiz.Note = Tr("{1}: the file is not UTF-8; it was read as Windows-1251 (--encoding "
@@ -76,6 +68,19 @@ AnalysedQuiz AnalyseQuiz(const std::string& FileName, std::string_view Bytes, Qu
         AddEncodedSource(quiz, plain.Lines);
     }
     AddQuizProblems(quiz, CheckQuizLines(quiz.Lines, false));
+    return quiz;
+}
+
+AnalysedQuiz AnalysePackedLines(PackedLines Packed)
+{
+    AnalysedQuiz quiz;
+    quiz.Kind = QuizFileKind::Packed;
+    if (Packed.Damage)
+        quiz.Problems.push_back(*Packed.Damage);
+    quiz.Lines = std::move(Packed.Lines);
+    for (size_t i = 0; i < quiz.Lines.size(); ++i)
+        quiz.Places.push_back({ static_cast<int>(i) + 1, 0 });
+    AddQuizProblems(quiz, CheckQuizLines(quiz.Lines));
     return quiz;
 }
 

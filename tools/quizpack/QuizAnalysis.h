@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackedQuiz.h"
 #include "QuizFileKind.h"
 #include "QuizProblem.h"
 #include "SourceText.h"
@@ -40,6 +41,9 @@ struct AnalysedQuiz {
 // read, raises ToolError.
 AnalysedQuiz AnalyseQuiz(const std::string& FileName, std::string_view Bytes, QuizFileKind Kind,
     std::optional<SourceEncoding> Encoding = {});
+
+// A packed file's lines, read already, checked as AnalyseQuiz checks a packed file.
+AnalysedQuiz AnalysePackedLines(PackedLines Packed);
 
 // Adds problems found on the quiz file's lines (line numbers and columns of Quiz.Lines) at their
 // places in the file read, leaving out lines that have a problem of reading already and lines a

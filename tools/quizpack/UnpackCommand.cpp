@@ -5,16 +5,18 @@
 #include "PackCommand.h"
 #include "PackedQuiz.h"
 #include "QuizFileKind.h"
-#include "QuizSource.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "UnpackedQuiz.h"
 
 void UnpackCommand(const CommandLine& Line, std::ostream& Output)
 {
     const std::string bytes = ReadFileContents(Line.Input);
     // A file of nothing but line ends is the same either way, and unpacks as it is.
     const bool hasText = bytes.find_first_not_of("\r\n") != std::string::npos;
-    const auto kind = hasText ? GuessQuizFileKind(bytes) : std::nullopt;
+    // Whatever is not plainly a source is read as packed.
+    const QuizFileKind kind
+        = hasText ? GuessQuizFileKind(bytes).value_or(QuizFileKind::Packed) : QuizFileKind::Packed;
     if (kind == QuizFileKind::Plain)
         throw ToolError(Tr("{1} is a plain quiz already (its answer lines begin with \"+\" or "
                            "\"-\"); there is nothing to unpack",
@@ -22,11 +24,7 @@ void UnpackCommand(const CommandLine& Line, std::ostream& Output)
     if (kind == QuizFileKind::Aiken)
         throw ToolError(
             Tr("{1} is an Aiken file, not a packed quiz; there is nothing to unpack", Line.Input));
-    const PackedLines packed = ReadPackedFile(Line.Input, bytes);
-    if (packed.Damage)
-        throw ToolError(
-            Line.Input, packed.Damage->Line, packed.Damage->Column, packed.Damage->Message);
-    const std::string text = DecodeQuizLines(packed.Lines, Line.Input);
+    const std::string text = UnpackQuizText(Line.Input, ReadPackedFile(Line.Input, bytes));
     if (!Line.Output) {
         Output << text << std::flush;
         if (!Output)

@@ -1,6 +1,7 @@
 #include "WebCommand.h"
 
 #include "AtomicFile.h"
+#include "CheckCommand.h"
 #include "FileContents.h"
 #include "PackCommand.h"
 #include "PackedQuiz.h"
@@ -22,7 +23,9 @@ void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pro
     CommandLine source = Line;
     if (!source.Kind)
         source.Kind = GuessQuizFileKind(bytes, Line.Encoding).value_or(QuizFileKind::Plain);
-    const AnalysedQuiz quiz = CheckBeforePacking(source, bytes, Problems);
+    const AnalysedQuiz quiz = CheckQuizFile(source, bytes);
+    Problems << QuizFindings(Line.Input, quiz) << std::flush;
+    RefuseWhatPackRefuses(Line, quiz);
     // The page carries the very bytes the program reads from a "test".
     const std::string packed = quiz.Kind == QuizFileKind::Packed
         ? bytes

@@ -1,6 +1,7 @@
 // quizpack on Windows: the same commands, checks and messages as on Linux, without Qt. Exit
 // status 0 when done, 1 when the input has problems or a file cannot be read or written, 2 on a
-// wrong command line; every error is one line on standard error, in the user's language.
+// wrong command line; every error is one line on standard error, in the user's language. Started
+// by Explorer with a file dropped on it, or double-clicked, it tells in a message box instead.
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "EmbeddedCatalogue.h"
@@ -10,6 +11,8 @@
 #include "Translate.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
+#include "Win32Console.h"
+#include "Win32DropAction.h"
 #include "Win32Preview.h"
 #include "Win32Text.h"
 
@@ -17,6 +20,7 @@
 #include <io.h>
 #include <iostream>
 #include <shellapi.h>
+#include <sstream>
 #include <stdio.h>
 
 namespace {
@@ -33,9 +37,10 @@ std::vector<std::string> Arguments()
     return result;
 }
 
-int Run()
+// Runs the command line; InABox when nobody reads a console, so that drop tells in a box.
+int Run(const std::vector<std::string>& Arguments, bool InABox)
 {
-    const CommandLine line = CommandLine::Parse(Arguments());
+    const CommandLine line = CommandLine::Parse(Arguments);
     switch (line.Command) {
     case ToolCommand::Help:
         std::cout << UsageText() << std::flush;
@@ -60,18 +65,43 @@ int Run()
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "
                            "to quiz.exe whose \"Start in\" folder is the one that holds \"test\""));
+    case ToolCommand::Drop:
+        return Win32DropCommand(line, InABox, std::cout, std::cerr);
     }
     return 2;
+}
+
+// A file dropped on the tool, or a double-click: nobody reads the console Explorer gave it, so
+// it lets that go and tells what it did, or what went wrong, in a box.
+int RunWithoutConsole(const std::vector<std::string>& Arguments)
+{
+    CloseOwnConsole();
+    if (Arguments.size() > 2) {
+        const auto dropped = static_cast<long long>(Arguments.size() - 1);
+        ShowErrorBox(TrN("Drop one quiz file at a time onto quizpack.exe; {1} file was dropped.",
+            "Drop one quiz file at a time onto quizpack.exe; {1} files were dropped.", dropped,
+            dropped));
+        return 2;
+    }
+    std::ostringstream errors;
+    const int status = ExitStatusOf([&] { return Run(Arguments, true); }, errors);
+    if (!errors.str().empty())
+        ShowErrorBox(errors.str());
+    return status;
 }
 }
 
 int main()
 {
-    // The bytes go out as they are, UTF-8 with LF line ends as on Linux; a console shows them as
-    // UTF-8.
+    // The bytes go out as they are, UTF-8 with LF line ends as on Linux, to a file or a pipe; a
+    // console gets them as UTF-16.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
     StartEmbeddedCatalogue();
-    return ExitStatusOf(Run, std::cerr);
+    const bool withoutConsole = !SomeoneReadsTheConsole();
+    const std::vector<std::string> arguments = DropArguments(Arguments(), withoutConsole);
+    if (withoutConsole && !arguments.empty() && arguments[0] == "drop")
+        return RunWithoutConsole(arguments);
+    const ConsoleStandardStreams console;
+    return ExitStatusOf([&] { return Run(arguments, false); }, std::cerr);
 }

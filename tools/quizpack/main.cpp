@@ -8,6 +8,7 @@
 #include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "QtDropDialog.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -69,6 +70,8 @@ int Run(int argc, char** argv)
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
         return 0;
+    case ToolCommand::Drop:
+        return QtDropCommand(line, argc, argv);
     case ToolCommand::Web: {
         const auto application = FontsApplication(argc, argv);
         WebCommand(line, std::cout, std::cerr);

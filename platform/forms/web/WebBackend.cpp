@@ -65,17 +65,12 @@ std::unique_ptr<ITimer> WebFormsBackend::CreateTimer(std::function<void()> OnTim
 
 bool WebFormsBackend::HasResource(const std::string& Name)
 {
-    return !WebResourceBytes(Name).empty() || WebPage::HasPageResource(Name);
+    return !WebResourceBytes(Name).empty();
 }
 
 std::shared_ptr<const IBitmap> WebFormsBackend::LoadBitmap(const std::string& Name)
 {
-    // The glyph is the program's own; the faces come from the page, unpacked when first shown.
-    std::string carried;
-    std::span<const std::byte> bytes = WebResourceBytes(Name);
-    if (bytes.empty() && WebPage::PageResource(Name, carried))
-        bytes = std::as_bytes(std::span(carried));
-    std::optional<DecodedPicture> picture = DecodeOwnPicture(bytes);
+    std::optional<DecodedPicture> picture = DecodeOwnPicture(WebResourceBytes(Name));
     if (!picture)
         return nullptr;
     const int id = WebPage::AddPicture(picture->Pixels.data(), picture->Width, picture->Height);

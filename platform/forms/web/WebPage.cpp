@@ -75,18 +75,6 @@ EM_JS(char*, quiz_page_lower_case, (const char* Text), {
     stringToUTF8(lower, out, size);
     return out;
 });
-EM_JS(int, quiz_page_has_resource, (const char* Name), {
-    return QuizPage.hasResource(UTF8ToString(Name)) ? 1 : 0;
-});
-// The bytes in memory of the program's own (malloc), their size at Size; null for none.
-EM_ASYNC_JS(char*, quiz_page_resource, (const char* Name, int* Size), {
-    const bytes = await QuizPage.resource(UTF8ToString(Name));
-    if (bytes === null) return 0;
-    const out = _malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, out);
-    HEAP32[Size >> 2] = bytes.length;
-    return out;
-});
 // clang-format on
 
 namespace WebPage {
@@ -171,19 +159,6 @@ std::string LowerCase(const std::string& Text)
     std::string result(lower);
     std::free(lower);
     return result;
-}
-
-bool HasPageResource(const std::string& Name) { return quiz_page_has_resource(Name.c_str()) != 0; }
-
-bool PageResource(const std::string& Name, std::string& Bytes)
-{
-    int size = 0;
-    char* bytes = quiz_page_resource(Name.c_str(), &size);
-    if (bytes == nullptr)
-        return false;
-    Bytes.assign(bytes, static_cast<size_t>(size));
-    std::free(bytes);
-    return true;
 }
 
 bool CarriedQuiz(std::string& Bytes)

@@ -68,11 +68,6 @@ Event NextEvent();
 // UTF-8 text in lower case by the browser's rules.
 std::string LowerCase(const std::string& Text);
 
-// Whether the page carries a picture of this resource name beside the program.
-bool HasPageResource(const std::string& Name);
-// That picture's bytes, waiting while the page unpacks them; false when it has none.
-bool PageResource(const std::string& Name, std::string& Bytes);
-
 // The quiz file the page carries; false when it carries none.
 bool CarriedQuiz(std::string& Bytes);
 

@@ -1,0 +1,111 @@
+#include "DocumentFiles.h"
+
+#include "AikenImport.h"
+#include "AtomicFile.h"
+#include "DocumentSource.h"
+#include "FileContents.h"
+#include "PackedQuiz.h"
+#include "QuizConstants.h"
+#include "QuizReader.h"
+#include "QuizSource.h"
+#include "ToolError.h"
+#include "Translate.h"
+#include "UnpackedQuiz.h"
+
+namespace {
+std::vector<std::string> LinesOf(const std::vector<SourceLine>& Lines)
+{
+    std::vector<std::string> lines;
+    for (const SourceLine& line : Lines)
+        lines.push_back(line.Marker + line.Text);
+    return lines;
+}
+
+// The UTF-8 lines of the quiz file a source or a packed quiz makes, as the program reads them.
+std::vector<std::string> QuizFileLines(
+    const std::string& Path, std::string_view Bytes, QuizFileKind Kind)
+{
+    if (Kind == QuizFileKind::Packed) {
+        std::vector<std::string> lines;
+        for (const SourceLine& line :
+            SplitSourceLines(UnpackQuizText(Path, ReadPackedBytes(Bytes))))
+            lines.push_back(line.Text);
+        return lines;
+    }
+    const SourceText source = DecodeSource(Bytes);
+    if (Kind == QuizFileKind::Aiken)
+        return LinesOf(ImportAiken(source.Utf8, Path));
+    return LinesOf(ReadPlainSource(SplitSourceLines(source.Utf8)).Lines);
+}
+
+QuizFileKind KindOf(const std::string& Path, std::string_view Bytes)
+{
+    const auto kind = GuessQuizFileKind(Bytes);
+    if (!kind)
+        throw ToolError(Tr("cannot tell whether {1} is a quiz source or a packed quiz; its answer "
+                           "lines should begin with \"+\" or \"-\"",
+            Path));
+    return *kind;
+}
+
+std::string InFolder(const std::string& Folder, const std::string& Name)
+{
+#ifdef _WIN32
+    constexpr char separator = '\\';
+#else
+    constexpr char separator = '/';
+#endif
+    if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
+        return Folder + Name;
+    return Folder + separator + Name;
+}
+}
+
+OpenedDocument OpenQuizDocument(const std::string& Path)
+{
+    return OpenQuizBytes(Path, ReadFileContents(Path));
+}
+
+OpenedDocument OpenQuizBytes(
+    const std::string& Path, std::string_view Bytes, std::optional<QuizFileKind> Kind)
+{
+    const QuizFileKind kind = Kind ? *Kind : KindOf(Path, Bytes);
+    const DocumentQuiz quiz = QuizOfLines(QuizFileLines(Path, Bytes, kind));
+    const AnalysedQuiz file = kind == QuizFileKind::Packed
+        ? AnalysePackedLines(ReadPackedBytes(Bytes))
+        : AnalyseQuiz(Path, Bytes, kind);
+    OpenedDocument opened { QuizDocument(quiz, Path, kind), file.Problems, std::nullopt };
+    if (file.Note)
+        opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it as "
+                         "UTF-8",
+            Path);
+    return opened;
+}
+
+void SaveQuizDocument(QuizDocument& Document, const std::string& Path)
+{
+    WriteFileAtomically(Path, PlainSourceOf(Document.Quiz()));
+    Document.MarkSaved(Path);
+}
+
+StudentsQuiz PackForStudents(
+    const QuizDocument& Document, const std::string& Folder, bool Confirmed)
+{
+    const AnalysedQuiz quiz = AnalyseDocument(Document);
+    StudentsQuiz students;
+    students.File = InFolder(Folder, QuizReader::QuizFileName);
+    for (const DocumentProblem& problem : PlacedProblems(quiz))
+        if (problem.Kind == ProblemKind::Breaks)
+            students.Refusing.push_back(problem);
+    if (!students.Refusing.empty() && !Confirmed)
+        return students;
+    // A source saved as "test" in that very folder would be lost under its own packed form.
+    if (Document.FileKind() != QuizFileKind::Packed && SameFile(Document.File(), students.File))
+        throw ToolError(Tr("{1} is the source of this quiz itself; save the test for the students "
+                           "in another folder",
+            students.File));
+    const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
+    students.Replaced = WriteFileAtomically(students.File, PackLines(lines));
+    students.Written = true;
+    return students;
+}
