@@ -3,7 +3,7 @@
 // output that cannot be used leaves nothing behind, not even the window's temporary folder.
 
 #include "AnswerLabels.h"
-#include "PreviewPages.h"
+#include "PreviewPlan.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"

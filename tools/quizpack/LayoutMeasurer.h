@@ -1,9 +1,0 @@
-#pragma once
-
-#include "TextLayout.h"
-
-#include <memory>
-
-// The text measuring of the backend the program draws with on this system, so that the fit
-// check measures as the window will paint: Qt's font metrics on Linux, GDI's on Windows.
-std::unique_ptr<ITextMeasurer> MakeLayoutMeasurer();
