@@ -11,9 +11,11 @@ void CreateQuizWindow(QuizFileSource Source)
     Application->CreateForm(Form1, std::move(Source));
 }
 
-int QuizProgram()
+int QuizProgram() { return QuizProgramReading({}); }
+
+int QuizProgramReading(QuizFileSource Source)
 {
     TApplication application;
-    CreateQuizWindow();
+    CreateQuizWindow(std::move(Source));
     return Application->Run();
 }

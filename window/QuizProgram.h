@@ -10,3 +10,5 @@ void CreateQuizWindow(QuizFileSource Source = {});
 // The whole program body: the application object, the test window, then the message loop, which
 // shows the window, until it is closed.
 int QuizProgram();
+// The same, the window reading its quiz from Source.
+int QuizProgramReading(QuizFileSource Source);

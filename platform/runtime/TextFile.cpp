@@ -61,7 +61,7 @@ void TextFile::Reset(const std::string& FileName)
     }
     m_File = opened;
     if (!m_Buffer)
-        m_Buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
+        m_Buffer.reset(new char[BlockSize]); // default-initialised: untouched until read into
     m_Block = m_Buffer.get();
 }
 

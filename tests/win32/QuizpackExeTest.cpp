@@ -3,6 +3,7 @@
 // the three encodings of one source, and outputs it cannot write. The suite runs twice, under an
 // English and a Russian locale: Wine gives a process the UI language of the locale it was started
 // in, and its children the same, so each run expects the messages of its own language.
+#include "Base64.h"
 #include "QuizpackMistakeCases.h"
 #include "QuizpackProcess.h"
 #include "RowName.h"
@@ -173,6 +174,39 @@ TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
     EXPECT_TRUE(noFolder.Err.starts_with(cannotWrite + "missing\\test: ")) << noFolder.Err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
 }
+
+#ifdef WEB_PROGRAM_PAGE
+// The page carries the very bytes pack writes, in the slot the page's script reads.
+TEST(QuizpackExe, WebWritesOnePageCarryingThePackedSample)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("lesson.txt", ReadBytes(Examples() / "test.txt"));
+    const QuizpackResult web = RunQuizpack({ "web", "lesson.txt" });
+    EXPECT_EQ(web.ExitCode, 0u) << web.Err;
+    EXPECT_EQ(web.Out,
+        InUserLanguage(
+            "lesson.html written, a page of a quiz of 8 questions to open in a browser\n",
+            "записан файл lesson.html: страница для браузера с тестом из 8 вопросов\n"));
+    std::string page = ReadBytes(WEB_PROGRAM_PAGE);
+    const std::string slot = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
+    page.insert(
+        page.find(slot + "</script>") + slot.size(), Base64(ReadBytes(Examples() / "test")));
+    EXPECT_EQ(ReadBytes("lesson.html"), page);
+}
+#else
+TEST(QuizpackExe, WebWithoutTheBrowserProgramSaysSoAndWritesNothing)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("lesson.txt", ReadBytes(Examples() / "test.txt"));
+    const QuizpackResult web = RunQuizpack({ "web", "lesson.txt" });
+    EXPECT_EQ(web.ExitCode, 1u);
+    EXPECT_TRUE(web.Err.starts_with(
+        InUserLanguage("quizpack: this quizpack was built without the browser program",
+            "quizpack: эта сборка quizpack сделана без программы для браузера")))
+        << web.Err;
+    EXPECT_FALSE(std::filesystem::exists("lesson.html"));
+}
+#endif
 
 TEST(QuizpackExe, HelpVersionAndTheCommandsLeftToLinux)
 {

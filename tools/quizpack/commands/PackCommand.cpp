@@ -41,6 +41,18 @@ long long BreakingProblems(const AnalysedQuiz& Quiz)
         [](const QuizProblem& Problem) { return Problem.Kind == ProblemKind::Breaks; });
 }
 
+void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz)
+{
+    if (!Quiz.Breaks() || Line.Force)
+        return;
+    const long long breaking = BreakingProblems(Quiz);
+    throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks the "
+                        "file; mend it, or pack anyway with --force",
+        "{1} is not packed: {2} problems above change the scores or break the file; mend them, "
+        "or pack anyway with --force",
+        breaking, Line.Input, breaking));
+}
+
 std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz)
 {
     const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
@@ -60,13 +72,6 @@ void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pr
 {
     const AnalysedQuiz quiz = ReadQuizToPack(Line);
     Problems << QuizFindings(Line.Input, quiz) << std::flush;
-    if (quiz.Breaks() && !Line.Force) {
-        const long long breaking = BreakingProblems(quiz);
-        throw ToolError(TrN("{1} is not packed: {2} problem above changes the scores or breaks "
-                            "the file; mend it, or pack anyway with --force",
-            "{1} is not packed: {2} problems above change the scores or break the file; mend "
-            "them, or pack anyway with --force",
-            breaking, Line.Input, breaking));
-    }
+    RefuseWhatPackRefuses(Line, quiz);
     Output << WritePackedQuiz(Line, quiz) << '\n' << std::flush;
 }

@@ -24,6 +24,9 @@ AnalysedQuiz ReadQuizToPack(const CommandLine& Line);
 // How many problems of Quiz stop pack.
 long long BreakingProblems(const AnalysedQuiz& Quiz);
 
+// Raises ToolError when Quiz has a problem that stops pack, unless Line.Force.
+void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz);
+
 // Writes Quiz, packed, whole to Line's output, and gives the line that says so: the file, its
 // questions and whether it replaced one. Raises ToolError, leaving any existing output as it was.
 std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz);

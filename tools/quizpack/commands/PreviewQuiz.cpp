@@ -47,11 +47,7 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
 
 std::string DefaultPreviewOutput(const std::string& Quiz)
 {
-    const size_t slash = Quiz.find_last_of(PathSeparators);
-    const size_t dot = Quiz.rfind('.');
-    const bool hasExtension
-        = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
-    return DefaultPreviewDocument((hasExtension ? Quiz.substr(0, dot) : Quiz) + "-preview");
+    return DefaultPreviewDocument(WithoutExtension(Quiz) + "-preview");
 }
 
 bool IsPdfPath(const std::string& Path)

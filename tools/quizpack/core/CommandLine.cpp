@@ -28,6 +28,8 @@ const std::vector<CommandEntry>& Commands()
             { "-o", "--output", "--from", "--plain", "--packed", "--encoding" } },
         { "launcher", ToolCommand::Launcher, { "-o", "--output" } },
         { "drop", ToolCommand::Drop, {} },
+        { "web", ToolCommand::Web,
+            { "-o", "--output", "--from", "--plain", "--packed", "--encoding", "--force" } },
     };
     return commands;
 }
@@ -56,6 +58,8 @@ std::string UsageText()
              "                   [-o FILE.pdf|-o FOLDER]\n"
              "  quizpack launcher FOLDER [-o FILE]\n"
              "  quizpack drop [FILE]\n"
+             "  quizpack web [--from plain|aiken|--plain|--packed] [--encoding ENC] [--force]\n"
+             "               QUIZ [-o FILE.html]\n"
              "  quizpack --help | --version\n"
              "\n"
              "pack      Turns the plain quiz SOURCE into the scrambled Windows-1251 file the\n"
@@ -89,6 +93,10 @@ std::string UsageText()
              "          does, both beside it, and shows in a message box what was written,\n"
              "          or every problem found when nothing was. Without FILE the box says\n"
              "          how to use it.\n"
+             "web       Writes one web page that holds the program and QUIZ (a source or a\n"
+             "          packed quiz), to FILE.html or NAME.html beside QUIZ: opened in any\n"
+             "          browser, offline, from a USB stick, a shared folder or a web server,\n"
+             "          it shows the same window. It checks QUIZ and refuses as pack does.\n"
              "\n"
              "A source may be saved as UTF-8, as UTF-16 with a byte-order mark, or as\n"
              "Windows-1251; --encoding utf-8, utf-16 or windows-1251 says which when the\n"

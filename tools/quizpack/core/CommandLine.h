@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Drop };
+enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Drop, Web };
 
 // What the command line asks for.
 struct CommandLine {
@@ -19,7 +19,7 @@ struct CommandLine {
     // --from plain|aiken, --plain or --packed; nothing lets the content tell.
     std::optional<QuizFileKind> Kind;
     std::optional<SourceEncoding> Encoding; // --encoding
-    bool Force = false; // --force, for pack
+    bool Force = false; // --force, for pack and web
 
     // Raises UsageError for an unknown command or option, a missing or extra file, or an option
     // the command does not take.

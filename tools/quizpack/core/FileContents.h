@@ -13,3 +13,14 @@ bool SameFile(const std::string& First, const std::string& Second);
 
 // The characters that end a folder's name in a path: Windows takes both slashes.
 extern const std::string_view PathSeparators;
+
+// Path without the extension of its last part ("lessons/quiz.txt" gives "lessons/quiz"); a name
+// that starts with its only full stop keeps it.
+inline std::string WithoutExtension(const std::string& Path)
+{
+    const size_t slash = Path.find_last_of(PathSeparators);
+    const size_t dot = Path.rfind('.');
+    const bool hasExtension
+        = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+    return hasExtension ? Path.substr(0, dot) : Path;
+}

@@ -10,6 +10,7 @@
 #include "PreviewCommand.h"
 #include "QtDropDialog.h"
 #include "UnpackCommand.h"
+#include "WebCommand.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -71,6 +72,11 @@ int Run(int argc, char** argv)
         return 0;
     case ToolCommand::Drop:
         return QtDropCommand(line, argc, argv);
+    case ToolCommand::Web: {
+        const auto application = FontsApplication(argc, argv);
+        WebCommand(line, std::cout, std::cerr);
+        return 0;
+    }
     }
     return 2;
 }

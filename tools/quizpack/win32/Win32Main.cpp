@@ -11,6 +11,7 @@
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
+#include "WebCommand.h"
 #include "Win32Console.h"
 #include "Win32DropAction.h"
 #include "Win32Text.h"
@@ -70,6 +71,9 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
         return CheckCommand(line, std::cout, std::cerr);
     case ToolCommand::Preview:
         PreviewCommand(line, std::cout, std::cerr);
+        return 0;
+    case ToolCommand::Web:
+        WebCommand(line, std::cout, std::cerr);
         return 0;
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The browser page's figures: the size of the HTML file quizpack web writes for the sample quiz
+# (goal: at most 400 KB), and its load to first frame in headless Chromium against a plain page
+# that draws the same first frame in JavaScript (bench/SameFramePage.html), paired, as a ratio
+# (goal: at most 1.5). Needs a build whose quizpack carries the browser program (scripts/test).
+# Usage: bench/web-startup.sh [build folder (default build)] [rounds (default 20)]; exits 0.
+set -u
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build}
+rounds=${2:-20}
+work=$(mktemp -d /tmp/quiz-web-startup.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+if ! "$build/quizpack" web "$root/examples/test.txt" -o "$work/quiz.html" >/dev/null; then
+  echo "web-startup.sh: $build/quizpack could not write the page"
+  exit 0
+fi
+bytes=$(stat -c %s "$work/quiz.html")
+echo "quizpack web examples/test.txt: $bytes bytes ($((bytes / 1024)) KiB, $((bytes / 1000)) KB; goal at most 400 KB)"
+gzip -9 -n -c "$root/build-web/program/quiz.wasm" 2>/dev/null | wc -c | xargs printf "  of it the program's WebAssembly, gzip-compressed: %s bytes\n"
+(cd "$root" && node bench/web-startup.js "$work/quiz.html" "$root/bench/SameFramePage.html" "$rounds") || true
+exit 0

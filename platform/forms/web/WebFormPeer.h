@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Peers.h"
+#include "PointerRouting.h"
+#include "WebPage.h"
+
+#include <cstdint>
+
+class TForm;
+class WebBitBtnPeer;
+
+// A form as the page's window: the caption drawn by the page, the client area one canvas. It
+// paints the surface and what the form's paint walk gives, buttons included, and turns the
+// page's pointer input into the form's pointer reports, or a button's presses while the pointer
+// is over an enabled one (a button is a window of its own on the desktop). It keeps which
+// button has the keyboard focus, and hands the keys on: Tab to the form, Enter and Space to the
+// focused button.
+class WebFormPeer final : public IFormPeer {
+public:
+    explicit WebFormPeer(TForm& Form);
+    ~WebFormPeer() override;
+    WebFormPeer(const WebFormPeer&) = delete;
+    WebFormPeer& operator=(const WebFormPeer&) = delete;
+
+    void Invalidate() override;
+    void BoundsChanged(const TRect& Old) override;
+    void VisibleChanged() override { }
+    void EnabledChanged() override { }
+    void InvalidateArea(const TRect&) override { Invalidate(); }
+    void CaptionChanged() override;
+    void ColorChanged() override { Invalidate(); }
+    void BorderChanged() override;
+    void SetIconText(const std::string& Text) override;
+    void Show() override;
+    void Hide() override;
+    bool Showing() const override { return m_Showing; }
+    TPixelBuffer Render() const override;
+    bool PointerPosition(int& X, int& Y) const override;
+    void ShowHint(const std::string& Text, int X, int Y) override;
+    void HideHint() override;
+
+    // The whole client area onto the canvas, when the window shows.
+    void Paint() const;
+    void Pointer(const WebPage::Event& Event);
+    void Key(const WebPage::Event& Event);
+    void CloseRequested();
+    // The button that has the keyboard focus; null for the form itself.
+    const WebBitBtnPeer* Focused() const { return m_Focused; }
+    // Gives Button (null: the form itself) the keyboard focus, and tells the form.
+    void Focus(WebBitBtnPeer* Button);
+    // A button shown or hidden, enabled or disabled: one that takes no input any more gives
+    // back the focus and any press.
+    void ButtonChanged(WebBitBtnPeer& Button);
+
+private:
+    void PaintClientArea() const;
+    WebBitBtnPeer* ButtonAt(int X, int Y) const;
+    void ToForm(TPointerKind Kind, const WebPage::Event& Event);
+    void ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event);
+    void LeaveForm(const WebPage::Event& Event);
+    bool IsDoubleClick(const WebPage::Event& Event);
+
+    TForm& m_Form;
+    bool m_Showing = false;
+    bool m_PointerInside = false;
+    int m_PointerX = 0;
+    int m_PointerY = 0;
+    // Whether the form's surface (not a button over it) has the pointer, and where it last
+    // reported a movement.
+    bool m_FormHasPointer = false;
+    int m_ReportedX = -100000;
+    int m_ReportedY = -100000;
+    WebBitBtnPeer* m_Captured = nullptr;
+    WebBitBtnPeer* m_Focused = nullptr;
+    // The last press, for telling a double click.
+    int m_PressButton = -1;
+    int m_PressX = 0;
+    int m_PressY = 0;
+    int32_t m_PressTime = 0;
+};

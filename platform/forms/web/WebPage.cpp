@@ -1,0 +1,174 @@
+#include "WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// Each call hands its arguments to the page's QuizPage object; the page keeps the drawing, the
+// elements and the queue.
+// clang-format off
+EM_JS(void, quiz_page_set_title, (const char* Title), { QuizPage.setTitle(UTF8ToString(Title)); });
+EM_JS(void, quiz_page_set_caption, (const char* Caption), {
+    QuizPage.setCaption(UTF8ToString(Caption));
+});
+EM_JS(void, quiz_page_set_client_size, (int Width, int Height), {
+    QuizPage.setClientSize(Width, Height);
+});
+EM_JS(void, quiz_page_show_window, (), { QuizPage.showWindow(); });
+EM_JS(void, quiz_page_hide_window, (), { QuizPage.hideWindow(); });
+EM_JS(void, quiz_page_frame_painted, (), { QuizPage.framePainted(); });
+EM_JS(void, quiz_page_fill_rect, (int X, int Y, int Width, int Height, unsigned Rgb), {
+    QuizPage.fillRect(X, Y, Width, Height, Rgb);
+});
+EM_JS(void, quiz_page_draw_text, (const char* Text, const char* Font, unsigned Rgb, int X, int Top), {
+    QuizPage.drawText(UTF8ToString(Text), UTF8ToString(Font), Rgb, X, Top);
+});
+EM_JS(void, quiz_page_clip, (int X, int Y, int Width, int Height), {
+    QuizPage.clip(X, Y, Width, Height);
+});
+EM_JS(void, quiz_page_unclip, (), { QuizPage.unclip(); });
+EM_JS(int, quiz_page_add_picture, (const uint32_t* Pixels, int Width, int Height), {
+    return QuizPage.addPicture(HEAPU32.subarray(Pixels >> 2, (Pixels >> 2) + Width * Height),
+        Width, Height);
+});
+EM_JS(void, quiz_page_draw_picture, (int Picture, int X, int Y, int SeeThrough), {
+    QuizPage.drawPicture(Picture, X, Y, SeeThrough);
+});
+EM_JS(void, quiz_page_draw_picture_shape, (int Picture, int X, int Y, int SeeThrough, unsigned Rgb), {
+    QuizPage.drawPictureShape(Picture, X, Y, SeeThrough, Rgb);
+});
+EM_JS(void, quiz_page_read_pixels, (uint32_t* Pixels, int Width, int Height), {
+    HEAPU32.set(QuizPage.readPixels(Width, Height), Pixels >> 2);
+});
+EM_JS(void, quiz_page_set_frame, (int Caption, int CloseButton), {
+    QuizPage.setFrame(Caption !== 0, CloseButton !== 0);
+});
+EM_JS(double, quiz_page_text_width, (const char* Font, const char* Text), {
+    return QuizPage.textWidth(UTF8ToString(Font), UTF8ToString(Text));
+});
+EM_JS(double, quiz_page_line_height, (const char* Font), {
+    return QuizPage.lineHeight(UTF8ToString(Font));
+});
+EM_JS(void, quiz_page_show_hint, (const char* Text, int X, int Y), {
+    QuizPage.showHint(UTF8ToString(Text), X, Y);
+});
+EM_JS(void, quiz_page_hide_hint, (), { QuizPage.hideHint(); });
+EM_ASYNC_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
+    await QuizPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
+});
+EM_JS(void, quiz_page_start_timer, (int Id, int Generation, int Milliseconds), {
+    QuizPage.startTimer(Id, Generation, Milliseconds);
+});
+EM_JS(void, quiz_page_stop_timer, (int Id), { QuizPage.stopTimer(Id); });
+EM_ASYNC_JS(void, quiz_page_next_event, (int32_t* Out), {
+    HEAP32.set(await QuizPage.nextEvent(), Out >> 2);
+});
+EM_JS(int, quiz_page_carried_quiz_size, (), {
+    const quiz = QuizPage.carriedQuiz();
+    return quiz === null ? -1 : quiz.length;
+});
+EM_JS(void, quiz_page_carried_quiz, (char* Out), { HEAPU8.set(QuizPage.carriedQuiz(), Out); });
+EM_JS(char*, quiz_page_lower_case, (const char* Text), {
+    const lower = UTF8ToString(Text).toLowerCase();
+    const size = lengthBytesUTF8(lower) + 1;
+    const out = _malloc(size);
+    stringToUTF8(lower, out, size);
+    return out;
+});
+// clang-format on
+
+namespace WebPage {
+
+void SetTitle(const std::string& Title) { quiz_page_set_title(Title.c_str()); }
+void SetCaption(const std::string& Caption) { quiz_page_set_caption(Caption.c_str()); }
+void SetClientSize(int Width, int Height) { quiz_page_set_client_size(Width, Height); }
+void ShowWindow() { quiz_page_show_window(); }
+void HideWindow() { quiz_page_hide_window(); }
+void SetFrame(bool Caption, bool CloseButton)
+{
+    quiz_page_set_frame(Caption ? 1 : 0, CloseButton ? 1 : 0);
+}
+void FramePainted() { quiz_page_frame_painted(); }
+
+void FillRect(int X, int Y, int Width, int Height, uint32_t Rgb)
+{
+    quiz_page_fill_rect(X, Y, Width, Height, Rgb);
+}
+
+void DrawText(const std::string& Text, const std::string& Font, uint32_t Rgb, int X, int Top)
+{
+    quiz_page_draw_text(Text.c_str(), Font.c_str(), Rgb, X, Top);
+}
+
+void Clip(int X, int Y, int Width, int Height) { quiz_page_clip(X, Y, Width, Height); }
+void Unclip() { quiz_page_unclip(); }
+
+int AddPicture(const uint32_t* Pixels, int Width, int Height)
+{
+    return quiz_page_add_picture(Pixels, Width, Height);
+}
+
+void DrawPicture(int Picture, int X, int Y, int SeeThrough)
+{
+    quiz_page_draw_picture(Picture, X, Y, SeeThrough);
+}
+
+void DrawPictureShape(int Picture, int X, int Y, int SeeThrough, uint32_t Rgb)
+{
+    quiz_page_draw_picture_shape(Picture, X, Y, SeeThrough, Rgb);
+}
+
+void ReadPixels(uint32_t* Pixels, int Width, int Height)
+{
+    quiz_page_read_pixels(Pixels, Width, Height);
+}
+
+double TextWidth(const std::string& Font, const std::string& Text)
+{
+    return quiz_page_text_width(Font.c_str(), Text.c_str());
+}
+
+double LineHeight(const std::string& Font) { return quiz_page_line_height(Font.c_str()); }
+
+void ShowHint(const std::string& Text, int X, int Y) { quiz_page_show_hint(Text.c_str(), X, Y); }
+void HideHint() { quiz_page_hide_hint(); }
+
+void ErrorBox(const std::string& Title, const std::string& Message)
+{
+    quiz_page_error_box(Title.c_str(), Message.c_str());
+}
+
+void StartTimer(int Id, int Generation, int Milliseconds)
+{
+    quiz_page_start_timer(Id, Generation, Milliseconds);
+}
+
+void StopTimer(int Id) { quiz_page_stop_timer(Id); }
+
+Event NextEvent()
+{
+    static_assert(sizeof(Event) == 10 * sizeof(int32_t));
+    Event next;
+    quiz_page_next_event(&next.Kind);
+    return next;
+}
+
+std::string LowerCase(const std::string& Text)
+{
+    char* lower = quiz_page_lower_case(Text.c_str());
+    std::string result(lower);
+    std::free(lower);
+    return result;
+}
+
+bool CarriedQuiz(std::string& Bytes)
+{
+    const int size = quiz_page_carried_quiz_size();
+    if (size < 0)
+        return false;
+    Bytes.assign(static_cast<size_t>(size), '\0');
+    quiz_page_carried_quiz(Bytes.data());
+    return true;
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The page's side of the backend, one call each (QuizPage in QuizPage.js): the window's frame,
+// the canvas of the client area, the hint and the error box as page elements, timers, and the
+// input queue. Text is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
+namespace WebPage {
+
+void SetTitle(const std::string& Title);
+void SetCaption(const std::string& Caption);
+void SetClientSize(int Width, int Height);
+void ShowWindow();
+void HideWindow();
+// The frame: a caption bar, and a close button on it.
+void SetFrame(bool Caption, bool CloseButton);
+// The frame has been drawn whole: the page counts frames for whoever waits on one.
+void FramePainted();
+
+void FillRect(int X, int Y, int Width, int Height, uint32_t Rgb);
+void DrawText(const std::string& Text, const std::string& Font, uint32_t Rgb, int X, int Top);
+void Clip(int X, int Y, int Width, int Height);
+void Unclip();
+
+// A picture from its 0xAARRGGBB pixels; the id draws it.
+int AddPicture(const uint32_t* Pixels, int Width, int Height);
+// Every pixel but those of the colour SeeThrough (0xRRGGBB; -1 for none) is drawn.
+void DrawPicture(int Picture, int X, int Y, int SeeThrough);
+// Every pixel not of the colour SeeThrough, in one colour.
+void DrawPictureShape(int Picture, int X, int Y, int SeeThrough, uint32_t Rgb);
+// The canvas's pixels as 0x00RRGGBB, row by row.
+void ReadPixels(uint32_t* Pixels, int Width, int Height);
+
+double TextWidth(const std::string& Font, const std::string& Text);
+// From the top of the line to its bottom, and from the top to the baseline.
+double LineHeight(const std::string& Font);
+
+void ShowHint(const std::string& Text, int X, int Y);
+void HideHint();
+// Waits until the user has pressed OK.
+void ErrorBox(const std::string& Title, const std::string& Message);
+
+void StartTimer(int Id, int Generation, int Milliseconds);
+void StopTimer(int Id);
+
+// One input event from the page's queue, waiting for it while there is none.
+struct Event {
+    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4 };
+    int32_t Kind = 0;
+    // Pointer: the report's kind, the position, the button (0 left, 1 middle, 2 right), the
+    // buttons held (1 left, 2 right, 4 middle) and the modifiers (1 shift, 2 alt, 4 ctrl).
+    // Key: the key's code (9, 13, 32), A 1 when pressed and 0 when released, Modifiers.
+    // Timer: A the id, B the generation it was started in.
+    int32_t Report = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Button = 0;
+    int32_t Buttons = 0;
+    int32_t Modifiers = 0;
+    int32_t A = 0;
+    int32_t B = 0;
+    // Milliseconds since the page loaded.
+    int32_t Time = 0;
+};
+Event NextEvent();
+
+// UTF-8 text in lower case by the browser's rules.
+std::string LowerCase(const std::string& Text);
+
+// The quiz file the page carries; false when it carries none.
+bool CarriedQuiz(std::string& Bytes);
+
+}
