@@ -4,10 +4,13 @@
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
+#include "MoCatalogue.h"
 #include "QtFormPeer.h"
 #include "QuizWindow.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
+#include "Translate.h"
+#include "WholeFiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -294,5 +297,34 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
     QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
     ASSERT_EQ(m_Tried.size(), 1u);
     EXPECT_FALSE(m_Tried[0].empty());
+}
+
+// The editor's texts in Russian, from the catalogue quizpack speaks through, for as long as it
+// lives; made before the editor.
+class RussianCatalogue {
+protected:
+    RussianCatalogue()
+    {
+        UseCatalogue(std::make_unique<MoCatalogue>(
+            ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
+            RussianPluralForm));
+    }
+    ~RussianCatalogue() { UseCatalogue(nullptr); }
+};
+
+class RussianEditorWindow : private RussianCatalogue, public EditorWindow { };
+
+TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
+{
+    EXPECT_EQ(QtWindowOf(Editor()).windowTitle(), QStringLiteral("Конструктор теста — quiz.txt"));
+    EXPECT_EQ(WidgetOf<QPushButton>(Editor().PackButton).text(),
+        QStringLiteral("Сохранить тест для учеников"));
+    EXPECT_EQ(WidgetOf<QPushButton>(Editor().TryButton).text(), QStringLiteral("Попробовать"));
+    EXPECT_EQ(
+        WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));
+    ChooseQuestion(3);
+    ClearAnswer(2);
+    EXPECT_TRUE(ShownProblems().contains(QStringLiteral("ответ 2 вопроса 3 пустой")))
+        << ShownProblems().join(QStringLiteral(" | ")).toStdString();
 }
 }
