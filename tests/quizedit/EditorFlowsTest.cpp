@@ -1,0 +1,133 @@
+// The editor's window on the fake backend, its controls told what the teacher did as their peers
+// tell it: edits reach the document and are not echoed back, nothing unsaved is dropped without
+// asking, the students' test is refused until confirmed, and the recovery copy is offered.
+#include "DocumentFiles.h"
+#include "EditorForm.h"
+#include "FakeFormsBackend.h"
+#include "RecoveryCopy.h"
+#include "TApplication.h"
+#include "TemporaryFolder.h"
+#include "WholeFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+class EditorFlows : public ::testing::Test {
+protected:
+    EditorFlows()
+    {
+        m_Folder.WriteFile(
+            "quiz.txt", ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test.txt"));
+        m_Application = std::make_unique<TApplication>();
+        EditorServices services;
+        services.RecoveryPath = RecoveryPath();
+        m_Application->CreateForm(m_Editor, services);
+        m_Editor->OpenFile(QuizPath());
+    }
+    ~EditorFlows() override { m_Application.reset(); }
+
+    EditorForm& Editor() const { return *m_Editor; }
+    std::string QuizPath() const { return (m_Folder.Path() / "quiz.txt").string(); }
+    std::string RecoveryPath() const { return (m_Folder.Path() / "state" / "recovery").string(); }
+    std::string FolderPath() const { return m_Folder.Path().string(); }
+    // The teacher's typing, as the answer field's peer reports it.
+    void Type(int Answer, const std::string& Text)
+    {
+        Editor().Answers[static_cast<size_t>(Answer - 1)]->TextEdited(Text);
+    }
+
+    FakeFormsBackend m_Backend;
+
+private:
+    TemporaryFolder m_Folder;
+    std::unique_ptr<TApplication> m_Application;
+    EditorForm* m_Editor = nullptr;
+};
+
+TEST_F(EditorFlows, AnEditReachesTheDocumentAndIsNotToldBackToTheField)
+{
+    auto& peer = dynamic_cast<FakeEditPeer&>(*Editor().Answers[0]->WindowPeer());
+    const int shown = peer.TextsShown;
+    Type(1, "Новый ответ");
+    EXPECT_EQ(Editor().Document().Question(1).Answers[0], "Новый ответ");
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_EQ(peer.TextsShown, shown);
+}
+
+TEST_F(EditorFlows, NewWithChangesAsksAndCancelKeepsTheQuiz)
+{
+    Type(1, "x");
+    Editor().NewQuiz();
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Cancel);
+    EXPECT_EQ(Editor().Document().Question(1).Answers[0], "x");
+    EXPECT_EQ(Editor().Document().File(), QuizPath());
+}
+
+TEST_F(EditorFlows, NewWithChangesGivenUpGivesAnEmptyQuiz)
+{
+    Type(1, "x");
+    Editor().NewQuiz();
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::No);
+    EXPECT_EQ(Editor().Document().Quiz(), QuizDocument().Quiz());
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_TRUE(Editor().Answers[0]->Text().empty());
+}
+
+TEST_F(EditorFlows, OpenWithChangesSavesThemFirstWhenAskedThenAsksForTheFile)
+{
+    Type(2, "сохранено");
+    Editor().OpenQuiz();
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
+    EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[1], "сохранено");
+    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
+    EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Open);
+}
+
+TEST_F(EditorFlows, ClosingUnchangedAsksNothing)
+{
+    Editor().CloseRequested();
+    EXPECT_TRUE(m_Backend.Questions.empty());
+}
+
+TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
+{
+    // An empty answer: pack refuses it.
+    Type(4, "");
+    Editor().SaveForStudents();
+    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
+    EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
+    m_Backend.FileDialogs.back().Chosen(FolderPath());
+    const std::string test = (std::filesystem::path(FolderPath()) / "test").string();
+    EXPECT_FALSE(std::filesystem::exists(test)) << "written before it was confirmed";
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    EXPECT_NE(m_Backend.Questions.back().Message.find("answer 4 of question 1 is empty"),
+        std::string::npos)
+        << m_Backend.Questions.back().Message;
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
+    EXPECT_TRUE(std::filesystem::exists(test));
+}
+
+TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
+{
+    Type(3, "до сбоя");
+    m_Backend.Advance(1000);
+    ASSERT_TRUE(std::filesystem::exists(RecoveryPath()));
+    // The next editor, after a crash: the copy offered and taken.
+    EditorServices services;
+    services.RecoveryPath = RecoveryPath();
+    EditorForm* next = nullptr;
+    Application->CreateForm(next, services);
+    next->OfferRecovery();
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
+    EXPECT_EQ(next->Document().Question(1).Answers[2], "до сбоя");
+    EXPECT_TRUE(next->Document().IsDirty());
+    EXPECT_EQ(next->Answers[2]->Text(), "до сбоя");
+}
+}
