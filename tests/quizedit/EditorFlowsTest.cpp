@@ -10,6 +10,7 @@
 #include "WholeFiles.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -129,5 +130,20 @@ TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
     EXPECT_EQ(next->Document().Question(1).Answers[2], "до сбоя");
     EXPECT_TRUE(next->Document().IsDirty());
     EXPECT_EQ(next->Answers[2]->Text(), "до сбоя");
+}
+
+TEST_F(EditorFlows, WhatOnlyTheFileHeldIsToldOnceWhenItIsOpened)
+{
+    const std::string path = FolderPath() + "/short.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "Question?\n+yes\n-no\n";
+    }
+    m_Backend.Messages.clear();
+    Editor().OpenFile(path);
+    ASSERT_EQ(m_Backend.Messages.size(), 1u);
+    EXPECT_NE(m_Backend.Messages.back().second.find("short.txt"), std::string::npos)
+        << m_Backend.Messages.back().second;
+    EXPECT_EQ(Editor().Document().Question(1).Text, "Question?");
 }
 }

@@ -299,8 +299,15 @@ void EditorForm::OpenFile(const std::string& Path)
     try {
         OpenedDocument opened = OpenQuizDocument(Path);
         ReplaceDocument(std::move(opened.Document));
-        if (opened.Note)
-            Tell(*opened.Note);
+        // What only the file held (a missing marker, a line too many) is told once, here.
+        std::string told = opened.Note ? *opened.Note : std::string();
+        for (const QuizProblem& problem : opened.FileProblems) {
+            if (!told.empty())
+                told += '\n';
+            told += ToolError::Format(Path, problem.Line, problem.Column, problem.Message);
+        }
+        if (!told.empty())
+            Tell(told);
     } catch (const ToolError& error) {
         Tell(error.what());
     }
