@@ -17,7 +17,11 @@ const QImage& QtFormPicturePeer::Shown()
     const TPixelBuffer& picture = m_Picture.Picture();
     if (picture.Pixels.data() != m_ShownPixels || picture.Width != m_Shown.width()
         || picture.Height != m_Shown.height()) {
-        m_Shown = ToQImage(picture);
+        // The control's own pixels, read in place: 0x00RRGGBB is RGB32 with its unused top byte.
+        m_Shown = picture.Pixels.empty()
+            ? QImage()
+            : QImage(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                  picture.Height, picture.Width * 4, QImage::Format_RGB32);
         m_ShownPixels = picture.Pixels.data();
     }
     return m_Shown;

@@ -18,7 +18,7 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    // The picture as Qt draws it, made again only when the control holds another.
+    // The control's picture as a Qt image over its pixels, made again when it holds another.
     const QImage& Shown();
 
     TFormPicture& m_Picture;
