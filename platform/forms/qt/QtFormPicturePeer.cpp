@@ -21,7 +21,7 @@ const QImage& QtFormPicturePeer::Shown()
         m_Shown = picture.Pixels.empty()
             ? QImage()
             : QImage(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
-                  picture.Height, picture.Width * 4, QImage::Format_RGB32);
+                picture.Height, picture.Width * 4, QImage::Format_RGB32);
         m_ShownPixels = picture.Pixels.data();
     }
     return m_Shown;
