@@ -10,9 +10,9 @@ namespace EditorLayout {
 constexpr int Gap = 8;
 constexpr TRect Menu { 0, 0, 0, 24 }; // as wide as the window
 constexpr int Top = Menu.Height + Gap;
-constexpr TRect Questions { Gap, Top, 110, 300 };
+constexpr TRect Questions { Gap, Top, 110, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
-constexpr int FieldsWidth = 420;
+constexpr int FieldsWidth = 432;
 constexpr TRect QuestionText { FieldsLeft, Top, FieldsWidth, 112 };
 constexpr int RadioWidth = 24;
 constexpr int AnswerHeight = 26;
@@ -28,11 +28,15 @@ inline TRect AnswerBox(int Index)
 }
 constexpr int ButtonsTop = Top + 264;
 constexpr int ButtonHeight = 28;
-constexpr int ButtonCount = 5;
+// New, Open, Save, the students' test (the longest caption), Try.
+constexpr int ButtonWidths[] = { 72, 84, 84, 196, 96 };
+constexpr int ButtonSpacing = 4;
 inline TRect ButtonBox(int Index)
 {
-    const int width = (Questions.Width + Gap + FieldsWidth - (ButtonCount - 1) * 4) / ButtonCount;
-    return { Gap + Index * (width + 4), ButtonsTop, width, ButtonHeight };
+    int left = Gap;
+    for (int i = 0; i < Index; ++i)
+        left += ButtonWidths[i] + ButtonSpacing;
+    return { left, ButtonsTop, ButtonWidths[Index], ButtonHeight };
 }
 constexpr TRect Problems { Gap, Top + 308, Questions.Width + Gap + FieldsWidth, 138 };
 // The student's window: 688 × 446, and the room for the mark to its left.
