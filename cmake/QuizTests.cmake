@@ -1,16 +1,17 @@
 # The one way to add a GoogleTest program to the suite:
 #
 #   quiz_gtest(NAME SOURCES file... [LINK target...] [DEFINITIONS def...] [DEPENDS target...]
-#              [GUI] [MAIN] [WHOLE | WHOLE_UNDER_EMULATOR] [NO_REGISTER] [PREFIX prefix] [LOCK resource]
-#              [TIMEOUT seconds] [LABELS label...] [ENVIRONMENT NAME=value...])
+#              [GUI] [MAIN] [WHOLE | WHOLE_UNDER_EMULATOR] [NO_REGISTER] [PREFIX prefix]
+#              [LOCK resource] [TIMEOUT seconds] [LABELS label...] [ENVIRONMENT NAME=value...])
 #
 # Every program gets our warnings and the tests' shared folder (tests/support). GUI links the
 # shared window harness (its own main, a QApplication) and runs offscreen in the C locale; MAIN
 # links GoogleTest's main. Each case is a CTest test of its own, except under WHOLE, where the
-# program is one test, and under WHOLE_UNDER_EMULATOR where the build's programs run under an
-# emulator (Wine, node), where every listed case would be a start of its own. LOCK
-# names a resource the tests may not share (the Wine display). A program registered more than once
-# (in another locale, say) is registered again with quiz_gtest_register and another PREFIX.
+# program is one test, and under WHOLE_UNDER_EMULATOR when the build's programs run under an
+# emulator (Wine, node), where each listed case would cost a start of its own. LOCK names a
+# resource the tests may not share (the Wine display). A program registered more than once (in
+# another locale, say) is made with NO_REGISTER and registered with quiz_gtest_register, each
+# time with another PREFIX.
 function(quiz_gtest name)
   cmake_parse_arguments(PARSE_ARGV 1 test "GUI;MAIN;WHOLE;WHOLE_UNDER_EMULATOR;NO_REGISTER"
     "PREFIX;LOCK;TIMEOUT" "SOURCES;LINK;DEFINITIONS;DEPENDS;LABELS;ENVIRONMENT")
