@@ -27,6 +27,8 @@ int64_t IFormsBackend::NowMilliseconds()
         .count();
 }
 
+TSize IFormsBackend::ScreenWorkArea() { return {}; }
+
 namespace {
 [[noreturn]] void Missing(const char* What)
 {

@@ -72,6 +72,9 @@ public:
     // computed from it alone.
     virtual ITextMeasurer& TextMeasurer() = 0;
     virtual int ScreenPixelsPerInch() = 0;
+    // The room windows have on the screen (the desktop less the taskbar or panels), in pixels;
+    // 0 × 0 when the backend cannot tell, which is taken as room enough.
+    virtual TSize ScreenWorkArea();
 
     // Whether the program's resources hold a picture of this name (QuizResources.h).
     virtual bool HasResource(const std::string& Name) = 0;

@@ -48,8 +48,9 @@
 // system's push-button frame, then each of ButtonFacePasses over TBitBtn::Face with
 // TBitBtn::ShownCaption and the glyph (its see-through colour left out), and its focus mark
 // ButtonFocusInset inside its edge; a form picture's peer (TFormPicture) fills its box with
-// clBtnFace, draws TFormPicture::Picture at 1:1 MarginLeft pixels in from its left edge and, when
-// Marked, fills the triangle MarkCorners in MarkColor.
+// clBtnFace, draws TFormPicture::Picture MarginLeft pixels in from its left edge, at 1:1 or, when
+// Scale is below 100, smoothed down to ShownSize, and, when Marked, fills the triangle MarkCorners
+// in MarkColor.
 
 // A picture decoded by the backend; every pixel opaque.
 class IBitmap {

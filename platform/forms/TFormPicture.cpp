@@ -2,6 +2,7 @@
 
 #include "FormsBackend.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -40,9 +41,23 @@ void TFormPicture::SetMark(int Top, int Height)
     Invalidate();
 }
 
+void TFormPicture::SetScale(int Percent)
+{
+    Percent = std::clamp(Percent, 10, 100);
+    if (m_Scale == Percent)
+        return;
+    m_Scale = Percent;
+    Invalidate();
+}
+
+TSize TFormPicture::ShownSize() const
+{
+    return { m_Picture.Width * m_Scale / 100, m_Picture.Height * m_Scale / 100 };
+}
+
 std::array<TPoint, 3> TFormPicture::MarkCorners() const
 {
-    const int middle = m_MarkTop + m_MarkHeight / 2;
+    const int middle = (m_MarkTop + m_MarkHeight / 2) * m_Scale / 100;
     const int tip = m_MarginLeft - MarkGap;
     return { { { tip, middle }, { tip - MarkLength, middle - MarkHalfHeight },
         { tip - MarkLength, middle + MarkHalfHeight } } };

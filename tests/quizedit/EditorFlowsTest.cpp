@@ -146,4 +146,32 @@ TEST_F(EditorFlows, WhatOnlyTheFileHeldIsToldOnceWhenItIsOpened)
         << m_Backend.Messages.back().second;
     EXPECT_EQ(Editor().Document().Question(1).Text, "Question?");
 }
+
+TEST(EditorOnASmallScreen, ScalesTheStudentsWindowDownAndSaysSo)
+{
+    FakeFormsBackend backend;
+    backend.WorkArea = { 1024, 768 };
+    TApplication application;
+    EditorForm* editor = nullptr;
+    application.CreateForm(editor, EditorServices {});
+    ASSERT_LT(editor->Preview->Scale(), 100);
+    EXPECT_LE(editor->ClientWidth() + 16, 1024);
+    // The fake backend draws no picture: the control's box is what shows the scale.
+    EXPECT_EQ(editor->Preview->Width(),
+        editor->Preview->MarginLeft() + 688 * editor->Preview->Scale() / 100);
+    ASSERT_NE(editor->ScaleNote, nullptr);
+    EXPECT_NE(editor->ScaleNote->Caption().find(std::to_string(editor->Preview->Scale()) + "%"),
+        std::string::npos);
+}
+
+TEST(EditorOnALargeScreen, ShowsTheStudentsWindowAtItsRealSize)
+{
+    FakeFormsBackend backend;
+    backend.WorkArea = { 1920, 1040 };
+    TApplication application;
+    EditorForm* editor = nullptr;
+    application.CreateForm(editor, EditorServices {});
+    EXPECT_EQ(editor->Preview->Scale(), 100);
+    EXPECT_EQ(editor->ScaleNote, nullptr);
+}
 }

@@ -150,6 +150,7 @@ public:
     int64_t NowMilliseconds() override { return m_Now; }
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override { return 96; }
+    TSize ScreenWorkArea() override { return WorkArea; }
     bool HasResource(const std::string& Name) override { return Pictures.count(Name) != 0; }
     std::shared_ptr<const IBitmap> LoadBitmap(const std::string& Name) override
     {
@@ -200,6 +201,8 @@ public:
     // Picture names with their width and height.
     std::map<std::string, std::pair<int, int>> Pictures;
     std::string ProgramPath = "/usr/bin/quiz";
+    // The screen's room for windows; 0 × 0: unknown.
+    TSize WorkArea;
     std::string Icon;
     std::vector<std::pair<std::string, std::string>> ErrorBoxes;
     int QuitRequests = 0;

@@ -126,8 +126,8 @@ TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion
     ASSERT_EQ(Editor().CurrentQuestion(), 3);
     TypeIntoAnswer(2, L" (\x0432\x0435\x0440\x043D\x043E?)"); // " (верно?)"
     ASSERT_NE(Editor().Document().Question(3).Answers[1].find("?)"), std::string::npos);
-    // The picture the preview shows, as the hidden window drew it (the editor is wider than the
-    // test's screen, so the screen cannot be read there).
+    // The picture the preview shows, as the hidden window drew it. (Read back from the preview's
+    // window under Wine, the strips differ in a fifth of their pixels: not yet understood.)
     const TPixelBuffer& shownHere = Editor().Preview->Picture();
     ASSERT_EQ(shownHere.Width, 688);
 

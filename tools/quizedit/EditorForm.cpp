@@ -5,11 +5,13 @@
 #include "EditorLayout.h"
 #include "PackedQuiz.h"
 #include "QuizConstants.h"
+#include "QuizSource.h"
 #include "RecoveryCopy.h"
 #include "TApplication.h"
 #include "ToolError.h"
 #include "Translate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -133,11 +135,8 @@ void EditorForm::MakeControls()
                 DocumentChanged();
         };
     }
-    NewButton = MakeButton(0, Tr("&New"), [this] { NewQuiz(); });
-    OpenButton = MakeButton(1, Tr("&Open…"), [this] { OpenQuiz(); });
-    SaveButton = MakeButton(2, Tr("&Save"), [this] { SaveQuiz(); });
-    PackButton = MakeButton(3, Tr("Save the test for the students"), [this] { SaveForStudents(); });
-    TryButton = MakeButton(4, Tr("Try it"), [this] { TryQuiz(); });
+    PackButton = MakeButton(0, Tr("Save the test for the students"), [this] { SaveForStudents(); });
+    TryButton = MakeButton(1, Tr("Try it"), [this] { TryQuiz(); });
 
     ProblemList = new TListBox(this);
     place(*ProblemList, EditorLayout::Problems);
@@ -145,6 +144,35 @@ void EditorForm::MakeControls()
     Preview = new TFormPicture(this);
     place(*Preview, EditorLayout::Preview);
     Preview->SetMarginLeft(MarkMargin);
+    FitToScreen();
+}
+
+// The student's window keeps its real size unless the screen is too narrow for the editor; then
+// it is scaled down, and a note under it says so.
+void EditorForm::FitToScreen()
+{
+    using namespace EditorLayout;
+    const TSize room = FormsBackend().ScreenWorkArea();
+    if (room.Width <= 0 || EditorLayout::ClientWidth + FrameWidth <= room.Width)
+        return;
+    const int rest = EditorLayout::ClientWidth - StudentWidth;
+    const int percent = std::max(LeastScale, (room.Width - FrameWidth - rest) * 100 / StudentWidth);
+    const int width = StudentWidth * percent / 100;
+    const int height = StudentHeight * percent / 100;
+    Preview->SetScale(percent);
+    Preview->SetBounds(Preview->Left(), Preview->Top(), MarkMargin + width, height);
+    ScaleNote = new TLabel(this);
+    SetParent(*ScaleNote, *this);
+    ScaleNote->SetAutoSize(false);
+    ScaleNote->SetBounds(
+        Preview->Left() + MarkMargin, Preview->Top() + height + Gap, width, NoteHeight * 2);
+    ScaleNote->SetWordWrap(true);
+    const std::string note = Tr("The student's window is shown at {1}%: the screen has no room for "
+                                "its real size of 688 × 446.",
+        percent);
+    // Labels show 8-bit text; the note's every character is in the code page.
+    ScaleNote->SetCaption(EncodeSourceLine(SourceLine { "", note }).Bytes);
+    SetClientSize(Preview->Left() + MarkMargin + width + Gap, EditorLayout::ClientHeight);
 }
 
 TButton* EditorForm::MakeButton(

@@ -8,6 +8,7 @@
 #include "TEdit.h"
 #include "TForm.h"
 #include "TFormPicture.h"
+#include "TLabel.h"
 #include "TListBox.h"
 #include "TMainMenu.h"
 #include "TRadioButton.h"
@@ -42,13 +43,12 @@ public:
     TMemo* QuestionText = nullptr;
     std::array<TRadioButton*, 4> Marks {};
     std::array<TEdit*, 4> Answers {};
-    TButton* NewButton = nullptr;
-    TButton* OpenButton = nullptr;
-    TButton* SaveButton = nullptr;
     TButton* PackButton = nullptr;
     TButton* TryButton = nullptr;
     TListBox* ProblemList = nullptr;
     TFormPicture* Preview = nullptr;
+    // Says that the student's window is scaled down, when the screen is too narrow for it.
+    TLabel* ScaleNote = nullptr;
 
     const QuizDocument& Document() const { return m_Document; }
     // The question being edited, 1 to 8.
@@ -82,6 +82,7 @@ private:
     void FormCreate();
     void MakeControls();
     void MakeMenu();
+    void FitToScreen();
     TButton* MakeButton(int Index, const std::string& Caption, std::function<void()> Command);
     void ShowDocument();
     void DocumentChanged();

@@ -10,9 +10,9 @@ namespace EditorLayout {
 constexpr int Gap = 8;
 constexpr TRect Menu { 0, 0, 0, 24 }; // as wide as the window
 constexpr int Top = Menu.Height + Gap;
-constexpr TRect Questions { Gap, Top, 110, 256 }; // down to the buttons
+constexpr TRect Questions { Gap, Top, 100, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
-constexpr int FieldsWidth = 432;
+constexpr int FieldsWidth = 380;
 constexpr TRect QuestionText { FieldsLeft, Top, FieldsWidth, 112 };
 constexpr int RadioWidth = 24;
 constexpr int AnswerHeight = 26;
@@ -28,8 +28,9 @@ inline TRect AnswerBox(int Index)
 }
 constexpr int ButtonsTop = Top + 264;
 constexpr int ButtonHeight = 28;
-// New, Open, Save, the students' test (the longest caption), Try.
-constexpr int ButtonWidths[] = { 72, 84, 84, 196, 96 };
+// The students' test and Try; New, Open and Save are the menu's, with their shortcuts. The
+// editor as a whole fits a screen 1280 pixels wide.
+constexpr int ButtonWidths[] = { 196, 96 };
 constexpr int ButtonSpacing = 4;
 inline TRect ButtonBox(int Index)
 {
@@ -46,5 +47,11 @@ constexpr int MarkMargin = 56;
 constexpr TRect Preview { FieldsLeft + FieldsWidth + Gap, Top, MarkMargin + StudentWidth,
     StudentHeight };
 constexpr int ClientWidth = Preview.Left + Preview.Width + Gap;
+// What a window's frame and caption bar take of the screen, about.
+constexpr int FrameWidth = 16;
+// The note under a preview scaled down.
+constexpr int NoteHeight = 16;
+// The least the student's window is scaled down to, in percent.
+constexpr int LeastScale = 25;
 constexpr int ClientHeight = Preview.Top + Preview.Height + Gap;
 }

@@ -100,6 +100,15 @@ std::unique_ptr<ITimer> QtFormsBackend::CreateTimer(std::function<void()> OnTime
     return std::make_unique<QtTimer>(std::move(OnTimeout));
 }
 
+TSize QtFormsBackend::ScreenWorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return { area.width(), area.height() };
+}
+
 int QtFormsBackend::ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

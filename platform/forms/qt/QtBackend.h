@@ -22,6 +22,7 @@ public:
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
     ITextMeasurer& TextMeasurer() override { return m_Measurer; }
     int ScreenPixelsPerInch() override;
+    TSize ScreenWorkArea() override;
     bool HasResource(const std::string& Name) override;
     std::shared_ptr<const IBitmap> LoadBitmap(const std::string& Name) override;
     void SetApplicationIcon(const std::string& Name) override;

@@ -31,7 +31,13 @@ void QtFormPicturePeer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorToQColor(clBtnFace));
-    painter.drawImage(QPoint(m_Picture.MarginLeft(), 0), Shown());
+    if (m_Picture.Scale() == 100) {
+        painter.drawImage(QPoint(m_Picture.MarginLeft(), 0), Shown());
+    } else {
+        const TSize size = m_Picture.ShownSize();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(m_Picture.MarginLeft(), 0, size.Width, size.Height), Shown());
+    }
     if (!m_Picture.Marked())
         return;
     QPolygon arrow;

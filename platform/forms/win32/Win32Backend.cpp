@@ -187,6 +187,14 @@ void Win32FormsBackend::TimerFired(UINT_PTR Id)
         (*callback)();
 }
 
+TSize Win32FormsBackend::ScreenWorkArea()
+{
+    RECT area {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return {};
+    return { area.right - area.left, area.bottom - area.top };
+}
+
 int Win32FormsBackend::ScreenPixelsPerInch()
 {
     HDC screen = GetDC(nullptr);

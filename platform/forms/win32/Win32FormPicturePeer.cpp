@@ -60,9 +60,18 @@ void Win32FormPicturePeer::Paint(HDC Context)
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        SetDIBitsToDevice(Context, m_Picture.MarginLeft(), 0, static_cast<DWORD>(picture.Width),
-            static_cast<DWORD>(picture.Height), 0, 0, 0, static_cast<UINT>(picture.Height),
-            picture.Pixels.data(), &info, DIB_RGB_COLORS);
+        const TSize size = m_Picture.ShownSize();
+        if (m_Picture.Scale() == 100) {
+            SetDIBitsToDevice(Context, m_Picture.MarginLeft(), 0, static_cast<DWORD>(size.Width),
+                static_cast<DWORD>(size.Height), 0, 0, 0, static_cast<UINT>(size.Height),
+                picture.Pixels.data(), &info, DIB_RGB_COLORS);
+        } else {
+            SetStretchBltMode(Context, HALFTONE);
+            SetBrushOrgEx(Context, 0, 0, nullptr);
+            StretchDIBits(Context, m_Picture.MarginLeft(), 0, size.Width, size.Height, 0, 0,
+                picture.Width, picture.Height, picture.Pixels.data(), &info, DIB_RGB_COLORS,
+                SRCCOPY);
+        }
     }
     if (!m_Picture.Marked())
         return;
