@@ -126,10 +126,11 @@ TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion
     ASSERT_EQ(Editor().CurrentQuestion(), 3);
     TypeIntoAnswer(2, L" (\x0432\x0435\x0440\x043D\x043E?)"); // " (верно?)"
     ASSERT_NE(Editor().Document().Question(3).Answers[1].find("?)"), std::string::npos);
-    // The picture the preview shows, as the hidden window drew it. (Read back from the preview's
-    // window under Wine, the strips differ in a fifth of their pixels: not yet understood.)
-    const TPixelBuffer& shownHere = Editor().Preview->Picture();
-    ASSERT_EQ(shownHere.Width, 688);
+    // What the preview shows on the screen, read back from its window.
+    HWND preview = Win32NativeWindowOf(*Editor().Preview);
+    UpdateWindow(preview);
+    const int left = Editor().Preview->MarginLeft();
+    const WindowPixels shownHere(preview, RECT { left, 0, left + 688, 446 });
 
     const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().Path().string(), true);
     ASSERT_TRUE(saved.Written);
@@ -145,11 +146,7 @@ TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion
         int differing = 0;
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
-                differing += RGB(shownHere.At(x, y) >> 16, (shownHere.At(x, y) >> 8) & 0xFF,
-                                 shownHere.At(x, y) & 0xFF)
-                        != shownThere.At(x, y)
-                    ? 1
-                    : 0;
+                differing += shownHere.At(left + x, y) != shownThere.At(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << "in the area at " << area.left << "," << area.top;
     }
 }
