@@ -10,12 +10,14 @@
 #include "Win32NativeWindow.h"
 #include "Win32QuizWindow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 std::string FileBytes(const std::string& Path)
@@ -114,6 +116,49 @@ protected:
         TypeText(Text);
     }
 
+    void ClickMark(int Index)
+    {
+        HWND mark = Win32NativeWindowOf(*m_Editor->Marks[static_cast<size_t>(Index - 1)]);
+        RECT box {};
+        GetClientRect(mark, &box);
+        ClickAt(mark, { 6, box.bottom / 2 });
+    }
+
+    // Selects all of answer Index's text with Home and Shift+End, and deletes it.
+    void ClearAnswer(int Index)
+    {
+        HWND field = Win32NativeWindowOf(*m_Editor->Answers[static_cast<size_t>(Index - 1)]);
+        RECT box {};
+        GetClientRect(field, &box);
+        ClickAt(field, { box.right / 2, box.bottom / 2 });
+        PressKey(VK_HOME);
+        INPUT shift {};
+        shift.type = INPUT_KEYBOARD;
+        shift.ki.wVk = VK_SHIFT;
+        Send(shift);
+        PressKey(VK_END);
+        shift.ki.dwFlags = KEYEVENTF_KEYUP;
+        Send(shift);
+        PressKey(VK_DELETE);
+    }
+
+    // The lines the problem list shows, read from its window.
+    std::vector<std::wstring> ShownProblems() const
+    {
+        HWND list = Win32NativeWindowOf(*m_Editor->ProblemList);
+        std::vector<std::wstring> lines;
+        const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT row = 0; row < count; ++row) {
+            std::wstring line(
+                static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0)),
+                L'\0');
+            SendMessageW(
+                list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(line.data()));
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
 private:
     TemporaryFolder m_Folder;
     std::unique_ptr<TApplication> m_Application;
@@ -149,6 +194,47 @@ TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion
                 differing += shownHere.At(left + x, y) != shownThere.At(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << "in the area at " << area.left << "," << area.top;
     }
+}
+
+TEST_F(Win32EditorWindow, MovingTheMarkMovesTheMarkedStrip)
+{
+    ChooseQuestion(3);
+    const int before = Editor().StudentScreen().RightAnswer;
+    const int moved = before % 4 + 1;
+    ClickMark(moved);
+    EXPECT_EQ(Editor().Document().Question(3).Marked, moved);
+    EXPECT_EQ(Editor().StudentScreen().RightAnswer, moved);
+    HWND preview = Win32NativeWindowOf(*Editor().Preview);
+    UpdateWindow(preview);
+    const int margin = Editor().Preview->MarginLeft();
+    const WindowPixels marks(preview, RECT { 0, 0, margin, 446 });
+    const auto markAt = [&](int Strip) {
+        return marks.At(margin - 20, AnswerLabelTop(Strip) + AnswerLabelHeight / 2);
+    };
+    EXPECT_EQ(markAt(moved), RGB(200, 0, 0));
+    EXPECT_NE(markAt(before), RGB(200, 0, 0));
+    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(moved - 1)]),
+                  BM_GETCHECK, 0, 0),
+        BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(before - 1)]),
+                  BM_GETCHECK, 0, 0),
+        BST_UNCHECKED);
+}
+
+TEST_F(Win32EditorWindow, AProblemComesAndGoesWithTheText)
+{
+    const std::wstring empty = L"answer 2 of question 3 is empty";
+    const auto shown = [this, &empty] {
+        const auto lines = ShownProblems();
+        return std::find(lines.begin(), lines.end(), empty) != lines.end();
+    };
+    ChooseQuestion(3);
+    ASSERT_FALSE(shown());
+    ClearAnswer(2);
+    EXPECT_TRUE(shown());
+    TypeText(L"\x041D\x043E\x0432\x044B\x0439"); // "Новый"
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый");
 }
 
 // The box is the system's own: Escape, sent once it shows, is its Cancel.
