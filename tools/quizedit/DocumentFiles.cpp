@@ -13,6 +13,12 @@
 #include "UnpackedQuiz.h"
 
 namespace {
+// The quiz file of an analysed quiz: its first 40 lines, packed.
+std::string PackedBytesOf(const AnalysedQuiz& Quiz)
+{
+    return PackLines(std::vector<std::string>(Quiz.Lines.begin(), Quiz.Lines.begin() + QuizLines));
+}
+
 std::vector<std::string> LinesOf(const std::vector<SourceLine>& Lines)
 {
     std::vector<std::string> lines;
@@ -104,8 +110,12 @@ StudentsQuiz PackForStudents(
         throw ToolError(Tr("{1} is the source of this quiz itself; save the test for the students "
                            "in another folder",
             students.File));
-    const std::vector<std::string> lines(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines);
-    students.Replaced = WriteFileAtomically(students.File, PackLines(lines));
+    students.Replaced = WriteFileAtomically(students.File, PackedBytesOf(quiz));
     students.Written = true;
     return students;
+}
+
+std::string PackedQuizBytes(const QuizDocument& Document)
+{
+    return PackedBytesOf(AnalyseDocument(Document));
 }

@@ -55,3 +55,7 @@ struct StudentsQuiz {
 // saved by packing.
 StudentsQuiz PackForStudents(
     const QuizDocument& Document, const std::string& Folder, bool Confirmed);
+
+// The bytes of the quiz file that PackForStudents writes, packed as the document stands,
+// problems or not: what a preview or a trial run of the students' program reads.
+std::string PackedQuizBytes(const QuizDocument& Document);

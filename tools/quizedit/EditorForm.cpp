@@ -3,7 +3,6 @@
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
-#include "PackedQuiz.h"
 #include "QuizConstants.h"
 #include "QuizSource.h"
 #include "RecoveryCopy.h"
@@ -227,11 +226,7 @@ void EditorForm::UpdateTitle()
     SetUtf8Caption(Tr("Quiz editor — {1}", name));
 }
 
-std::string EditorForm::PackedBytes() const
-{
-    const AnalysedQuiz quiz = AnalyseDocument(m_Document);
-    return PackLines(std::vector<std::string>(quiz.Lines.begin(), quiz.Lines.begin() + QuizLines));
-}
+std::string EditorForm::PackedBytes() const { return PackedQuizBytes(m_Document); }
 
 void EditorForm::UpdatePreview()
 {
