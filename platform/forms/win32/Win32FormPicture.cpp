@@ -1,5 +1,6 @@
 // The form's picture: its client area painted into a memory bitmap by the window's own code.
 #include "Win32FormPeer.h"
+#include "Win32Graphics.h"
 
 TPixelBuffer Win32FormPeer::Render() const
 {
@@ -10,13 +11,7 @@ TPixelBuffer Win32FormPeer::Render() const
     picture.Height = client.bottom - client.top;
     if (picture.Width <= 0 || picture.Height <= 0)
         return picture;
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownPictureInfo(picture.Width, picture.Height);
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);

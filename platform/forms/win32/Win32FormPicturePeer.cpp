@@ -53,13 +53,7 @@ void Win32FormPicturePeer::Paint(HDC Context)
     FillRect(Context, &client, GetSysColorBrush(COLOR_BTNFACE));
     const TPixelBuffer& picture = m_Picture.Picture();
     if (picture.Width > 0 && picture.Height > 0) {
-        BITMAPINFO info {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = picture.Width;
-        info.bmiHeader.biHeight = -picture.Height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = TopDownPictureInfo(picture.Width, picture.Height);
         const TSize size = m_Picture.ShownSize();
         if (m_Picture.Scale() == 100) {
             SetDIBitsToDevice(Context, m_Picture.MarginLeft(), 0, static_cast<DWORD>(size.Width),

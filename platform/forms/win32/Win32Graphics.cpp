@@ -18,6 +18,18 @@ std::wstring WideFromProgramText(const std::string& Text)
     return std::wstring(text.begin(), text.end());
 }
 
+BITMAPINFO TopDownPictureInfo(int Width, int Height)
+{
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Width;
+    info.bmiHeader.biHeight = -Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 HFONT FontHandle(const TFont& Font)
 {
     using Key = std::tuple<std::string, int, TFontCharset, TFontStyles>;

@@ -25,6 +25,10 @@ std::wstring WideFromProgramText(const std::string& Text);
 // the program's life.
 HFONT FontHandle(const TFont& Font);
 
+// The header of a 32-bit picture of Width x Height stored from its top row, as a TPixelBuffer
+// holds one: for DIB sections drawn into and for pixels put on the screen.
+BITMAPINFO TopDownPictureInfo(int Width, int Height);
+
 // A picture of the Win32 backend: a 24-bit DIB section from the program's resources, and on
 // first use the mask of its shape.
 class Win32Bitmap final : public IBitmap {

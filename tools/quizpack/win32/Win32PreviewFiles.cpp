@@ -6,6 +6,7 @@
 #include "PreviewQuiz.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "Win32Graphics.h"
 #include "Win32Text.h"
 
 #include <cstring>
@@ -68,13 +69,7 @@ public:
         : m_Width(Width)
         , m_Height(Height)
     {
-        BITMAPINFO info {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = Width;
-        info.bmiHeader.biHeight = -Height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = TopDownPictureInfo(Width, Height);
         m_Context = CreateCompatibleDC(nullptr);
         m_Bitmap = CreateDIBSection(m_Context, &info, DIB_RGB_COLORS, &m_Bits, nullptr, 0);
         if (m_Bitmap == nullptr) {
