@@ -10,6 +10,7 @@ build=$(cd "${1:-$root/build-windows}" && pwd)
 output=$(realpath -m "${2:-$root/docs/editor-windows-ru.png}")
 [ -f "$build/quizedit.exe" ] || { echo "make-windows-editor-screenshot: no $build/quizedit.exe" >&2; exit 1; }
 source "$root/scripts/wine-env"
+source "$root/docs/wait-for-window.sh"
 work=$(mktemp -d)
 trap 'quiz_wine_stop; rm -rf "$work"' EXIT
 quiz_wine_start "$build"
@@ -21,20 +22,8 @@ cp "$build/quizedit.exe" "$build/quiz.exe" "$work/"
 
 # The editor's window: the one as wide as the editor whose caption names the quiz file (Wine
 # draws the frame inside its X window, there being no window manager).
-find_editor() {
-  local w
-  for w in $(xdotool search --name "test.txt" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge 1000 ] && { echo "$w"; return 0; }
-  done
-  return 1
-}
-window=
-for _ in $(seq 150); do
-  window=$(find_editor) && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "make-windows-editor-screenshot: the editor never showed" >&2; exit 1; }
+window=$(wait_for_window "test.txt" 1000 100000 1 100000) \
+  || { echo "make-windows-editor-screenshot: the editor never showed" >&2; exit 1; }
 echo "make-windows-editor-screenshot: caption \"$(xdotool getwindowname "$window")\""
 sleep 1
 # Wine places a new window a little right of the screen's corner, and the editor is nearly as
