@@ -2,9 +2,15 @@
 #include "EditorProgram.h"
 #include "GettextCatalogue.h"
 #include "ProgramEntry.h"
+#include "QtOwnTexts.h"
+
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     StartGettext();
-    return StartToolkit(argc, argv, [argc, argv] { return EditorProgram(argc, argv); });
+    return StartToolkit(argc, argv, [argc, argv] {
+        TranslateQtTexts(QLocale());
+        return EditorProgram(argc, argv);
+    });
 }
