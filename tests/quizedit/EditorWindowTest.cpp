@@ -192,6 +192,32 @@ protected:
         FAIL() << "the File menu has no " << Caption.toStdString();
     }
 
+    // What the teacher meets choosing Command once the quiz as edited is saved: the file dialog,
+    // whose offered name is taken, then the box that says what was written.
+    struct Taken {
+        std::string Offered;
+        std::string Told;
+    };
+    Taken SaveAndTakeTheOfferedName(const QString& Command)
+    {
+        CtrlKey(Qt::Key_S);
+        QString offered;
+        QString told;
+        ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
+        ChooseFromFileMenu(Command);
+        EXPECT_TRUE(answers.AllAnswered());
+        return { offered.toStdString(), told.toStdString() };
+    }
+
+    // What the quizpack program's Command writes of the saved quiz, as Name in the folder.
+    std::string QuizpackWrites(const std::string& Command, const std::string& Name) const
+    {
+        const std::filesystem::path made = Folder() / Name;
+        const QuizpackResult run = RunQuizpack({ Command, QuizPath(), "-o", made.string() });
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        return FileBytes(made.string());
+    }
+
     // A key with Ctrl held, sent to the focused widget of the editor's window, as typed.
     void CtrlKey(Qt::Key Key)
     {
@@ -418,22 +444,13 @@ TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEd
 {
     ChooseQuestion(3);
     TypeIntoAnswer(2, QStringLiteral(" (верно?)"));
-    CtrlKey(Qt::Key_S);
-    QString offered;
-    QString told;
-    ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
-    ChooseFromFileMenu(QStringLiteral("Export the preview…"));
-    ASSERT_TRUE(answers.AllAnswered());
+    const Taken taken = SaveAndTakeTheOfferedName(QStringLiteral("Export the preview…"));
     const std::filesystem::path exported = Folder() / "quiz-preview.pdf";
-    EXPECT_EQ(offered.toStdString(), exported.string());
-    EXPECT_EQ(told.toStdString(),
-        "The preview is saved as " + exported.string() + ", a PDF of 11 pages.");
+    EXPECT_EQ(taken.Offered, exported.string());
+    EXPECT_EQ(taken.Told, "The preview is saved as " + exported.string() + ", a PDF of 11 pages.");
 
-    const std::filesystem::path made = Folder() / "by-quizpack.pdf";
-    const QuizpackResult run = RunQuizpack({ "preview", QuizPath(), "-o", made.string() });
-    ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string ours = FileBytes(exported.string());
-    const std::string theirs = FileBytes(made.string());
+    const std::string theirs = QuizpackWrites("preview", "by-quizpack.pdf");
     EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), 11u);
     EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), Occurrences(theirs, "/Type /Page\n"));
     const std::vector<QImage> ourPages = PdfPictures(ours);
@@ -460,22 +477,14 @@ TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
         GTEST_SKIP() << "this build carries no browser program";
     ChooseQuestion(5);
     TypeIntoAnswer(1, QStringLiteral(" ещё"));
-    CtrlKey(Qt::Key_S);
-    QString offered;
-    QString told;
-    ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
-    ChooseFromFileMenu(QStringLiteral("Save for the browser…"));
-    ASSERT_TRUE(answers.AllAnswered());
+    const Taken taken = SaveAndTakeTheOfferedName(QStringLiteral("Save for the browser…"));
     const std::filesystem::path page = Folder() / "quiz.html";
-    EXPECT_EQ(offered.toStdString(), page.string());
-    EXPECT_EQ(told.toStdString(), "The page for the browser is saved as " + page.string() + ".");
+    EXPECT_EQ(taken.Offered, page.string());
+    EXPECT_EQ(taken.Told, "The page for the browser is saved as " + page.string() + ".");
 
-    const std::filesystem::path made = Folder() / "by-quizpack.html";
-    const QuizpackResult run = RunQuizpack({ "web", QuizPath(), "-o", made.string() });
-    ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string ours = FileBytes(page.string());
     EXPECT_FALSE(ours.empty());
-    EXPECT_TRUE(ours == FileBytes(made.string())) << "the pages differ";
+    EXPECT_TRUE(ours == QuizpackWrites("web", "by-quizpack.html")) << "the pages differ";
 }
 
 // What a quiz with a problem that pack refuses on gives from each command of the File menu, as

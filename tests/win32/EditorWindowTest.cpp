@@ -20,6 +20,7 @@
 #include "Win32QuizWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <shlobj.h>
 
 namespace {
 std::string FileBytes(const std::string& Path)
@@ -52,29 +54,44 @@ void Send(INPUT Input)
     WaitFor([] { return true; });
 }
 
+// The inputs of a left click at At on the screen.
+std::array<INPUT, 3> LeftClickOnScreen(POINT At)
+{
+    std::array<INPUT, 3> inputs {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (At.x * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = (At.y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return inputs;
+}
+
+// The inputs of a key pressed and let go.
+std::array<INPUT, 2> KeyTap(WORD Key)
+{
+    std::array<INPUT, 2> inputs {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = Key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return inputs;
+}
+
 void ClickAt(HWND Window, POINT At)
 {
     ClientToScreen(Window, &At);
-    INPUT input {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = (At.x * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = (At.y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    Send(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send(input);
+    for (const INPUT& input : LeftClickOnScreen(At))
+        Send(input);
 }
 
 void PressKey(WORD Key)
 {
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = Key;
-    Send(input);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    Send(input);
+    for (const INPUT& input : KeyTap(Key))
+        Send(input);
 }
 
 // Each character as the keyboard's input method gives it, whatever the layout.
@@ -96,26 +113,14 @@ void SendNow(INPUT Input) { SendInput(1, &Input, sizeof Input); }
 
 void ClickOnScreen(POINT At)
 {
-    INPUT input {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = (At.x * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = (At.y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendNow(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendNow(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendNow(input);
+    for (const INPUT& input : LeftClickOnScreen(At))
+        SendNow(input);
 }
 
 void TapKey(WORD Key)
 {
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = Key;
-    SendNow(input);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendNow(input);
+    for (const INPUT& input : KeyTap(Key))
+        SendNow(input);
 }
 
 // What a person does next, step by step, each step once its window is there: run from a thread
@@ -244,14 +249,25 @@ std::wstring ChosenFolderName(HWND Dialog)
     return text;
 }
 
-// Presses Enter in the folder dialog once it shows the folder Name chosen, as a person who
-// checks before saying OK.
-InputScript::Step AcceptFolderDialogAt(std::wstring Name)
+// Presses Enter in the folder dialog once it shows Folder chosen, as a person who checks before
+// saying OK. Wine's tree follows what other programs change in the folders it shows, and may
+// lose the start folder when the tests beside this one make and remove theirs: then the folder
+// is chosen again, as the dialog chose it at its start.
+InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
 {
     const InputScript::Step press = PressInNextDialog({ VK_RETURN });
-    return [Name, press] {
+    auto lastChosen = std::make_shared<ULONGLONG>(GetTickCount64());
+    return [Folder, press, lastChosen] {
         HWND dialog = GetForegroundWindow();
-        return ChosenFolderName(dialog) == Name && press();
+        if (ChosenFolderName(dialog) == Folder.filename().wstring())
+            return press();
+        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) != nullptr
+            && GetTickCount64() - *lastChosen > 1000) {
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                reinterpret_cast<LPARAM>(Folder.wstring().c_str()));
+            *lastChosen = GetTickCount64();
+        }
+        return false;
     };
 }
 
@@ -476,8 +492,7 @@ TEST_F(Win32EditorFileMenu, ExportingThePreviewWritesThePicturesQuizpackWritesAn
     std::wstring told;
     InputScript script(
         { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Export the preview…"))),
-            AcceptFolderDialogAt(Folder().Path().filename().wstring()),
-            PressInNextDialog({ VK_RETURN }, &told) });
+            AcceptFolderDialogAt(Folder().Path()), PressInNextDialog({ VK_RETURN }, &told) });
     ASSERT_TRUE(script.Run());
     const std::filesystem::path exported = Folder().Path() / "quiz-preview";
     EXPECT_EQ(told,
@@ -552,7 +567,7 @@ TEST_P(Win32RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
         PressInNextDialog(GetParam().Keys, &asked) };
     if (GetParam().Keys == std::vector<WORD> { VK_RETURN }) {
         steps.push_back(GetParam().Command.starts_with("Export")
-                ? AcceptFolderDialogAt(Folder().Path().filename().wstring())
+                ? AcceptFolderDialogAt(Folder().Path())
                 : PressInNextDialog({ VK_RETURN }));
         steps.push_back(PressInNextDialog({ VK_RETURN }));
     }
