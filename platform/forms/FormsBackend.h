@@ -31,6 +31,7 @@ struct TFileDialog {
     // The file or folder it starts at (UTF-8); empty for the system's choice.
     std::string Start;
     // What the open and save dialogs list, as "Name (*.a *.b)" lines (UTF-8); empty lists all.
+    // A name typed into a save dialog without an extension gets the first line's first one.
     std::vector<std::string> Filters;
 };
 

@@ -1,20 +1,29 @@
 // The editor driven through its window with real Qt events, offscreen: what the teacher types
 // shows at once in the student's window beside it, pixel for pixel as the real program shows the
-// saved quiz; the mark, the problems and closing with changes as the teacher meets them.
+// saved quiz; the mark, the problems and closing with changes as the teacher meets them; the
+// preview and the page for a browser written from the File menu as quizpack writes them.
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
 #include "MoCatalogue.h"
+#include "PdfPictures.h"
 #include "QtFormPeer.h"
 #include "QuizWindow.h"
+#include "QuizpackRun.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
+#include "Unit1.h"
+#include "WebPage.h"
 #include "WholeFiles.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +34,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -62,16 +72,96 @@ std::vector<QRect> QuestionAndStrips()
     return areas;
 }
 
+// Answers the modal windows that show from now on, in order, each by its step, as a person
+// would: a step that takes the window answers it a moment later, from the event loop, so that
+// what its answer opens next is answered too. A modal window no step takes fails the test and
+// is closed.
+class ModalAnswers {
+public:
+    using Step = std::function<bool(QWidget& Modal)>;
+
+    explicit ModalAnswers(std::vector<Step> Steps)
+        : m_Steps(std::move(Steps))
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
+        m_Timer.start(10);
+    }
+
+    bool AllAnswered() const { return m_Next == m_Steps.size(); }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (m_Next < m_Steps.size() && m_Steps[m_Next](*modal)) {
+            ++m_Next;
+            return;
+        }
+        ADD_FAILURE() << "a " << modal->metaObject()->className() << " no step expected";
+        QTimer::singleShot(0, modal, [modal] { modal->close(); });
+    }
+
+    std::vector<Step> m_Steps;
+    size_t m_Next = 0;
+    QTimer m_Timer;
+};
+
+// Presses Button of a message box, keeping its text in Text.
+ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
+{
+    return [Button, Text](QWidget& Modal) {
+        auto* box = qobject_cast<QMessageBox*>(&Modal);
+        if (box == nullptr)
+            return false;
+        if (Text != nullptr)
+            *Text = box->text();
+        QTimer::singleShot(
+            0, box, [box, Button] { QTest::mouseClick(box->button(Button), Qt::LeftButton); });
+        return true;
+    };
+}
+
+// Presses Enter in a file dialog's name field, taking the name it offers; keeps the dialog's
+// folder and name in Offered.
+ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
+{
+    return [Offered](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        QTimer::singleShot(0, dialog, [dialog, Offered] {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            if (Offered != nullptr)
+                *Offered = dialog->directory().filePath(name->text());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        return true;
+    };
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& Folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
-// application object.
+// application object; the browser program's page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
 protected:
-    EditorWindow()
+    explicit EditorWindow(std::string_view BrowserProgram = WebProgramPage())
     {
         m_Folder.WriteFile("quiz.txt", FileBytes(EXAMPLES_DIR "/test.txt"));
         m_Application = std::make_unique<TApplication>();
         EditorServices services;
         services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
+        services.BrowserProgram = BrowserProgram;
         m_Application->CreateForm(m_Editor, services);
         m_Editor->OpenFile(QuizPath());
         m_Application->ShowMainForm();
@@ -84,6 +174,49 @@ protected:
 
     EditorForm& Editor() const { return *m_Editor; }
     std::string QuizPath() const { return (m_Folder.Path() / "quiz.txt").string(); }
+    const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+
+    // Chooses Caption from the File menu with the pointer, as a person does.
+    void ChooseFromFileMenu(const QString& Caption)
+    {
+        auto& bar = WidgetOf<QMenuBar>(m_Editor->Menu);
+        QAction* file = bar.actions().front();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
+        QMenu* menu = file->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction* item : menu->actions())
+            if (item->text() == Caption) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                return;
+            }
+        FAIL() << "the File menu has no " << Caption.toStdString();
+    }
+
+    // What the teacher meets choosing Command once the quiz as edited is saved: the file dialog,
+    // whose offered name is taken, then the box that says what was written.
+    struct Taken {
+        std::string Offered;
+        std::string Told;
+    };
+    Taken SaveAndTakeTheOfferedName(const QString& Command)
+    {
+        CtrlKey(Qt::Key_S);
+        QString offered;
+        QString told;
+        ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
+        ChooseFromFileMenu(Command);
+        EXPECT_TRUE(answers.AllAnswered());
+        return { offered.toStdString(), told.toStdString() };
+    }
+
+    // What the quizpack program's Command writes of the saved quiz, as Name in the folder.
+    std::string QuizpackWrites(const std::string& Command, const std::string& Name) const
+    {
+        const std::filesystem::path made = Folder() / Name;
+        const QuizpackResult run = RunQuizpack({ Command, QuizPath(), "-o", made.string() });
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        return FileBytes(made.string());
+    }
 
     // A key with Ctrl held, sent to the focused widget of the editor's window, as typed.
     void CtrlKey(Qt::Key Key)
@@ -299,6 +432,128 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
     EXPECT_FALSE(m_Tried[0].empty());
 }
 
+size_t Occurrences(const std::string& Text, const std::string& Part)
+{
+    size_t count = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEditingGoesOn)
+{
+    ChooseQuestion(3);
+    TypeIntoAnswer(2, QStringLiteral(" (верно?)"));
+    const Taken taken = SaveAndTakeTheOfferedName(QStringLiteral("Export the preview…"));
+    const std::filesystem::path exported = Folder() / "quiz-preview.pdf";
+    EXPECT_EQ(taken.Offered, exported.string());
+    EXPECT_EQ(taken.Told, "The preview is saved as " + exported.string() + ", a PDF of 11 pages.");
+
+    const std::string ours = FileBytes(exported.string());
+    const std::string theirs = QuizpackWrites("preview", "by-quizpack.pdf");
+    EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), 11u);
+    EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), Occurrences(theirs, "/Type /Page\n"));
+    const std::vector<QImage> ourPages = PdfPictures(ours);
+    const std::vector<QImage> theirPages = PdfPictures(theirs);
+    ASSERT_EQ(ourPages.size(), 11u);
+    ASSERT_EQ(ourPages.size(), theirPages.size());
+    for (size_t page = 0; page < ourPages.size(); ++page) {
+        EXPECT_FALSE(ourPages[page].isNull()) << "page " << page + 1;
+        EXPECT_EQ(ourPages[page], theirPages[page]) << "page " << page + 1 << " differs";
+    }
+
+    // The student's windows of the passes are gone, and the live preview follows the typing.
+    EXPECT_EQ(Form1, nullptr);
+    const QImage before = PreviewPicture();
+    TypeIntoAnswer(2, QStringLiteral("!"));
+    EXPECT_EQ(Editor().Document().Question(3).Answers[1].back(), '!');
+    EXPECT_NE(PreviewPicture(), before);
+    EXPECT_TRUE(Editor().StudentScreen().Report.empty());
+}
+
+TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
+{
+    if (WebProgramPage().empty())
+        GTEST_SKIP() << "this build carries no browser program";
+    ChooseQuestion(5);
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    const Taken taken = SaveAndTakeTheOfferedName(QStringLiteral("Save for the browser…"));
+    const std::filesystem::path page = Folder() / "quiz.html";
+    EXPECT_EQ(taken.Offered, page.string());
+    EXPECT_EQ(taken.Told, "The page for the browser is saved as " + page.string() + ".");
+
+    const std::string ours = FileBytes(page.string());
+    EXPECT_FALSE(ours.empty());
+    EXPECT_TRUE(ours == QuizpackWrites("web", "by-quizpack.html")) << "the pages differ";
+}
+
+// What a quiz with a problem that pack refuses on gives from each command of the File menu, as
+// the teacher answers the box that asks.
+struct RefusedCase {
+    std::string Name;
+    QString Command;
+    QMessageBox::StandardButton Answer;
+    // What the folder holds afterwards besides the quiz.
+    std::set<std::string> Written;
+};
+
+class RefusedQuiz : public EditorWindow, public ::testing::WithParamInterface<RefusedCase> { };
+
+TEST_P(RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
+{
+    if (GetParam().Command.startsWith(QStringLiteral("Save for")) && WebProgramPage().empty())
+        GTEST_SKIP() << "this build carries no browser program";
+    // A character the students' file cannot hold changes what they read.
+    TypeIntoAnswer(1, QStringLiteral("中"));
+    QString asked;
+    std::vector<ModalAnswers::Step> steps { PressInBox(GetParam().Answer, &asked) };
+    if (GetParam().Answer == QMessageBox::Yes) {
+        steps.push_back(AcceptFileDialog());
+        steps.push_back(PressInBox(QMessageBox::Ok));
+    }
+    ModalAnswers answers(std::move(steps));
+    ChooseFromFileMenu(GetParam().Command);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_TRUE(asked.startsWith(
+        QStringLiteral("The test has problems that change the scores or break it:\n- ")))
+        << asked.toStdString();
+    std::set<std::string> expected = GetParam().Written;
+    expected.insert("quiz.txt");
+    EXPECT_EQ(NamesIn(Folder()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, RefusedQuiz,
+    ::testing::Values(RefusedCase { "ExportDeclined", QStringLiteral("Export the preview…"),
+                          QMessageBox::No, {} },
+        RefusedCase { "ExportConfirmed", QStringLiteral("Export the preview…"), QMessageBox::Yes,
+            { "quiz-preview.pdf" } },
+        RefusedCase {
+            "BrowserDeclined", QStringLiteral("Save for the browser…"), QMessageBox::No, {} },
+        RefusedCase { "BrowserConfirmed", QStringLiteral("Save for the browser…"), QMessageBox::Yes,
+            { "quiz.html" } }),
+    RowName());
+
+// The editor of a build that carries no browser program.
+class EditorWindowWithoutBrowserProgram : public EditorWindow {
+protected:
+    EditorWindowWithoutBrowserProgram()
+        : EditorWindow(std::string_view())
+    {
+    }
+};
+
+TEST_F(EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNothing)
+{
+    QString told;
+    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+    ChooseFromFileMenu(QStringLiteral("Save for the browser…"));
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(told,
+        QStringLiteral("This editor was built without the browser program, so it makes no pages "
+                       "for a browser; nothing was written."));
+    EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
+}
+
 // The editor's texts in Russian, from the catalogue quizpack speaks through, for as long as it
 // lives; made before the editor.
 class RussianCatalogue {
@@ -320,6 +575,13 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
     EXPECT_EQ(WidgetOf<QPushButton>(Editor().PackButton).text(),
         QStringLiteral("Сохранить тест для учеников"));
     EXPECT_EQ(WidgetOf<QPushButton>(Editor().TryButton).text(), QStringLiteral("Попробовать"));
+    QStringList fileMenu;
+    for (QAction* item : WidgetOf<QMenuBar>(Editor().Menu).actions().front()->menu()->actions())
+        fileMenu << item->text();
+    EXPECT_TRUE(fileMenu.contains(QStringLiteral("Экспортировать просмотр…")))
+        << fileMenu.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для браузера…")))
+        << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(
         WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));
     ChooseQuestion(3);

@@ -3,6 +3,7 @@
 // output that cannot be used leaves nothing behind, not even the window's temporary folder.
 
 #include "AnswerLabels.h"
+#include "PdfPictures.h"
 #include "PreviewPlan.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
@@ -79,30 +80,6 @@ size_t Occurrences(const std::string& Text, const std::string& Part)
     return count;
 }
 
-// The first picture of a PDF as Qt's writer stores it: 8-bit RGB rows, deflated.
-QImage FirstPdfPicture(const std::string& Pdf)
-{
-    const size_t image = Pdf.find("/Subtype /Image");
-    const auto number = [&](const std::string& Key) {
-        return std::stoi(Pdf.substr(Pdf.find(Key, image) + Key.size()));
-    };
-    const int width = number("/Width ");
-    const int height = number("/Height ");
-    const size_t start = Pdf.find("stream\n", image) + 7;
-    const size_t end = Pdf.find("endstream", start);
-    QByteArray deflated(4, '\0');
-    const auto size = static_cast<quint32>(width * height * 3);
-    for (int i = 0; i < 4; ++i)
-        deflated[i] = static_cast<char>(size >> (24 - 8 * i));
-    deflated += QByteArray::fromStdString(Pdf.substr(start, end - start));
-    const QByteArray rgb = qUncompress(deflated);
-    if (rgb.size() != qsizetype(size))
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(rgb.constData()), width, height, width * 3,
-        QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 std::string SamplePacked() { return ReadWholeFile(fs::path(EXAMPLES_DIR) / "test"); }
 
 // The preview of the sample, made once: as PNG pictures from the packed file and as a PDF from
@@ -165,7 +142,9 @@ TEST_F(SamplePreview, WritesAPdfOfElevenPagesTheSizeOfThePictureWithoutLoss)
     EXPECT_EQ(Occurrences(pdf, "/MediaBox [0 0 570.000000 378.000000]"), 11u);
     EXPECT_EQ(pdf.find("DCTDecode"), std::string::npos) << "a picture was stored as JPEG";
     // The plain source shows the very window the packed file does, and the PDF keeps each pixel.
-    const QImage first = FirstPdfPicture(pdf);
+    const std::vector<QImage> pictures = PdfPictures(pdf);
+    ASSERT_FALSE(pictures.empty());
+    const QImage& first = pictures.front();
     const QSize window(688, 446);
     ASSERT_EQ(first.size(), Page(SamplePageNames.front()).size());
     EXPECT_EQ(WindowPart(first, window), WindowPart(Page(SamplePageNames.front()), window));

@@ -54,6 +54,15 @@ QuizFileKind KindOf(const std::string& Path, std::string_view Bytes)
     return *kind;
 }
 
+std::vector<DocumentProblem> RefusingOf(const AnalysedQuiz& Quiz)
+{
+    std::vector<DocumentProblem> refusing;
+    for (const DocumentProblem& problem : PlacedProblems(Quiz))
+        if (problem.Kind == ProblemKind::Breaks)
+            refusing.push_back(problem);
+    return refusing;
+}
+
 std::string InFolder(const std::string& Folder, const std::string& Name)
 {
 #ifdef _WIN32
@@ -94,15 +103,18 @@ void SaveQuizDocument(QuizDocument& Document, const std::string& Path)
     Document.MarkSaved(Path);
 }
 
+std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document)
+{
+    return RefusingOf(AnalyseDocument(Document));
+}
+
 StudentsQuiz PackForStudents(
     const QuizDocument& Document, const std::string& Folder, bool Confirmed)
 {
     const AnalysedQuiz quiz = AnalyseDocument(Document);
     StudentsQuiz students;
     students.File = InFolder(Folder, QuizReader::QuizFileName);
-    for (const DocumentProblem& problem : PlacedProblems(quiz))
-        if (problem.Kind == ProblemKind::Breaks)
-            students.Refusing.push_back(problem);
+    students.Refusing = RefusingOf(quiz);
     if (!students.Refusing.empty() && !Confirmed)
         return students;
     // A source saved as "test" in that very folder would be lost under its own packed form.

@@ -48,6 +48,10 @@ struct StudentsQuiz {
     std::vector<DocumentProblem> Refusing;
 };
 
+// The problems of Document's quiz that change the scores or break the file: what pack, preview
+// and web refuse on unless confirmed.
+std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document);
+
 // Packs Document's quiz as quizpack pack packs it, into "test" in Folder. With a problem that
 // changes the scores or breaks the file, nothing is written unless Confirmed. Raises ToolError
 // naming the file when it cannot be written, or when that "test" is the document's own source

@@ -1,14 +1,19 @@
 #include "EditorForm.h"
 
+#include "BrowserPage.h"
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
+#include "PreviewExport.h"
+#include "PreviewQuiz.h"
 #include "QuizConstants.h"
 #include "QuizSource.h"
 #include "RecoveryCopy.h"
+#include "StudentScreens.h"
 #include "TApplication.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "WebCommand.h"
 
 #include <algorithm>
 #include <utility>
@@ -82,6 +87,10 @@ void EditorForm::MakeMenu()
         Tr("&Save"), TShortCut { 'S', ssCtrl }, command([this] { SaveQuiz(); })));
     file->Add(std::make_unique<TMenuItem>(Tr("Save the test for the students"), TShortCut {},
         command([this] { SaveForStudents(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("Save for the browser…"), TShortCut {}, command([this] { SaveForBrowser(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("Export the preview…"), TShortCut {}, command([this] { ExportPreview(); })));
     file->Add(
         std::make_unique<TMenuItem>(Tr("Try it"), TShortCut {}, command([this] { TryQuiz(); })));
     file->Add(std::make_unique<TMenuItem>(
@@ -385,15 +394,73 @@ void EditorForm::SaveForStudents()
             }
         };
         const StudentsQuiz first = pack(false);
-        if (first.Written || first.Refusing.empty())
-            return;
-        FormsBackend().AskQuestion(*this, Tr("Quiz editor"),
-            Tr("The test has problems that change the scores or break it:{1}\n\nSave it anyway?",
-                Joined(first.Refusing)),
-            [pack](TQuestionAnswer Answer) {
-                if (Answer == TQuestionAnswer::Yes)
-                    pack(true);
+        if (!first.Written && !first.Refusing.empty())
+            AfterConfirming(first.Refusing, [pack] { pack(true); });
+    });
+}
+
+void EditorForm::AfterConfirming(
+    const std::vector<DocumentProblem>& Refusing, std::function<void()> Then)
+{
+    if (Refusing.empty()) {
+        Then();
+        return;
+    }
+    FormsBackend().AskQuestion(*this, Tr("Quiz editor"),
+        Tr("The test has problems that change the scores or break it:{1}\n\nSave it anyway?",
+            Joined(Refusing)),
+        [Then = std::move(Then)](TQuestionAnswer Answer) {
+            if (Answer == TQuestionAnswer::Yes)
+                Then();
+        });
+}
+
+std::string EditorForm::QuizFileOrName() const
+{
+    return m_Document.File().empty() ? Tr("new quiz") : m_Document.File();
+}
+
+void EditorForm::ExportPreview()
+{
+    AfterConfirming(RefusingProblems(m_Document), [this] {
+        const std::string quiz = QuizFileOrName();
+        FormsBackend().AskFileName(
+            *this, PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
+                if (Chosen.empty())
+                    return;
+                try {
+                    const WindowScreens screens = TakeStudentScreens(PackedBytes());
+                    Tell(WritePreviewExport(Chosen, quiz, screens, PreviewQuizName(quiz)));
+                } catch (const ToolError& error) {
+                    Tell(error.what());
+                }
             });
+    });
+}
+
+void EditorForm::SaveForBrowser()
+{
+    if (m_Services.BrowserProgram.empty()) {
+        Tell(Tr("This editor was built without the browser program, so it makes no pages for a "
+                "browser; nothing was written."));
+        return;
+    }
+    AfterConfirming(RefusingProblems(m_Document), [this] {
+        TFileDialog dialog;
+        dialog.What = TFileDialog::Kind::Save;
+        dialog.Title = Tr("Save for the browser");
+        dialog.Start = DefaultWebOutput(QuizFileOrName());
+        dialog.Filters = { Tr("Web pages (*.html)") };
+        FormsBackend().AskFileName(*this, dialog, [this](const std::string& Path) {
+            if (Path.empty())
+                return;
+            try {
+                WriteBrowserPage(m_Document, m_Services.BrowserProgram, Path);
+                Tell(Tr("The page for the browser is saved as {1}.", Path));
+            } catch (const ToolError& error) {
+                Tell(error.what());
+            }
+        });
     });
 }
 

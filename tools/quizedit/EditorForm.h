@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the editor asks of the system it runs on.
@@ -26,6 +27,9 @@ struct EditorServices {
     std::function<void(const std::string& PackedBytes)> TryQuiz;
     // Where the recovery copy is kept; empty keeps none.
     std::string RecoveryPath;
+    // The browser program's page, which carries a quiz for the browser; empty in a build
+    // without one.
+    std::string_view BrowserProgram;
 };
 
 // The teachers' quiz editor: the eight questions, one edited at a time (its text, four answers,
@@ -67,6 +71,10 @@ public:
     // Saves to the document's file, or asks for one; Done(true) once saved.
     void SaveQuiz(std::function<void(bool Saved)> Done = {});
     void SaveForStudents();
+    // The preview quizpack preview writes, taken through this process's own student window.
+    void ExportPreview();
+    // One HTML page that runs the quiz in a browser, as quizpack web writes it.
+    void SaveForBrowser();
     void TryQuiz();
     // Opens Path at once (the command line's file, a test's).
     void OpenFile(const std::string& Path);
@@ -93,6 +101,11 @@ private:
     // Runs Then once the unsaved changes are saved or given up; not at all when the teacher
     // cancels.
     void AfterAskingToSave(std::function<void()> Then);
+    // Runs Then at once when Refusing is empty, and otherwise once the teacher confirms, in a box
+    // that says what will go wrong, that the quiz is to be written anyway.
+    void AfterConfirming(const std::vector<DocumentProblem>& Refusing, std::function<void()> Then);
+    // The document's file, or the name of a quiz never saved: what its outputs are named after.
+    std::string QuizFileOrName() const;
     void ReplaceDocument(QuizDocument Document);
     void Tell(const std::string& Message);
     void KeepRecoveryCopy();

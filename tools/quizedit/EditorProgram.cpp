@@ -4,6 +4,7 @@
 #include "EditorSystem.h"
 #include "FormsBackend.h"
 #include "TApplication.h"
+#include "WebPage.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ int EditorProgram(int ArgumentCount, char* Arguments[])
         StartStudentProgram(StudentProgramBeside(FormsBackend().ProgramFilePath()), Bytes);
     };
     services.RecoveryPath = RecoveryCopyPath();
+    services.BrowserProgram = WebProgramPage();
     EditorForm* editor = nullptr;
     application.CreateForm(editor, services);
     if (ArgumentCount > 1)

@@ -29,13 +29,26 @@ void Win32FormsBackend::ShowMessage(const TForm& Owner, const std::string& Title
 }
 
 namespace {
+// The folder dialog opens with the start folder chosen.
+int CALLBACK SelectStartFolder(HWND Dialog, UINT Message, LPARAM, LPARAM Start)
+{
+    if (Message == BFFM_INITIALIZED && Start != 0)
+        SendMessageW(Dialog, BFFM_SETSELECTIONW, TRUE, Start);
+    return 0;
+}
+
 std::string ChooseFolder(HWND Owner, const TFileDialog& Dialog)
 {
     const std::wstring title = WideFromUtf8(Dialog.Title);
+    const std::wstring start = WideFromUtf8(Dialog.Start);
     BROWSEINFOW browse {};
     browse.hwndOwner = Owner;
     browse.lpszTitle = title.c_str();
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    if (!start.empty()) {
+        browse.lpfn = SelectStartFolder;
+        browse.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    }
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
     if (chosen == nullptr)
         return {};
@@ -64,6 +77,19 @@ std::wstring FilterOf(const std::vector<std::string>& Filters)
     filter += std::wstring(L"*.*") + L'\0' + L"*.*" + L'\0';
     return filter;
 }
+
+// The first line's first extension ("txt" of "Name (*.txt *.text)"), for a name typed without one.
+std::wstring DefaultExtensionOf(const std::vector<std::string>& Filters)
+{
+    if (Filters.empty())
+        return {};
+    const std::wstring line = WideFromUtf8(Filters.front());
+    const size_t dot = line.find(L"*.");
+    if (dot == std::wstring::npos)
+        return {};
+    const size_t end = line.find_first_of(L" ;)", dot);
+    return line.substr(dot + 2, end == std::wstring::npos ? std::wstring::npos : end - dot - 2);
+}
 }
 
 void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
@@ -79,6 +105,7 @@ void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialo
     start.copy(path.data(), std::min(start.size(), path.size() - 1));
     const std::wstring title = WideFromUtf8(Dialog.Title);
     const std::wstring filter = FilterOf(Dialog.Filters);
+    const std::wstring extension = DefaultExtensionOf(Dialog.Filters);
     OPENFILENAMEW file {};
     file.lStructSize = sizeof file;
     file.hwndOwner = owner;
@@ -90,7 +117,7 @@ void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialo
     bool accepted = false;
     if (Dialog.What == TFileDialog::Kind::Save) {
         file.Flags |= OFN_OVERWRITEPROMPT;
-        file.lpstrDefExt = L"txt";
+        file.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
         accepted = GetSaveFileNameW(&file) != FALSE;
     } else {
         file.Flags |= OFN_FILEMUSTEXIST;
