@@ -16,6 +16,6 @@ if ! "$build/quizpack" web "$root/examples/test.txt" -o "$work/quiz.html" >/dev/
 fi
 bytes=$(stat -c %s "$work/quiz.html")
 echo "quizpack web examples/test.txt: $bytes bytes ($((bytes / 1024)) KiB, $((bytes / 1000)) KB; goal at most 400 KB)"
-gzip -9 -n -c "$root/build-web/program/quiz.wasm" 2>/dev/null | wc -c | xargs printf "  of it the program's WebAssembly, gzip-compressed: %s bytes\n"
+stat -c %s "$root/build-web/program/quiz.wasm" 2>/dev/null | xargs printf "  of it the program's WebAssembly, in Base64: %s bytes before\n"
 (cd "$root" && node bench/web-startup.js "$work/quiz.html" "$root/bench/SameFramePage.html" "$rounds") || true
 exit 0

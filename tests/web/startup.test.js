@@ -33,6 +33,24 @@ test("APageWithoutAQuizShowsFileNotFoundThenThePlaceholderWindow", async () => {
   }
 });
 
+// The box cannot stop the program in a page, so the page stops what the student would see of it:
+// nothing is painted under the box, and once OK is pressed the window takes the pointer.
+test("TheProgramGoesOnOnlyOnceTheBoxIsClosed", async () => {
+  const window = await QuizPage.open(null);
+  try {
+    assert.strictEqual(await window.page.evaluate(() => window.quizFramesPainted ?? 0), 0);
+    await window.page.click("#error-ok");
+    await window.page.waitForFunction(() => window.quizFramesPainted > 0);
+    await window.move(Places.Strip2);
+    assert.strictEqual(await window.seen(), "SGSS off");
+    await window.click(Places.Strip2);
+    assert.strictEqual(await window.seen(), "SYSS on");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});
+
 test("TheSampleOpensOnItsFirstQuestionInTheDesktopsColours", async () => {
   const window = await QuizPage.open(sampleQuiz);
   try {

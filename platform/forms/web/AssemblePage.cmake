@@ -1,16 +1,10 @@
-# Writes OUTPUT: TEMPLATE with PROGRAM_JS in place of @QUIZ_PROGRAM_JS@ and PROGRAM_WASM, gzip
-# compressed and in Base64, in place of @QUIZ_PROGRAM_WASM@. Run by the build with cmake -P.
-find_program(GZIP gzip REQUIRED)
+# Writes OUTPUT: TEMPLATE with PROGRAM_JS in place of @QUIZ_PROGRAM_JS@ and PROGRAM_WASM in Base64
+# in place of @QUIZ_PROGRAM_WASM@. Run by the build with cmake -P.
 find_program(BASE64 base64 REQUIRED)
-function(packed file result)
-  execute_process(COMMAND ${GZIP} -9 -n -c ${file} COMMAND ${BASE64} -w 0
-    OUTPUT_VARIABLE text RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "could not compress ${file}")
-  endif()
-  set(${result} "${text}" PARENT_SCOPE)
-endfunction()
-packed(${PROGRAM_WASM} wasm)
+execute_process(COMMAND ${BASE64} -w 0 ${PROGRAM_WASM} OUTPUT_VARIABLE wasm RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not read ${PROGRAM_WASM}")
+endif()
 file(READ ${TEMPLATE} page)
 file(READ ${PROGRAM_JS} script)
 if(script MATCHES "</script")

@@ -1,5 +1,6 @@
 #include "WebBackend.h"
 
+#include "EventDispatch.h"
 #include "PictureDecoder.h"
 #include "WebBitmap.h"
 #include "WebFormPeer.h"
@@ -82,40 +83,71 @@ std::string WebFormsBackend::LowerCase(const std::string& Text) { return WebPage
 
 void WebFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
 {
-    // The window shows what it holds under the box.
+    // The window shows what it holds under the box, and nothing newer until it is closed.
     PaintIfNeeded();
+    m_BoxOpen = true;
     WebPage::ErrorBox(Title, Utf8FromProgramText(Message));
+}
+
+void WebFormsBackend::BoxesClosed()
+{
+    m_BoxOpen = false;
+    PaintIfNeeded();
 }
 
 int WebFormsBackend::RunEventLoop()
 {
     m_Quit = false;
-    while (!m_Quit && !m_Forms.empty()) {
-        PaintIfNeeded();
-        const WebPage::Event event = WebPage::NextEvent();
-        switch (event.Kind) {
-        case WebPage::Event::Pointer:
-            m_Forms.front()->Pointer(event);
-            break;
-        case WebPage::Event::Key:
-            m_Forms.front()->Key(event);
-            break;
-        case WebPage::Event::Timer:
-            TimerFired(event.A, event.B);
-            break;
-        case WebPage::Event::Close:
-            m_Forms.front()->CloseRequested();
-            break;
-        default:
-            break;
-        }
-    }
+    m_Running = true;
+    WebPage::StartEventLoop();
+    EndLoopIfQuit();
+    PaintIfNeeded();
     return 0;
+}
+
+// Each call from the page reports what escapes the program's code as the application's loop does.
+void WebFormsBackend::HandleEvent(const WebPage::Event& Event)
+{
+    if (!m_Running)
+        return;
+    DispatchEvent([this, &Event] { Deliver(Event); });
+    EndLoopIfQuit();
+    PaintIfNeeded();
+}
+
+void WebFormsBackend::Deliver(const WebPage::Event& Event)
+{
+    switch (Event.Kind) {
+    case WebPage::Event::Pointer:
+        m_Forms.front()->Pointer(Event);
+        break;
+    case WebPage::Event::Key:
+        m_Forms.front()->Key(Event);
+        break;
+    case WebPage::Event::Timer:
+        TimerFired(Event.A, Event.B);
+        break;
+    case WebPage::Event::Close:
+        m_Forms.front()->CloseRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+// The loop ends as the desktop's returns: the program's objects go once the event is handled.
+void WebFormsBackend::EndLoopIfQuit()
+{
+    if (!m_Running || (!m_Quit && !m_Forms.empty()))
+        return;
+    m_Running = false;
+    WebPage::StopEventLoop();
+    m_Program.reset();
 }
 
 void WebFormsBackend::PaintIfNeeded()
 {
-    if (!m_Repaint)
+    if (!m_Repaint || m_BoxOpen)
         return;
     m_Repaint = false;
     for (const WebFormPeer* form : m_Forms)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormsBackend.h"
+#include "WebPage.h"
 #include "WebText.h"
 
 #include <functional>
@@ -12,10 +13,12 @@
 class WebFormPeer;
 
 // The form toolkit in a web page: each form is one canvas of its client size in a frame the page
-// draws, repainted whole from the event loop after anything changed; the hint and the error box
-// are page elements, timers the page's own. The event loop waits on the page's input queue
-// (Asyncify), so the program runs as it does on the desktop: a box waits for OK, and the loop
-// ends when the application says so (its main form closed).
+// draws, repainted whole after each call into the program that changed anything; the hint and
+// the error box are page elements, timers the page's own. The event loop cannot wait in a page:
+// RunEventLoop returns at once, and the page calls the program for each event from its queue
+// until the application ends the loop (its main form closed). A box cannot wait either: while
+// it is open the page holds back the input and the window's showing, and the canvas keeps what
+// it showed, so the student sees the program go on only after OK, as on the desktop.
 class WebFormsBackend final : public IFormsBackend {
 public:
     std::unique_ptr<IFormPeer> CreateFormPeer(TForm& Form) override;
@@ -34,6 +37,13 @@ public:
     int RunEventLoop() override;
     void QuitEventLoop() override { m_Quit = true; }
 
+    // The program's objects that must live while the loop runs, since RunEventLoop returns before
+    // it ends; let go when it ends.
+    void KeepWhileLoopRuns(std::shared_ptr<void> Program) { m_Program = std::move(Program); }
+    // From the page: one input event, and the last error box closed.
+    void HandleEvent(const WebPage::Event& Event);
+    void BoxesClosed();
+
     // From the peers: the screen must be drawn again before the next wait.
     void RepaintSoon() { m_Repaint = true; }
     void FormMade(WebFormPeer& Form);
@@ -44,6 +54,8 @@ public:
     void StopTimer(int Id);
 
 private:
+    void Deliver(const WebPage::Event& Event);
+    void EndLoopIfQuit();
     void PaintIfNeeded();
     void TimerFired(int Id, int Generation);
 
@@ -57,7 +69,10 @@ private:
     int m_NextTimer = 1;
     int m_Generation = 0;
     bool m_Repaint = false;
+    bool m_BoxOpen = false;
+    bool m_Running = false;
     bool m_Quit = false;
+    std::shared_ptr<void> m_Program;
 };
 
 // The installed backend.

@@ -82,7 +82,7 @@ void WebFormPeer::Show()
 {
     m_Showing = true;
     WebPage::ShowWindow();
-    Paint();
+    Invalidate();
 }
 
 void WebFormPeer::Hide()

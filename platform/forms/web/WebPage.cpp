@@ -53,16 +53,15 @@ EM_JS(void, quiz_page_show_hint, (const char* Text, int X, int Y), {
     QuizPage.showHint(UTF8ToString(Text), X, Y);
 });
 EM_JS(void, quiz_page_hide_hint, (), { QuizPage.hideHint(); });
-EM_ASYNC_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
-    await QuizPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
+EM_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
+    QuizPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
 });
 EM_JS(void, quiz_page_start_timer, (int Id, int Generation, int Milliseconds), {
     QuizPage.startTimer(Id, Generation, Milliseconds);
 });
 EM_JS(void, quiz_page_stop_timer, (int Id), { QuizPage.stopTimer(Id); });
-EM_ASYNC_JS(void, quiz_page_next_event, (int32_t* Out), {
-    HEAP32.set(await QuizPage.nextEvent(), Out >> 2);
-});
+EM_JS(void, quiz_page_start_event_loop, (), { QuizPage.startEventLoop(); });
+EM_JS(void, quiz_page_stop_event_loop, (), { QuizPage.stopEventLoop(); });
 EM_JS(int, quiz_page_carried_quiz_size, (), {
     const quiz = QuizPage.carriedQuiz();
     return quiz === null ? -1 : quiz.length;
@@ -145,13 +144,8 @@ void StartTimer(int Id, int Generation, int Milliseconds)
 
 void StopTimer(int Id) { quiz_page_stop_timer(Id); }
 
-Event NextEvent()
-{
-    static_assert(sizeof(Event) == 10 * sizeof(int32_t));
-    Event next;
-    quiz_page_next_event(&next.Kind);
-    return next;
-}
+void StartEventLoop() { quiz_page_start_event_loop(); }
+void StopEventLoop() { quiz_page_stop_event_loop(); }
 
 std::string LowerCase(const std::string& Text)
 {

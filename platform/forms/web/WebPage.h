@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// The page's side of the backend, one call each (QuizPage in QuizPage.js): the window's frame,
+// The page's side of the backend, one call each (QuizPage in QuizPage.html): the window's frame,
 // the canvas of the client area, the hint and the error box as page elements, timers, and the
-// input queue. Text is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
+// input queue, from which the page calls the program for each event (WebPageEntries.cpp). Text
+// is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
 namespace WebPage {
 
 void SetTitle(const std::string& Title);
@@ -38,13 +39,20 @@ double LineHeight(const std::string& Font);
 
 void ShowHint(const std::string& Text, int X, int Y);
 void HideHint();
-// Waits until the user has pressed OK.
+// Opens the modal box and returns at once (a second waits for the first to close). While a box is
+// open the page holds back the program's input and the window's showing or hiding, and it calls
+// the program once the last one is closed.
 void ErrorBox(const std::string& Title, const std::string& Message);
 
 void StartTimer(int Id, int Generation, int Milliseconds);
 void StopTimer(int Id);
 
-// One input event from the page's queue, waiting for it while there is none.
+// From now on the page calls the program for each input event it queues, and no more once the
+// loop is stopped.
+void StartEventLoop();
+void StopEventLoop();
+
+// One input event from the page's queue.
 struct Event {
     enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4 };
     int32_t Kind = 0;
@@ -63,7 +71,6 @@ struct Event {
     // Milliseconds since the page loaded.
     int32_t Time = 0;
 };
-Event NextEvent();
 
 // UTF-8 text in lower case by the browser's rules.
 std::string LowerCase(const std::string& Text);

@@ -1,11 +1,11 @@
 #include "ProgramEntry.h"
 #include "WebBackend.h"
 
+// The backend stays installed as long as the page: the page calls the program after Body has
+// returned, its event loop running on.
 int StartToolkit(int, char*[], const std::function<int()>& Body)
 {
-    WebFormsBackend backend;
+    static WebFormsBackend backend;
     InstallFormsBackend(&backend);
-    const int result = Body();
-    InstallFormsBackend(nullptr);
-    return result;
+    return Body();
 }
