@@ -164,6 +164,9 @@ public:
     // screen by the window's own painting code whether the window is shown or not; empty for a
     // window of no size. For a host that shows the form inside its own window, and for pictures.
     virtual TPixelBuffer Render() const = 0;
+    // The same picture drawn into Picture, whose memory a backend may keep when the size holds,
+    // for a host that draws the form again and again.
+    virtual void RenderInto(TPixelBuffer& Picture) const { Picture = Render(); }
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
     // Shows Text (8-bit, read with DecodeProgramText) in a hint window near the client point X, Y

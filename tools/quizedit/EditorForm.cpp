@@ -232,8 +232,12 @@ void EditorForm::UpdatePreview()
 {
     if (!m_LivePreview)
         return;
-    m_Screen = ShowStudentQuestion(PackedBytes(), m_Current);
-    Preview->SetPicture(m_Screen.Picture);
+    // Drawn over the picture shown before the one on show, and then swapped with it: two buffers
+    // that take turns, so that no keystroke takes fresh memory or copies a picture.
+    m_Screen.Picture = std::move(m_SparePicture);
+    ShowStudentQuestion(PackedBytes(), m_Current, m_Screen);
+    Preview->SwapPicture(m_Screen.Picture);
+    m_SparePicture = std::move(m_Screen.Picture);
     if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
         Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
     else

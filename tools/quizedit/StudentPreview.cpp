@@ -45,6 +45,12 @@ void GoOn(TForm1& Window)
 PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
 {
     PreviewScreen screen;
+    ShowStudentQuestion(PackedBytes, Number, screen);
+    return screen;
+}
+
+void ShowStudentQuestion(const std::string& PackedBytes, int Number, PreviewScreen& Screen)
+{
     CaughtReports reports;
     // Made as the application makes its forms, but owned here and never shown. The window's code
     // finds itself through Form1, as the program's one window: it is that while it is driven.
@@ -59,9 +65,7 @@ PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
     window->DoCreate();
     for (int question = 1; question < Number && reports.First().empty(); ++question)
         GoOn(*window);
-    screen.Report = reports.First();
-    if (screen.Report.empty())
-        screen.RightAnswer = window->State().CorrectAnswer();
-    screen.Picture = window->FormPeer().Render();
-    return screen;
+    Screen.Report = reports.First();
+    Screen.RightAnswer = Screen.Report.empty() ? window->State().CorrectAnswer() : 0;
+    window->FormPeer().RenderInto(Screen.Picture);
 }

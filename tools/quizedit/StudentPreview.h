@@ -19,3 +19,6 @@ struct PreviewScreen {
 
 // Question Number (1 to 8) of the packed quiz PackedBytes, nothing chosen yet.
 PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number);
+// The same into Screen, its picture drawn into the memory it holds (IFormPeer::RenderInto), for
+// a preview that follows every keystroke.
+void ShowStudentQuestion(const std::string& PackedBytes, int Number, PreviewScreen& Screen);

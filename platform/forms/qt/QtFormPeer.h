@@ -30,6 +30,7 @@ public:
     void Hide() override;
     bool Showing() const override { return isVisible(); }
     TPixelBuffer Render() const override;
+    void RenderInto(TPixelBuffer& Picture) const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
