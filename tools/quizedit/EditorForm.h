@@ -103,6 +103,7 @@ private:
     QuizDocument m_Document;
     int m_Current = 1;
     std::vector<DocumentProblem> m_Problems;
+    StudentPreview m_StudentWindow;
     PreviewScreen m_Screen;
     TPixelBuffer m_SparePicture;
     std::unique_ptr<ITimer> m_RecoveryTimer;

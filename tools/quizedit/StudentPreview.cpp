@@ -1,11 +1,14 @@
 #include "StudentPreview.h"
 
 #include "EventDispatch.h"
+#include "Exception.h"
 #include "QuizFileSource.h"
+#include "QuizState.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
-#include <memory>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,6 +34,23 @@ private:
     std::string m_First;
 };
 
+// The window's code finds itself through Form1, as the program's one window: Window is that for
+// as long as this lives.
+class ActingAsForm1 {
+public:
+    explicit ActingAsForm1(TForm1& Window)
+        : m_Saved(Form1)
+    {
+        Form1 = &Window;
+    }
+    ~ActingAsForm1() { Form1 = m_Saved; }
+    ActingAsForm1(const ActingAsForm1&) = delete;
+    ActingAsForm1& operator=(const ActingAsForm1&) = delete;
+
+private:
+    TForm1* m_Saved;
+};
+
 // Chooses the first strip and presses the button, as a student going on does.
 void GoOn(TForm1& Window)
 {
@@ -40,32 +60,77 @@ void GoOn(TForm1& Window)
     DispatchEvent([strip] { strip->OnClick(strip); });
     Window.BitBtn1->Click();
 }
-}
 
-PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
-{
-    PreviewScreen screen;
-    ShowStudentQuestion(PackedBytes, Number, screen);
-    return screen;
-}
-
-void ShowStudentQuestion(const std::string& PackedBytes, int Number, PreviewScreen& Screen)
+// Made as the application makes its forms, but owned by the caller and never shown, and driven to
+// question Number; Screen gets the window's report and right strip.
+std::unique_ptr<TForm1> MakeWindowAt(
+    const std::string& PackedBytes, int Number, PreviewScreen& Screen)
 {
     CaughtReports reports;
-    // Made as the application makes its forms, but owned here and never shown. The window's code
-    // finds itself through Form1, as the program's one window: it is that while it is driven.
     auto window = std::make_unique<TForm1>(QuizFileSource::Bytes(PackedBytes));
-    TForm1* const programWindow = Form1;
-    Form1 = window.get();
-    struct GiveBack {
-        TForm1* Window;
-        ~GiveBack() { Form1 = Window; }
-    } giveBack { programWindow };
+    const ActingAsForm1 acting(*window);
     DispatchEvent([&window] { window->LoadDescription(window->StoredDescription()); });
     window->DoCreate();
     for (int question = 1; question < Number && reports.First().empty(); ++question)
         GoOn(*window);
     Screen.Report = reports.First();
     Screen.RightAnswer = Screen.Report.empty() ? window->State().CorrectAnswer() : 0;
-    window->FormPeer().RenderInto(Screen.Picture);
+    return window;
+}
+
+// Question Number of the quiz read and reached as the window reads and reaches it (the first strip
+// chosen on each question before), with the strip scored as right; nothing when the read fails.
+struct ReachedQuestion {
+    LoadedQuestion Loaded;
+    int32_t RightAnswer = 0;
+};
+std::optional<ReachedQuestion> ReadQuestion(const std::string& PackedBytes, int Number)
+{
+    try {
+        QuizState quiz(QuizFileSource::Bytes(PackedBytes));
+        LoadedQuestion loaded = quiz.StartQuiz();
+        for (int question = 1; question < Number; ++question) {
+            quiz.SelectAnswer(1);
+            quiz.ConfirmAnswer();
+            loaded = quiz.NextQuestion();
+        }
+        return ReachedQuestion { std::move(loaded), quiz.CorrectAnswer() };
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+}
+
+PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
+{
+    PreviewScreen screen;
+    const std::unique_ptr<TForm1> window = MakeWindowAt(PackedBytes, Number, screen);
+    const ActingAsForm1 acting(*window);
+    window->FormPeer().RenderInto(screen.Picture);
+    return screen;
+}
+
+StudentPreview::StudentPreview() = default;
+
+StudentPreview::~StudentPreview() = default;
+
+void StudentPreview::Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen)
+{
+    std::optional<ReachedQuestion> reached;
+    if (m_Window != nullptr && m_Number == Number)
+        reached = ReadQuestion(PackedBytes, Number);
+    if (reached) {
+        const ActingAsForm1 acting(*m_Window);
+        m_Window->ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
+        Screen.Report.clear();
+        Screen.RightAnswer = reached->RightAnswer;
+    } else {
+        m_Window = MakeWindowAt(PackedBytes, Number, Screen);
+        m_Number = Number;
+    }
+    const ActingAsForm1 acting(*m_Window);
+    m_Window->FormPeer().RenderInto(Screen.Picture);
+    // A window that reported an error stays as the failing step left it: never shown anew.
+    if (!Screen.Report.empty())
+        m_Window.reset();
 }
