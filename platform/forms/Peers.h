@@ -165,7 +165,8 @@ public:
     // window of no size. For a host that shows the form inside its own window, and for pictures.
     virtual TPixelBuffer Render() const = 0;
     // The same picture drawn into Picture, whose memory a backend may keep when the size holds,
-    // for a host that draws the form again and again.
+    // for a host that shows the form again and again; the top byte of each pixel is left as the
+    // backend paints it (0 or 0xFF), as no screen shows it.
     virtual void RenderInto(TPixelBuffer& Picture) const { Picture = Render(); }
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;

@@ -2,10 +2,12 @@
 // shown or not, pixel for pixel what the screen shows once it is shown.
 #include "HostForm.h"
 #include "QtGraphics.h"
+#include "RowName.h"
 #include "TImage.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 constexpr TColor HostColor = 0x3264C8; // 0x00BBGGRR
@@ -64,4 +66,36 @@ TEST_F(FormRender, IsWhatTheShownWindowShows)
             ASSERT_EQ(picture.At(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
     }
 }
+
+// Drawn again into the memory of an earlier picture, of the form's size or another: Render's
+// picture, pixel for pixel, whatever the earlier one held (the top byte is not shown).
+struct EarlierPicture {
+    const char* Name;
+    int Width;
+    int Height;
+};
+
+void PrintTo(const EarlierPicture& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class FormRenderInto : public FormRender, public ::testing::WithParamInterface<EarlierPicture> { };
+
+TEST_P(FormRenderInto, GivesRendersPictureOverAnEarlierOne)
+{
+    TPixelBuffer picture;
+    picture.Width = GetParam().Width;
+    picture.Height = GetParam().Height;
+    picture.Pixels.assign(static_cast<size_t>(picture.Width * picture.Height), 0xFF123456u);
+    m_Host.FormPeer().RenderInto(picture);
+    const TPixelBuffer rendered = m_Host.FormPeer().Render();
+    ASSERT_EQ(picture.Width, rendered.Width);
+    ASSERT_EQ(picture.Height, rendered.Height);
+    ASSERT_EQ(picture.Pixels.size(), rendered.Pixels.size());
+    for (size_t at = 0; at < rendered.Pixels.size(); ++at)
+        ASSERT_EQ(picture.Pixels[at] & 0xFFFFFFu, rendered.Pixels[at]) << "pixel " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, FormRenderInto,
+    ::testing::Values(EarlierPicture { "None", 0, 0 }, EarlierPicture { "SameSize", 120, 80 },
+        EarlierPicture { "Smaller", 30, 20 }, EarlierPicture { "Larger", 300, 200 }),
+    RowName());
 }

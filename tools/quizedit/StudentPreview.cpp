@@ -106,7 +106,7 @@ PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
     PreviewScreen screen;
     const std::unique_ptr<TForm1> window = MakeWindowAt(PackedBytes, Number, screen);
     const ActingAsForm1 acting(*window);
-    window->FormPeer().RenderInto(screen.Picture);
+    screen.Picture = window->FormPeer().Render();
     return screen;
 }
 

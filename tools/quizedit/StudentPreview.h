@@ -35,7 +35,7 @@ public:
     StudentPreview& operator=(const StudentPreview&) = delete;
 
     // Question Number of PackedBytes into Screen, its picture drawn into the memory Screen holds
-    // (IFormPeer::RenderInto).
+    // (IFormPeer::RenderInto: a picture to show).
     void Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen);
 
 private:

@@ -140,6 +140,9 @@ TPixelBuffer QtFormPeer::Render() const
 {
     TPixelBuffer picture;
     RenderInto(picture);
+    // RGB32 keeps 0xFF in the top byte.
+    for (uint32_t& pixel : picture.Pixels)
+        pixel &= 0xFFFFFF;
     return picture;
 }
 
@@ -162,9 +165,6 @@ void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
     target.setDevicePixelRatio(ratio);
     const_cast<QtFormPeer*>(this)->render(
         &target, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    // RGB32 keeps 0xFF in the top byte; the picture's pixels are 0x00RRGGBB.
-    for (uint32_t& pixel : Picture.Pixels)
-        pixel &= 0xFFFFFF;
 }
 
 bool QtFormPeer::PointerPosition(int& X, int& Y) const
