@@ -31,14 +31,15 @@ protected:
     FormRender()
         : m_Host(120, 80, HostColor)
     {
-        auto* image = new TImage(&m_Host);
-        SetParent(*image, m_Host);
-        image->SetBounds(10, 10, 40, 30);
-        image->SetPicture(BitmapFromQImage(Picture()));
-        image->SetTransparent(true);
+        m_Image = new TImage(&m_Host);
+        SetParent(*m_Image, m_Host);
+        m_Image->SetBounds(10, 10, 40, 30);
+        m_Image->SetPicture(BitmapFromQImage(Picture()));
+        m_Image->SetTransparent(true);
     }
 
     HostForm m_Host;
+    TImage* m_Image = nullptr;
 };
 
 TEST_F(FormRender, DrawsAHiddenFormsClientArea)
@@ -97,5 +98,36 @@ TEST_P(FormRenderInto, GivesRendersPictureOverAnEarlierOne)
 INSTANTIATE_TEST_SUITE_P(Earlier, FormRenderInto,
     ::testing::Values(EarlierPicture { "None", 0, 0 }, EarlierPicture { "SameSize", 120, 80 },
         EarlierPicture { "Smaller", 30, 20 }, EarlierPicture { "Larger", 300, 200 }),
+    RowName());
+
+// Drawn again only where the form changed, over its earlier picture: Render's picture of the form
+// as it is now; a picture of another size is drawn whole.
+struct ChangedArea {
+    const char* Name;
+    int PictureWidth; // the earlier picture's width; 120 is the form's
+};
+
+void PrintTo(const ChangedArea& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class FormRenderAreas : public FormRender, public ::testing::WithParamInterface<ChangedArea> { };
+
+TEST_P(FormRenderAreas, GivesRendersPictureOfTheChangedForm)
+{
+    TPixelBuffer picture;
+    m_Host.FormPeer().RenderInto(picture);
+    picture.Width = GetParam().PictureWidth;
+    picture.Pixels.resize(static_cast<size_t>(picture.Width * picture.Height));
+    const TRect before = m_Image->BoundsRect();
+    m_Image->SetBounds(60, 40, 40, 30);
+    m_Host.FormPeer().RenderAreasInto(picture, { before, m_Image->BoundsRect() });
+    const TPixelBuffer rendered = m_Host.FormPeer().Render();
+    ASSERT_EQ(picture.Width, rendered.Width);
+    ASSERT_EQ(picture.Pixels.size(), rendered.Pixels.size());
+    for (size_t at = 0; at < rendered.Pixels.size(); ++at)
+        ASSERT_EQ(picture.Pixels[at] & 0xFFFFFFu, rendered.Pixels[at]) << "pixel " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FormRenderAreas,
+    ::testing::Values(ChangedArea { "TheFormsSize", 120 }, ChangedArea { "Narrower", 100 }),
     RowName());
 }

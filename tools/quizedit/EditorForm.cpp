@@ -232,12 +232,11 @@ void EditorForm::UpdatePreview()
 {
     if (!m_LivePreview)
         return;
-    // Drawn over the picture shown before the one on show, and then swapped with it: two buffers
-    // that take turns, so that no keystroke takes fresh memory or copies a picture.
-    m_Screen.Picture = std::move(m_SparePicture);
+    // The picture on show is drawn over where the student's window changed, in place: no keystroke
+    // takes fresh memory or copies a picture.
+    Preview->SwapPicture(m_Screen.Picture);
     m_StudentWindow.Show(PackedBytes(), m_Current, m_Screen);
     Preview->SwapPicture(m_Screen.Picture);
-    m_SparePicture = std::move(m_Screen.Picture);
     if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
         Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
     else

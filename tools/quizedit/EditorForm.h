@@ -105,7 +105,6 @@ private:
     std::vector<DocumentProblem> m_Problems;
     StudentPreview m_StudentWindow;
     PreviewScreen m_Screen;
-    TPixelBuffer m_SparePicture;
     std::unique_ptr<ITimer> m_RecoveryTimer;
     bool m_LivePreview = true;
 };

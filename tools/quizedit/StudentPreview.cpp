@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 // The application's error report caught for as long as it lives.
@@ -99,6 +100,46 @@ std::optional<ReachedQuestion> ReadQuestion(const std::string& PackedBytes, int 
         return std::nullopt;
     }
 }
+
+// How the window's controls that ShowQuestion sets look: the question's text, the four strips and
+// the button, each with its box.
+struct ControlLook {
+    const TControl* Control;
+    std::string Caption;
+    TColor Color;
+    bool Enabled;
+    TRect Box;
+
+    bool operator==(const ControlLook&) const = default;
+};
+
+std::vector<ControlLook> QuestionLooks(const TForm1& Window)
+{
+    std::vector<ControlLook> looks;
+    const auto add = [&looks](const TControl& Control, const std::string& Caption, TColor Color) {
+        looks.push_back({ &Control, Caption, Color, Control.Enabled(), Control.BoundsRect() });
+    };
+    add(*Window.Label1, Window.Label1->Caption(), Window.Label1->Color());
+    for (int32_t strip = 1; strip <= AnswersPerQuestion; ++strip)
+        add(*Window.AnswerLabel(strip), Window.AnswerLabel(strip)->Caption(),
+            Window.AnswerLabel(strip)->Color());
+    add(*Window.BitBtn1, Window.BitBtn1->Caption(), TColor {});
+    return looks;
+}
+
+// The boxes, before and after, of the controls whose look changed.
+std::vector<TRect> ChangedBoxes(
+    const std::vector<ControlLook>& Before, const std::vector<ControlLook>& After)
+{
+    std::vector<TRect> boxes;
+    for (size_t at = 0; at < Before.size(); ++at) {
+        if (Before[at] == After[at])
+            continue;
+        boxes.push_back(Before[at].Box);
+        boxes.push_back(After[at].Box);
+    }
+    return boxes;
+}
 }
 
 PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
@@ -119,18 +160,21 @@ void StudentPreview::Show(const std::string& PackedBytes, int Number, PreviewScr
     std::optional<ReachedQuestion> reached;
     if (m_Window != nullptr && m_Number == Number)
         reached = ReadQuestion(PackedBytes, Number);
-    if (reached) {
-        const ActingAsForm1 acting(*m_Window);
-        m_Window->ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
-        Screen.Report.clear();
-        Screen.RightAnswer = reached->RightAnswer;
-    } else {
+    if (!reached) {
         m_Window = MakeWindowAt(PackedBytes, Number, Screen);
         m_Number = Number;
+        const ActingAsForm1 acting(*m_Window);
+        m_Window->FormPeer().RenderInto(Screen.Picture);
+        // A window that reported an error stays as the failing step left it: never shown anew.
+        if (!Screen.Report.empty())
+            m_Window.reset();
+        return;
     }
     const ActingAsForm1 acting(*m_Window);
-    m_Window->FormPeer().RenderInto(Screen.Picture);
-    // A window that reported an error stays as the failing step left it: never shown anew.
-    if (!Screen.Report.empty())
-        m_Window.reset();
+    const std::vector<ControlLook> before = QuestionLooks(*m_Window);
+    m_Window->ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
+    Screen.Report.clear();
+    Screen.RightAnswer = reached->RightAnswer;
+    m_Window->FormPeer().RenderAreasInto(
+        Screen.Picture, ChangedBoxes(before, QuestionLooks(*m_Window)));
 }

@@ -34,8 +34,9 @@ public:
     StudentPreview(const StudentPreview&) = delete;
     StudentPreview& operator=(const StudentPreview&) = delete;
 
-    // Question Number of PackedBytes into Screen, its picture drawn into the memory Screen holds
-    // (IFormPeer::RenderInto: a picture to show).
+    // Question Number of PackedBytes into Screen, which holds what the last call gave: its picture
+    // is drawn into the memory it holds (IFormPeer::RenderInto: a picture to show), by the kept
+    // window only where its question's controls changed.
     void Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen);
 
 private:

@@ -167,6 +167,27 @@ void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
         &target, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
+// Qt paints the window and its children within the areas alone, over the pixels already there.
+void QtFormPeer::RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const
+{
+    if (devicePixelRatio() != 1.0 || Picture.Width != width() || Picture.Height != height()
+        || Picture.Pixels.size()
+            != static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height)) {
+        RenderInto(Picture);
+        return;
+    }
+    QRegion region;
+    for (const TRect& area : Areas)
+        region += ToQRect(area);
+    region &= rect();
+    if (region.isEmpty())
+        return;
+    QImage target(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
+        Picture.Width * 4, QImage::Format_RGB32);
+    const_cast<QtFormPeer*>(this)->render(&target, region.boundingRect().topLeft(), region,
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
 bool QtFormPeer::PointerPosition(int& X, int& Y) const
 {
     const QPoint at = mapFromGlobal(QCursor::pos());
