@@ -55,7 +55,8 @@ struct TSize {
     bool operator==(const TSize&) const = default;
 };
 
-// Pixels as 0x00RRGGBB, row by row from the top; empty for no size.
+// Pixels as 0x00RRGGBB, row by row from the top (a picture only to be shown may carry 0xFF in the
+// top byte, IFormPeer::RenderInto); empty for no size.
 struct TPixelBuffer {
     int Width = 0;
     int Height = 0;

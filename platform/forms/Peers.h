@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What a backend makes for each control. The control holds its state and decides what the screen
 // must show again; the peer reads the state back and draws it with the window system's own
@@ -164,6 +165,17 @@ public:
     // screen by the window's own painting code whether the window is shown or not; empty for a
     // window of no size. For a host that shows the form inside its own window, and for pictures.
     virtual TPixelBuffer Render() const = 0;
+    // The same picture drawn into Picture, whose memory a backend may keep when the size holds,
+    // for a host that shows the form again and again; the top byte of each pixel is left as the
+    // backend paints it (0 or 0xFF), as no screen shows it.
+    virtual void RenderInto(TPixelBuffer& Picture) const { Picture = Render(); }
+    // Only Areas of Picture drawn again, for a host that holds the form's picture at its size and
+    // knows that nothing else of the form changed; the whole picture when the size differs.
+    virtual void RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const
+    {
+        (void)Areas;
+        RenderInto(Picture);
+    }
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
     // Shows Text (8-bit, read with DecodeProgramText) in a hint window near the client point X, Y

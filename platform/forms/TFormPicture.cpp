@@ -24,6 +24,12 @@ void TFormPicture::SetPicture(TPixelBuffer Picture)
     Invalidate();
 }
 
+void TFormPicture::SwapPicture(TPixelBuffer& Picture)
+{
+    std::swap(m_Picture, Picture);
+    Invalidate();
+}
+
 void TFormPicture::SetMarginLeft(int MarginLeft)
 {
     if (m_MarginLeft == MarginLeft)

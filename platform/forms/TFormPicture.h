@@ -15,6 +15,9 @@ public:
 
     const TPixelBuffer& Picture() const { return m_Picture; }
     void SetPicture(TPixelBuffer Picture);
+    // Shows Picture and gives back the one shown until now, whose memory the caller may draw the
+    // next picture into.
+    void SwapPicture(TPixelBuffer& Picture);
     int MarginLeft() const { return m_MarginLeft; }
     void SetMarginLeft(int MarginLeft);
     // 100 shows the picture pixel for pixel; less, scaled down to ShownSize (at least 10).

@@ -2,10 +2,12 @@
 // shown or not, pixel for pixel what the screen shows once it is shown.
 #include "HostForm.h"
 #include "QtGraphics.h"
+#include "RowName.h"
 #include "TImage.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 constexpr TColor HostColor = 0x3264C8; // 0x00BBGGRR
@@ -29,14 +31,15 @@ protected:
     FormRender()
         : m_Host(120, 80, HostColor)
     {
-        auto* image = new TImage(&m_Host);
-        SetParent(*image, m_Host);
-        image->SetBounds(10, 10, 40, 30);
-        image->SetPicture(BitmapFromQImage(Picture()));
-        image->SetTransparent(true);
+        m_Image = new TImage(&m_Host);
+        SetParent(*m_Image, m_Host);
+        m_Image->SetBounds(10, 10, 40, 30);
+        m_Image->SetPicture(BitmapFromQImage(Picture()));
+        m_Image->SetTransparent(true);
     }
 
     HostForm m_Host;
+    TImage* m_Image = nullptr;
 };
 
 TEST_F(FormRender, DrawsAHiddenFormsClientArea)
@@ -64,4 +67,67 @@ TEST_F(FormRender, IsWhatTheShownWindowShows)
             ASSERT_EQ(picture.At(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
     }
 }
+
+// Drawn again into the memory of an earlier picture, of the form's size or another: Render's
+// picture, pixel for pixel, whatever the earlier one held (the top byte is not shown).
+struct EarlierPicture {
+    const char* Name;
+    int Width;
+    int Height;
+};
+
+void PrintTo(const EarlierPicture& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class FormRenderInto : public FormRender, public ::testing::WithParamInterface<EarlierPicture> { };
+
+TEST_P(FormRenderInto, GivesRendersPictureOverAnEarlierOne)
+{
+    TPixelBuffer picture;
+    picture.Width = GetParam().Width;
+    picture.Height = GetParam().Height;
+    picture.Pixels.assign(static_cast<size_t>(picture.Width * picture.Height), 0xFF123456u);
+    m_Host.FormPeer().RenderInto(picture);
+    const TPixelBuffer rendered = m_Host.FormPeer().Render();
+    ASSERT_EQ(picture.Width, rendered.Width);
+    ASSERT_EQ(picture.Height, rendered.Height);
+    ASSERT_EQ(picture.Pixels.size(), rendered.Pixels.size());
+    for (size_t at = 0; at < rendered.Pixels.size(); ++at)
+        ASSERT_EQ(picture.Pixels[at] & 0xFFFFFFu, rendered.Pixels[at]) << "pixel " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, FormRenderInto,
+    ::testing::Values(EarlierPicture { "None", 0, 0 }, EarlierPicture { "SameSize", 120, 80 },
+        EarlierPicture { "Smaller", 30, 20 }, EarlierPicture { "Larger", 300, 200 }),
+    RowName());
+
+// Drawn again only where the form changed, over its earlier picture: Render's picture of the form
+// as it is now; a picture of another size is drawn whole.
+struct ChangedArea {
+    const char* Name;
+    int PictureWidth; // the earlier picture's width; 120 is the form's
+};
+
+void PrintTo(const ChangedArea& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class FormRenderAreas : public FormRender, public ::testing::WithParamInterface<ChangedArea> { };
+
+TEST_P(FormRenderAreas, GivesRendersPictureOfTheChangedForm)
+{
+    TPixelBuffer picture;
+    m_Host.FormPeer().RenderInto(picture);
+    picture.Width = GetParam().PictureWidth;
+    picture.Pixels.resize(static_cast<size_t>(picture.Width * picture.Height));
+    const TRect before = m_Image->BoundsRect();
+    m_Image->SetBounds(60, 40, 40, 30);
+    m_Host.FormPeer().RenderAreasInto(picture, { before, m_Image->BoundsRect() });
+    const TPixelBuffer rendered = m_Host.FormPeer().Render();
+    ASSERT_EQ(picture.Width, rendered.Width);
+    ASSERT_EQ(picture.Pixels.size(), rendered.Pixels.size());
+    for (size_t at = 0; at < rendered.Pixels.size(); ++at)
+        ASSERT_EQ(picture.Pixels[at] & 0xFFFFFFu, rendered.Pixels[at]) << "pixel " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FormRenderAreas,
+    ::testing::Values(ChangedArea { "TheFormsSize", 120 }, ChangedArea { "Narrower", 100 }),
+    RowName());
 }

@@ -11,6 +11,7 @@
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
+#include "StudentPreview.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
@@ -36,6 +37,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 template <class Widget> Widget& WidgetOf(const TControl* Control)
@@ -553,6 +555,148 @@ TEST_F(EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNoth
                        "for a browser; nothing was written."));
     EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
 }
+
+// The preview keeps the student's window between keystrokes at one question; after every edit it
+// must still show what a window made anew on the packed quiz shows.
+enum class EditKind { ChooseQuestion, TypeIntoQuestion, TypeIntoAnswer, ClearAnswer, ClickMark };
+
+struct EditStep {
+    EditKind Kind;
+    int Index; // the question, the answer or the mark
+    QString Text;
+};
+
+struct EditsCase {
+    const char* Name;
+    std::vector<EditStep> Steps;
+};
+
+void PrintTo(const EditsCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class PreviewAfterEdits : public EditorWindow, public ::testing::WithParamInterface<EditsCase> {
+protected:
+    void Do(const EditStep& Step)
+    {
+        switch (Step.Kind) {
+        case EditKind::ChooseQuestion:
+            ChooseQuestion(Step.Index);
+            break;
+        case EditKind::TypeIntoQuestion:
+            TypeIntoQuestion(Step.Text);
+            break;
+        case EditKind::TypeIntoAnswer:
+            TypeIntoAnswer(Step.Index, Step.Text);
+            break;
+        case EditKind::ClearAnswer:
+            ClearAnswer(Step.Index);
+            break;
+        case EditKind::ClickMark:
+            ClickMark(Step.Index);
+            break;
+        }
+    }
+};
+
+TEST_P(PreviewAfterEdits, ShowsAfterEachEditWhatAWindowMadeAnewShows)
+{
+    for (size_t step = 0; step < GetParam().Steps.size(); ++step) {
+        Do(GetParam().Steps[step]);
+        const PreviewScreen fresh
+            = ShowStudentQuestion(PackedQuizBytes(Editor().Document()), Editor().CurrentQuestion());
+        ASSERT_TRUE(fresh.Report.empty()) << fresh.Report;
+        EXPECT_EQ(Editor().StudentScreen().RightAnswer, fresh.RightAnswer) << "after step " << step;
+        EXPECT_EQ(PreviewPicture(), ToQImage(fresh.Picture)) << "after step " << step;
+    }
+}
+
+const QString LongText
+    = QStringLiteral(" Прочитайте вопрос до конца, подумайте над каждым из четырёх "
+                     "ответов и только потом выбирайте тот, что верен.");
+
+INSTANTIATE_TEST_SUITE_P(Edits, PreviewAfterEdits,
+    ::testing::Values(EditsCase { "QuestionTextTwice",
+                          { { EditKind::ChooseQuestion, 3, {} },
+                              { EditKind::TypeIntoQuestion, 0, QStringLiteral(" Ответьте") },
+                              { EditKind::TypeIntoQuestion, 0, QStringLiteral(" честно.") } } },
+        EditsCase { "QuestionTextWrapsOntoMoreLinesAndBack",
+            { { EditKind::ChooseQuestion, 3, {} }, { EditKind::TypeIntoQuestion, 0, LongText },
+                { EditKind::TypeIntoQuestion, 0, LongText }, { EditKind::ChooseQuestion, 4, {} },
+                { EditKind::ChooseQuestion, 3, {} } } },
+        EditsCase { "AnswerTwiceThenTheMarkMovedTwice",
+            { { EditKind::ChooseQuestion, 3, {} },
+                { EditKind::TypeIntoAnswer, 2, QStringLiteral("!") },
+                { EditKind::TypeIntoAnswer, 2, QStringLiteral("?") },
+                { EditKind::ClickMark, 1, {} }, { EditKind::ClickMark, 4, {} } } },
+        EditsCase { "AnswerEmptiedAndTypedAgain",
+            { { EditKind::ChooseQuestion, 3, {} }, { EditKind::ClearAnswer, 2, {} },
+                { EditKind::TypeIntoAnswer, 2, QStringLiteral("Новый ответ") } } },
+        EditsCase { "OtherQuestionsBetween",
+            { { EditKind::ChooseQuestion, 3, {} },
+                { EditKind::TypeIntoAnswer, 1, QStringLiteral("x") },
+                { EditKind::ChooseQuestion, 5, {} },
+                { EditKind::TypeIntoAnswer, 1, QStringLiteral("y") },
+                { EditKind::ChooseQuestion, 3, {} },
+                { EditKind::TypeIntoAnswer, 1, QStringLiteral("z") } } },
+        EditsCase { "TheLastQuestionAndTheOneBefore",
+            { { EditKind::ChooseQuestion, 8, {} },
+                { EditKind::TypeIntoAnswer, 4, QStringLiteral("!") },
+                { EditKind::ChooseQuestion, 7, {} },
+                { EditKind::TypeIntoAnswer, 4, QStringLiteral("!") } } }),
+    RowName());
+
+// The kept window on quizzes one after another, some cut short (the lines past their end read
+// empty): each screen is what a window made anew on those bytes gives.
+struct ShownQuiz {
+    bool CutShort; // to half of the packed bytes
+    std::string Answer; // answer 2 of every question
+    int Number;
+};
+
+struct SequenceCase {
+    const char* Name;
+    std::vector<ShownQuiz> Shown;
+};
+
+void PrintTo(const SequenceCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class KeptStudentWindow : public ::testing::TestWithParam<SequenceCase> {
+protected:
+    static std::string Packed(const ShownQuiz& Quiz)
+    {
+        QuizDocument document = OpenQuizDocument(EXAMPLES_DIR "/test.txt").Document;
+        for (int question = 1; question <= 8; ++question)
+            document.SetAnswer(question, 2, Quiz.Answer);
+        const std::string bytes = PackedQuizBytes(document);
+        return Quiz.CutShort ? bytes.substr(0, bytes.size() / 2) : bytes;
+    }
+
+    TApplication m_Application;
+};
+
+TEST_P(KeptStudentWindow, GivesWhatAWindowMadeAnewGives)
+{
+    StudentPreview preview;
+    PreviewScreen screen;
+    for (const ShownQuiz& quiz : GetParam().Shown) {
+        const std::string bytes = Packed(quiz);
+        preview.Show(bytes, quiz.Number, screen);
+        const PreviewScreen fresh = ShowStudentQuestion(bytes, quiz.Number);
+        EXPECT_EQ(screen.Report, fresh.Report);
+        EXPECT_EQ(screen.RightAnswer, fresh.RightAnswer);
+        EXPECT_EQ(ToQImage(screen.Picture), ToQImage(fresh.Picture))
+            << quiz.Answer << " at question " << quiz.Number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quizzes, KeptStudentWindow,
+    ::testing::Values(SequenceCase { "CutShortBetweenWhole",
+                          { { false, "Один", 8 }, { true, "Два", 8 }, { false, "Три", 8 },
+                              { false, "Четыре", 8 } } },
+        SequenceCase { "CutShortFirst", { { true, "Один", 8 }, { false, "Два", 8 } } },
+        SequenceCase { "QuestionChangedBetween",
+            { { false, "Один", 2 }, { false, "Два", 8 }, { false, "Три", 2 },
+                { false, "Четыре", 2 } } }),
+    RowName());
 
 // The editor's texts in Russian, from the catalogue quizpack speaks through, for as long as it
 // lives; made before the editor.

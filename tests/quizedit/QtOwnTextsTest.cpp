@@ -30,8 +30,8 @@ QString ShownText(const QMessageBox& Box, QMessageBox::StandardButton Which)
 TEST_P(QtOwnTextsTest, TheQuestionBoxButtonsAreInTheUsersLanguage)
 {
     TranslateQtTexts(QLocale(GetParam().Locale));
-    QMessageBox box(QMessageBox::Question, "", "",
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox box(
+        QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(ShownText(box, QMessageBox::Yes).toStdString(), GetParam().Yes);
     EXPECT_EQ(ShownText(box, QMessageBox::No).toStdString(), GetParam().No);
     EXPECT_EQ(ShownText(box, QMessageBox::Cancel).toStdString(), GetParam().Cancel);

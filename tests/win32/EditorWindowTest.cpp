@@ -511,10 +511,10 @@ TEST_F(Win32EditorFileMenu, ExportingThePreviewWritesThePicturesQuizpackWritesAn
 
     // The student's windows of the passes are gone, and the live preview follows the typing.
     EXPECT_EQ(Form1, nullptr);
-    const std::vector<uint32_t> before = Editor().StudentScreen().Picture.Pixels;
+    const std::vector<uint32_t> before = Editor().Preview->Picture().Pixels;
     TypeIntoAnswer(1, L"!");
     EXPECT_EQ(Editor().Document().Question(1).Answers[0].back(), '!');
-    EXPECT_NE(Editor().StudentScreen().Picture.Pixels, before);
+    EXPECT_NE(Editor().Preview->Picture().Pixels, before);
 }
 
 TEST_F(Win32EditorFileMenu, SavingForTheBrowserWritesThePageQuizpackWebWrites)

@@ -241,8 +241,11 @@ void EditorForm::UpdatePreview()
 {
     if (!m_LivePreview)
         return;
-    m_Screen = ShowStudentQuestion(PackedBytes(), m_Current);
-    Preview->SetPicture(m_Screen.Picture);
+    // The picture on show is drawn over where the student's window changed, in place: no keystroke
+    // takes fresh memory or copies a picture.
+    Preview->SwapPicture(m_Screen.Picture);
+    m_StudentWindow.Show(PackedBytes(), m_Current, m_Screen);
+    Preview->SwapPicture(m_Screen.Picture);
     if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
         Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
     else

@@ -62,7 +62,8 @@ public:
     // Whether the student's window follows every change (on from the start); off only to measure
     // what following costs.
     void SetLivePreview(bool Live) { m_LivePreview = Live; }
-    // The student's screen as the preview shows it now.
+    // The student's screen as the preview shows it now: its right strip and its report; the
+    // picture is the Preview control's.
     const PreviewScreen& StudentScreen() const { return m_Screen; }
 
     // The menu's and the buttons' commands. Each that would drop unsaved changes asks first.
@@ -115,6 +116,7 @@ private:
     QuizDocument m_Document;
     int m_Current = 1;
     std::vector<DocumentProblem> m_Problems;
+    StudentPreview m_StudentWindow;
     PreviewScreen m_Screen;
     std::unique_ptr<ITimer> m_RecoveryTimer;
     bool m_LivePreview = true;

@@ -5,31 +5,39 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
-HostedStudentWindow::HostedStudentWindow(const std::string& PackedBytes)
-    : m_SavedReport(Application->ErrorReport)
-    , m_SavedWindow(Form1)
+CaughtReports::CaughtReports()
+    : m_Saved(Application->ErrorReport)
 {
     Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-        if (m_FirstReport.empty())
-            m_FirstReport = Message;
+        if (m_First.empty())
+            m_First = Message;
     };
-    try {
-        m_Window = std::make_unique<TForm1>(QuizFileSource::Bytes(PackedBytes));
-        Form1 = m_Window.get();
-        TForm1* const window = m_Window.get();
-        DispatchEvent([window] { window->LoadDescription(window->StoredDescription()); });
-        m_Window->DoCreate();
-    } catch (...) {
-        GiveBack();
-        throw;
-    }
 }
 
-HostedStudentWindow::~HostedStudentWindow() { GiveBack(); }
+CaughtReports::~CaughtReports() { Application->ErrorReport = m_Saved; }
 
-void HostedStudentWindow::GiveBack()
+ActingAsForm1::ActingAsForm1(TForm1& Window)
+    : m_Saved(Form1)
 {
-    Form1 = m_SavedWindow;
-    m_Window.reset();
-    Application->ErrorReport = m_SavedReport;
+    Form1 = &Window;
 }
+
+ActingAsForm1::~ActingAsForm1() { Form1 = m_Saved; }
+
+std::unique_ptr<TForm1> MakeStudentWindow(const std::string& PackedBytes)
+{
+    auto window = std::make_unique<TForm1>(QuizFileSource::Bytes(PackedBytes));
+    const ActingAsForm1 acting(*window);
+    TForm1* const made = window.get();
+    DispatchEvent([made] { made->LoadDescription(made->StoredDescription()); });
+    window->DoCreate();
+    return window;
+}
+
+HostedStudentWindow::HostedStudentWindow(const std::string& PackedBytes)
+    : m_Window(MakeStudentWindow(PackedBytes))
+    , m_Acting(*m_Window)
+{
+}
+
+HostedStudentWindow::~HostedStudentWindow() = default;

@@ -3,7 +3,10 @@
 #include "Graphics.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class TForm1;
 
 // The student's window as the student will meet a question: the real TForm1, made hidden in this
 // process on a quiz's packed bytes (never a file), driven through its own handlers to the
@@ -19,3 +22,24 @@ struct PreviewScreen {
 
 // Question Number (1 to 8) of the packed quiz PackedBytes, nothing chosen yet.
 PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number);
+
+// The same for a preview that follows every keystroke. The window made for one call is kept
+// while it stands at that question with the quiz read whole; the next call at the same question
+// reads the new bytes as the window reads them and shows that question through the window's own
+// ShowQuestion, so that only what changed is laid out again. Any other call makes a window anew.
+class StudentPreview {
+public:
+    StudentPreview();
+    ~StudentPreview();
+    StudentPreview(const StudentPreview&) = delete;
+    StudentPreview& operator=(const StudentPreview&) = delete;
+
+    // Question Number of PackedBytes into Screen, which holds what the last call gave: its picture
+    // is drawn into the memory it holds (IFormPeer::RenderInto: a picture to show), by the kept
+    // window only where its question's controls changed.
+    void Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen);
+
+private:
+    std::unique_ptr<TForm1> m_Window;
+    int m_Number = 0;
+};

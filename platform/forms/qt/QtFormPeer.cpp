@@ -136,25 +136,56 @@ bool QtFormPeer::focusNextPrevChild(bool Next)
     return m_Form.KeyPressed(Next ? TKey::Tab : TKey::ShiftTab);
 }
 
-// Qt's grab paints the window and its children into a pixmap, shown or not.
 TPixelBuffer QtFormPeer::Render() const
 {
-    const QImage picture
-        = const_cast<QtFormPeer*>(this)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    TPixelBuffer buffer;
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return buffer;
-    buffer.Width = picture.width();
-    buffer.Height = picture.height();
-    const auto width = static_cast<size_t>(buffer.Width);
-    buffer.Pixels.resize(width * static_cast<size_t>(buffer.Height));
-    for (int y = 0; y < buffer.Height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
-        uint32_t* out = buffer.Pixels.data() + static_cast<size_t>(y) * width;
-        for (size_t x = 0; x < width; ++x)
-            out[x] = row[x] & 0xFFFFFF;
+    TPixelBuffer picture;
+    RenderInto(picture);
+    // RGB32 keeps 0xFF in the top byte.
+    for (uint32_t& pixel : picture.Pixels)
+        pixel &= 0xFFFFFF;
+    return picture;
+}
+
+// Qt paints the window and its children straight into the picture's own pixels, shown or not: no
+// pixmap between, no copy, and no fresh memory while the size holds. The window fills its whole
+// background (autoFillBackground), so nothing of an earlier picture stays.
+void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
+{
+    const qreal ratio = devicePixelRatio();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (size.isEmpty()) {
+        Picture = {};
+        return;
     }
-    return buffer;
+    Picture.Width = size.width();
+    Picture.Height = size.height();
+    Picture.Pixels.resize(static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height));
+    QImage target(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
+        Picture.Width * 4, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    const_cast<QtFormPeer*>(this)->render(
+        &target, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+// Qt paints the window and its children within the areas alone, over the pixels already there.
+void QtFormPeer::RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const
+{
+    if (devicePixelRatio() != 1.0 || Picture.Width != width() || Picture.Height != height()
+        || Picture.Pixels.size()
+            != static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height)) {
+        RenderInto(Picture);
+        return;
+    }
+    QRegion region;
+    for (const TRect& area : Areas)
+        region += ToQRect(area);
+    region &= rect();
+    if (region.isEmpty())
+        return;
+    QImage target(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
+        Picture.Width * 4, QImage::Format_RGB32);
+    const_cast<QtFormPeer*>(this)->render(&target, region.boundingRect().topLeft(), region,
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 bool QtFormPeer::PointerPosition(int& X, int& Y) const

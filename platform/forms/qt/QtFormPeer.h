@@ -30,6 +30,8 @@ public:
     void Hide() override;
     bool Showing() const override { return isVisible(); }
     TPixelBuffer Render() const override;
+    void RenderInto(TPixelBuffer& Picture) const override;
+    void RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;

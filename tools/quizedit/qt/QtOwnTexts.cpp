@@ -9,6 +9,7 @@ void TranslateQtTexts(const QLocale& Language)
 {
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
-    if (translator.load(Language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator.load(
+            Language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
 }
