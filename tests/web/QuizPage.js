@@ -65,9 +65,11 @@ class QuizPage {
   }
 
   // Opens a page carrying Quiz (bytes), or none with null; waits for the first frame or the box.
-  static async open(quiz, options = {}) {
+  // Options are the browser context's, and beforePage a script run before the page's own.
+  static async open(quiz, { beforePage, ...options } = {}) {
     const browser = await launch();
     const context = await browser.newContext({ viewport: { width: 760, height: 560 }, ...options });
+    if (beforePage !== undefined) await context.addInitScript(beforePage);
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));

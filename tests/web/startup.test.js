@@ -68,6 +68,31 @@ test("TheSampleOpensOnItsFirstQuestionInTheDesktopsColours", async () => {
   }
 });
 
+// A browser that compiles no module this large on the page's thread (as older ones refused to)
+// gets the program compiled in the background and the same first screen, pixel for pixel.
+test("ABrowserThatOnlyCompilesInTheBackgroundShowsTheSameFirstScreen", async () => {
+  const refusing = () => {
+    window.quizCompileRefused = 0;
+    WebAssembly.Module = function () {
+      window.quizCompileRefused += 1;
+      throw new RangeError("WebAssembly.Module is disallowed on the main thread for this size");
+    };
+  };
+  const screens = [];
+  for (const beforePage of [undefined, refusing]) {
+    const window = await QuizPage.open(sampleQuiz, { beforePage });
+    try {
+      await assertFirstScreenColours(window);
+      const refused = await window.page.evaluate(() => window.quizCompileRefused ?? 0);
+      assert.strictEqual(refused, beforePage === undefined ? 0 : 1);
+      screens.push(await window.region(0, 0, 688, 446));
+    } finally {
+      await window.close();
+    }
+  }
+  assert.strictEqual(screens[1], screens[0]);
+});
+
 test("ClosingTheWindowEndsTheProgram", async () => {
   const window = await QuizPage.open(sampleQuiz);
   try {
