@@ -5,6 +5,7 @@
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
+#include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
@@ -143,14 +144,6 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
         });
         return true;
     };
-}
-
-std::set<std::string> NamesIn(const std::filesystem::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own

@@ -7,6 +7,7 @@
 // "test" that was; without a file the box says how to use it; and with no display to see a box on
 // the same report goes to the terminal.
 
+#include "FolderNames.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
@@ -61,14 +62,6 @@ QuizpackResult Drop(const std::vector<std::string>& Files, Language In = Languag
             ::setenv("LC_ALL", "ru_RU.UTF-8", 1);
         }
     });
-}
-
-std::set<std::string> NamesIn(const fs::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 struct GoodDropCase {

@@ -3,6 +3,7 @@
 // output that cannot be used leaves nothing behind, not even the window's temporary folder.
 
 #include "AnswerLabels.h"
+#include "FolderNames.h"
 #include "PdfPictures.h"
 #include "PreviewPlan.h"
 #include "QuizWindow.h"
@@ -33,14 +34,6 @@ fs::path MakeFolder(const char* Stem)
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
     return pattern;
-}
-
-std::set<std::string> NamesIn(const fs::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // The window's own pixels on a page: the picture at its place between the margins.

@@ -5,6 +5,7 @@
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
+#include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "QuizpackProcess.h"
 #include "RowName.h"
@@ -269,14 +270,6 @@ InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
         }
         return false;
     };
-}
-
-std::set<std::string> NamesIn(const std::filesystem::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 class Win32EditorWindow : public ::testing::Test {
