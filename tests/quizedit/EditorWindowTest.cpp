@@ -5,6 +5,7 @@
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
+#include "EditorOnSample.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
@@ -44,14 +45,6 @@ namespace {
 template <class Widget> Widget& WidgetOf(const TControl* Control)
 {
     return dynamic_cast<Widget&>(*Control->WindowPeer());
-}
-
-std::string FileBytes(const std::string& Path)
-{
-    std::ifstream file(Path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 // Types Text into Widget as a keyboard does, a key press and release for each character; the
@@ -151,30 +144,21 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
 class EditorWindow : public ::testing::Test {
 protected:
     explicit EditorWindow(std::string_view BrowserProgram = WebProgramPage())
+        : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
     {
-        m_Folder.WriteFile("quiz.txt", FileBytes(EXAMPLES_DIR "/test.txt"));
-        m_Application = std::make_unique<TApplication>();
-        EditorServices services;
-        services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
-        services.BrowserProgram = BrowserProgram;
-        m_Application->CreateForm(m_Editor, services);
-        m_Editor->OpenFile(QuizPath());
-        m_Application->ShowMainForm();
-        QWidget& window = QtWindowOf(*m_Editor);
+        QWidget& window = QtWindowOf(Editor());
         if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
             throw std::runtime_error("the editor was never shown active");
     }
 
-    ~EditorWindow() override { m_Application.reset(); }
-
-    EditorForm& Editor() const { return *m_Editor; }
-    std::string QuizPath() const { return (m_Folder.Path() / "quiz.txt").string(); }
-    const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+    EditorForm& Editor() const { return m_Sample.Editor(); }
+    std::string QuizPath() const { return m_Sample.QuizPath(); }
+    const std::filesystem::path& Folder() const { return m_Sample.Folder().Path(); }
 
     // Chooses Caption from the File menu with the pointer, as a person does.
     void ChooseFromFileMenu(const QString& Caption)
     {
-        auto& bar = WidgetOf<QMenuBar>(m_Editor->Menu);
+        auto& bar = WidgetOf<QMenuBar>(Editor().Menu);
         QAction* file = bar.actions().front();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
         QMenu* menu = file->menu();
@@ -210,19 +194,19 @@ protected:
         const std::filesystem::path made = Folder() / Name;
         const QuizpackResult run = RunQuizpack({ Command, QuizPath(), "-o", made.string() });
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
-        return FileBytes(made.string());
+        return ReadWholeFile(made);
     }
 
     // A key with Ctrl held, sent to the focused widget of the editor's window, as typed.
     void CtrlKey(Qt::Key Key)
     {
         QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : &QtWindowOf(*m_Editor), Key, Qt::ControlModifier);
+        QTest::keyClick(focused ? focused : &QtWindowOf(Editor()), Key, Qt::ControlModifier);
     }
 
     void ChooseQuestion(int Number)
     {
-        auto& list = WidgetOf<QListWidget>(m_Editor->Questions);
+        auto& list = WidgetOf<QListWidget>(Editor().Questions);
         const QRect item = list.visualItemRect(list.item(Number - 1));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
     }
@@ -230,7 +214,7 @@ protected:
     // Clicks into answer Index's field, at its end, and types Text.
     void TypeIntoAnswer(int Index, const QString& Text)
     {
-        auto& field = WidgetOf<QLineEdit>(m_Editor->Answers[size_t(Index - 1)]);
+        auto& field = WidgetOf<QLineEdit>(Editor().Answers[size_t(Index - 1)]);
         QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
         QTest::keyClick(&field, Qt::Key_End);
         TypeText(field, Text);
@@ -238,7 +222,7 @@ protected:
 
     void ClearAnswer(int Index)
     {
-        auto& field = WidgetOf<QLineEdit>(m_Editor->Answers[size_t(Index - 1)]);
+        auto& field = WidgetOf<QLineEdit>(Editor().Answers[size_t(Index - 1)]);
         QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&field, Qt::Key_Delete);
@@ -246,7 +230,7 @@ protected:
 
     void TypeIntoQuestion(const QString& Text)
     {
-        auto& field = WidgetOf<QPlainTextEdit>(m_Editor->QuestionText);
+        auto& field = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
         QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::keyClick(&field, Qt::Key_End, Qt::ControlModifier);
         TypeText(field, Text);
@@ -254,31 +238,31 @@ protected:
 
     void ClickMark(int Index)
     {
-        auto& mark = WidgetOf<QRadioButton>(m_Editor->Marks[size_t(Index - 1)]);
+        auto& mark = WidgetOf<QRadioButton>(Editor().Marks[size_t(Index - 1)]);
         QTest::mouseClick(&mark, Qt::LeftButton, {}, QPoint(6, mark.height() / 2));
     }
 
     // What the editor's window shows of the student's window.
     QImage PreviewPicture() const
     {
-        const TRect box = m_Editor->Preview->BoundsRect();
-        return QtWindowOf(*m_Editor)
-            .grab(QRect(box.Left + m_Editor->Preview->MarginLeft(), box.Top, 688, 446))
+        const TRect box = Editor().Preview->BoundsRect();
+        return QtWindowOf(Editor())
+            .grab(QRect(box.Left + Editor().Preview->MarginLeft(), box.Top, 688, 446))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
     // The margin beside it, where the mark is.
     QImage MarkMargin() const
     {
-        const TRect box = m_Editor->Preview->BoundsRect();
-        return QtWindowOf(*m_Editor)
-            .grab(QRect(box.Left, box.Top, m_Editor->Preview->MarginLeft(), 446))
+        const TRect box = Editor().Preview->BoundsRect();
+        return QtWindowOf(Editor())
+            .grab(QRect(box.Left, box.Top, Editor().Preview->MarginLeft(), 446))
             .toImage();
     }
 
     QStringList ShownProblems() const
     {
-        auto& list = WidgetOf<QListWidget>(m_Editor->ProblemList);
+        auto& list = WidgetOf<QListWidget>(Editor().ProblemList);
         QStringList lines;
         for (int row = 0; row < list.count(); ++row)
             lines << list.item(row)->text();
@@ -300,9 +284,16 @@ protected:
     std::vector<std::string> m_Tried;
 
 private:
-    TemporaryFolder m_Folder;
-    std::unique_ptr<TApplication> m_Application;
-    EditorForm* m_Editor = nullptr;
+    // The editor's services, the student program's start recorded in m_Tried.
+    EditorServices Services(std::string_view BrowserProgram)
+    {
+        EditorServices services;
+        services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
+        services.BrowserProgram = BrowserProgram;
+        return services;
+    }
+
+    EditorOnSample m_Sample;
 };
 
 TEST_F(EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
@@ -316,7 +307,7 @@ TEST_F(EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
     const std::string folder = std::filesystem::path(QuizPath()).parent_path().string();
     const StudentsQuiz saved = PackForStudents(Editor().Document(), folder, true);
     ASSERT_TRUE(saved.Written);
-    const auto student = QuizWindow::WithFileBytes(FileBytes(saved.File));
+    const auto student = QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
     student->Answer(1);
     student->Answer(1);
     const QImage shown = student->Grab().convertToFormat(QImage::Format_RGB32);
@@ -416,7 +407,7 @@ TEST_F(EditorWindow, CtrlSSavesTheSourceAsItIsEdited)
     CtrlKey(Qt::Key_S);
     EXPECT_FALSE(Editor().Document().IsDirty());
     EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Quiz(), Editor().Document().Quiz());
-    EXPECT_NE(FileBytes(QuizPath()).find("ещё"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(QuizPath()).find("ещё"), std::string::npos);
 }
 
 TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
@@ -444,7 +435,7 @@ TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEd
     EXPECT_EQ(taken.Offered, exported.string());
     EXPECT_EQ(taken.Told, "The preview is saved as " + exported.string() + ", a PDF of 11 pages.");
 
-    const std::string ours = FileBytes(exported.string());
+    const std::string ours = ReadWholeFile(exported);
     const std::string theirs = QuizpackWrites("preview", "by-quizpack.pdf");
     EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), 11u);
     EXPECT_EQ(Occurrences(ours, "/Type /Page\n"), Occurrences(theirs, "/Type /Page\n"));
@@ -477,7 +468,7 @@ TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
     EXPECT_EQ(taken.Offered, page.string());
     EXPECT_EQ(taken.Told, "The page for the browser is saved as " + page.string() + ".");
 
-    const std::string ours = FileBytes(page.string());
+    const std::string ours = ReadWholeFile(page);
     EXPECT_FALSE(ours.empty());
     EXPECT_TRUE(ours == QuizpackWrites("web", "by-quizpack.html")) << "the pages differ";
 }

@@ -5,6 +5,7 @@
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
+#include "EditorOnSample.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "QuizpackProcess.h"
@@ -37,14 +38,6 @@
 #include <shlobj.h>
 
 namespace {
-std::string FileBytes(const std::string& Path)
-{
-    std::ifstream file(Path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 // One input, handled before the next.
 void Send(INPUT Input)
 {
@@ -275,28 +268,20 @@ InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
 class Win32EditorWindow : public ::testing::Test {
 protected:
     explicit Win32EditorWindow(std::string_view BrowserProgram = WebProgramPage())
+        : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
     {
-        m_Folder.WriteFile("quiz.txt", FileBytes(EXAMPLES_DIR "/test.txt"));
-        m_Application = std::make_unique<TApplication>();
-        EditorServices services;
-        services.BrowserProgram = BrowserProgram;
-        m_Application->CreateForm(m_Editor, services);
-        m_Editor->OpenFile((m_Folder.Path() / "quiz.txt").string());
-        m_Application->ShowMainForm();
-        HWND window = Win32WindowOf(*m_Editor);
+        HWND window = Win32WindowOf(Editor());
         if (!WaitFor(
                 [window] { return IsWindowVisible(window) && GetForegroundWindow() == window; }))
             throw std::runtime_error("the editor never came to the foreground");
         UpdateWindow(window);
     }
-    ~Win32EditorWindow() override { m_Application.reset(); }
-
-    EditorForm& Editor() const { return *m_Editor; }
-    const TemporaryFolder& Folder() const { return m_Folder; }
+    EditorForm& Editor() const { return m_Sample.Editor(); }
+    const TemporaryFolder& Folder() const { return m_Sample.Folder(); }
 
     void ChooseQuestion(int Number)
     {
-        HWND list = Win32NativeWindowOf(*m_Editor->Questions);
+        HWND list = Win32NativeWindowOf(*Editor().Questions);
         RECT item {};
         SendMessageW(
             list, LB_GETITEMRECT, static_cast<WPARAM>(Number - 1), reinterpret_cast<LPARAM>(&item));
@@ -305,7 +290,7 @@ protected:
 
     void TypeIntoAnswer(int Index, const std::wstring& Text)
     {
-        HWND field = Win32NativeWindowOf(*m_Editor->Answers[static_cast<size_t>(Index - 1)]);
+        HWND field = Win32NativeWindowOf(*Editor().Answers[static_cast<size_t>(Index - 1)]);
         RECT box {};
         GetClientRect(field, &box);
         ClickAt(field, { box.right / 2, box.bottom / 2 });
@@ -315,7 +300,7 @@ protected:
 
     void ClickMark(int Index)
     {
-        HWND mark = Win32NativeWindowOf(*m_Editor->Marks[static_cast<size_t>(Index - 1)]);
+        HWND mark = Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(Index - 1)]);
         RECT box {};
         GetClientRect(mark, &box);
         ClickAt(mark, { 6, box.bottom / 2 });
@@ -324,7 +309,7 @@ protected:
     // Selects all of answer Index's text with Home and Shift+End, and deletes it.
     void ClearAnswer(int Index)
     {
-        HWND field = Win32NativeWindowOf(*m_Editor->Answers[static_cast<size_t>(Index - 1)]);
+        HWND field = Win32NativeWindowOf(*Editor().Answers[static_cast<size_t>(Index - 1)]);
         RECT box {};
         GetClientRect(field, &box);
         ClickAt(field, { box.right / 2, box.bottom / 2 });
@@ -342,7 +327,7 @@ protected:
     // The lines the problem list shows, read from its window.
     std::vector<std::wstring> ShownProblems() const
     {
-        HWND list = Win32NativeWindowOf(*m_Editor->ProblemList);
+        HWND list = Win32NativeWindowOf(*Editor().ProblemList);
         std::vector<std::wstring> lines;
         const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
         for (LRESULT row = 0; row < count; ++row) {
@@ -357,9 +342,14 @@ protected:
     }
 
 private:
-    TemporaryFolder m_Folder;
-    std::unique_ptr<TApplication> m_Application;
-    EditorForm* m_Editor = nullptr;
+    static EditorServices Services(std::string_view BrowserProgram)
+    {
+        EditorServices services;
+        services.BrowserProgram = BrowserProgram;
+        return services;
+    }
+
+    EditorOnSample m_Sample;
 };
 
 TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
@@ -376,7 +366,7 @@ TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion
 
     const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().Path().string(), true);
     ASSERT_TRUE(saved.Written);
-    const auto student = Win32QuizWindow::WithFileBytes(FileBytes(saved.File));
+    const auto student = Win32QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
     student->Answer(1);
     student->Answer(1);
     const WindowPixels shownThere = student->Grab(RECT { 0, 0, 688, 446 });
