@@ -4,6 +4,7 @@
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
+#include "FileContents.h"
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizConstants.h"
@@ -19,12 +20,6 @@
 #include <utility>
 
 namespace {
-std::string FileNameOf(const std::string& Path)
-{
-    const size_t slash = Path.find_last_of("/\\");
-    return slash == std::string::npos ? Path : Path.substr(slash + 1);
-}
-
 std::string Joined(const std::vector<DocumentProblem>& Problems)
 {
     std::string text;

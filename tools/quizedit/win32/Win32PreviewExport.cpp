@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "FolderFiles.h"
 #include "PreviewDocuments.h"
 #include "PreviewExport.h"
@@ -8,7 +9,7 @@
 namespace {
 std::string FolderOf(const std::string& Path)
 {
-    const size_t slash = Path.find_last_of("\\/");
+    const size_t slash = Path.find_last_of(PathSeparators);
     return slash == std::string::npos ? std::string() : Path.substr(0, slash);
 }
 }

@@ -58,8 +58,4 @@ bool IsPdfPath(const std::string& Path)
     return end == ".pdf";
 }
 
-std::string PreviewQuizName(const std::string& Path)
-{
-    const size_t slash = Path.find_last_of(PathSeparators);
-    return slash == std::string::npos ? Path : Path.substr(slash + 1);
-}
+std::string PreviewQuizName(const std::string& Path) { return FileNameOf(Path); }
