@@ -146,6 +146,15 @@ TPixelBuffer QtFormPeer::Render() const
     return picture;
 }
 
+namespace {
+// A QImage that paints into Picture's own pixels, which must hold its size.
+QImage ImageOver(TPixelBuffer& Picture)
+{
+    return QImage(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
+        Picture.Width * 4, QImage::Format_RGB32);
+}
+}
+
 // Qt paints the window and its children straight into the picture's own pixels, shown or not: no
 // pixmap between, no copy, and no fresh memory while the size holds. The window fills its whole
 // background (autoFillBackground), so nothing of an earlier picture stays.
@@ -160,8 +169,7 @@ void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
     Picture.Width = size.width();
     Picture.Height = size.height();
     Picture.Pixels.resize(static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height));
-    QImage target(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
-        Picture.Width * 4, QImage::Format_RGB32);
+    QImage target = ImageOver(Picture);
     target.setDevicePixelRatio(ratio);
     const_cast<QtFormPeer*>(this)->render(
         &target, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -182,8 +190,7 @@ void QtFormPeer::RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>
     region &= rect();
     if (region.isEmpty())
         return;
-    QImage target(reinterpret_cast<uchar*>(Picture.Pixels.data()), Picture.Width, Picture.Height,
-        Picture.Width * 4, QImage::Format_RGB32);
+    QImage target = ImageOver(Picture);
     const_cast<QtFormPeer*>(this)->render(&target, region.boundingRect().topLeft(), region,
         QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
