@@ -33,6 +33,9 @@ struct TFileDialog {
     // What the open and save dialogs list, as "Name (*.a *.b)" lines (UTF-8); empty lists all.
     // A name typed into a save dialog without an extension gets the first line's first one.
     std::vector<std::string> Filters;
+
+    // The first line's first extension ("txt" of "Name (*.txt *.text)"); empty when it has none.
+    std::string DefaultExtension() const;
 };
 
 // What a window system gives the form toolkit: the peers of the controls, timers and a clock, text

@@ -30,24 +30,6 @@ void QtFormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
         Done();
 }
 
-namespace {
-// The first filter's first extension ("txt" of "Name (*.txt *.text)"), for a name typed without
-// one.
-QString DefaultSuffixOf(const QStringList& Filters)
-{
-    if (Filters.isEmpty())
-        return {};
-    const QString& filter = Filters.front();
-    const qsizetype dot = filter.indexOf(QStringLiteral("*."));
-    if (dot < 0)
-        return {};
-    qsizetype end = dot + 2;
-    while (end < filter.size() && filter[end] != u' ' && filter[end] != u')')
-        ++end;
-    return filter.mid(dot + 2, end - dot - 2);
-}
-}
-
 void QtFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
     std::function<void(const std::string& Path)> Chosen)
 {
@@ -64,7 +46,7 @@ void QtFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
     case TFileDialog::Kind::Save:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(DefaultSuffixOf(filters));
+        dialog.setDefaultSuffix(FromUtf8(Dialog.DefaultExtension()));
         break;
     case TFileDialog::Kind::Folder:
         dialog.setFileMode(QFileDialog::Directory);

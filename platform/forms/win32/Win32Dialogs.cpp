@@ -77,19 +77,6 @@ std::wstring FilterOf(const std::vector<std::string>& Filters)
     filter += std::wstring(L"*.*") + L'\0' + L"*.*" + L'\0';
     return filter;
 }
-
-// The first line's first extension ("txt" of "Name (*.txt *.text)"), for a name typed without one.
-std::wstring DefaultExtensionOf(const std::vector<std::string>& Filters)
-{
-    if (Filters.empty())
-        return {};
-    const std::wstring line = WideFromUtf8(Filters.front());
-    const size_t dot = line.find(L"*.");
-    if (dot == std::wstring::npos)
-        return {};
-    const size_t end = line.find_first_of(L" ;)", dot);
-    return line.substr(dot + 2, end == std::wstring::npos ? std::wstring::npos : end - dot - 2);
-}
 }
 
 void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
@@ -105,7 +92,7 @@ void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialo
     start.copy(path.data(), std::min(start.size(), path.size() - 1));
     const std::wstring title = WideFromUtf8(Dialog.Title);
     const std::wstring filter = FilterOf(Dialog.Filters);
-    const std::wstring extension = DefaultExtensionOf(Dialog.Filters);
+    const std::wstring extension = WideFromUtf8(Dialog.DefaultExtension());
     OPENFILENAMEW file {};
     file.lStructSize = sizeof file;
     file.hwndOwner = owner;
