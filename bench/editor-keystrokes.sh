@@ -23,8 +23,7 @@ echo "keystrokes: $(grep -c '^live ' "$work/times") each"
 printf 'preview live: median %.2f ms, 99th percentile %.2f ms\n' "$live_median" "$live_99"
 printf 'preview off:  median %.2f ms, 99th percentile %.2f ms\n' "$off_median" "$off_99"
 printf 'ratio live/off: median %.2f, 99th percentile %.2f\n' \
-  "$(awk -v a="$live_median" -v b="$off_median" 'BEGIN { print a / b }')" \
-  "$(awk -v a="$live_99" -v b="$off_99" 'BEGIN { print a / b }')"
+  "$(bench_ratio "$live_median" "$off_median")" "$(bench_ratio "$live_99" "$off_99")"
 unset LC_ALL
 # Peak resident memory: the editor with the sample open and the student program on it, each
 # closed by itself after a second.

@@ -20,7 +20,7 @@ bench_quantiles() {
           above = below < count ? below + 1 : count
           result = value[below] + (value[above] - value[below]) * (at - below)
         }
-        printf "%s%.6g", (i > 1 ? " " : ""), result
+        printf "%s%.10g", (i > 1 ? " " : ""), result
       }
       printf "\n"
     }'
@@ -35,6 +35,9 @@ bench_column() { LC_ALL=C awk -v column="$1" '{ print $column }'; }
 # bench_ratios A B: for each line of standard input, column A over column B: the ratio of two
 # runs made in the same round.
 bench_ratios() { LC_ALL=C awk -v a="$1" -v b="$2" '{ print $a / $b }'; }
+
+# bench_ratio A B: A over B, two figures already taken (of medians, or of the fastest runs).
+bench_ratio() { LC_ALL=C awk -v a="$1" -v b="$2" 'BEGIN { printf "%.10g\n", a / b }'; }
 
 # bench_paired_ratio A B <rows: the median of the rounds' ratios of column A to column B, then
 # their lower and upper quartiles.
