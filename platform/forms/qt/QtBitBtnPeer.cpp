@@ -7,6 +7,7 @@
 #include "TBitBtn.h"
 #include "TForm.h"
 
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -55,6 +56,13 @@ void QtBitBtnPeer::mouseMoveEvent(QMouseEvent* Event)
 {
     QPushButton::mouseMoveEvent(Event);
     Event->accept();
+}
+
+void QtBitBtnPeer::enterEvent(QEnterEvent* Event)
+{
+    QPushButton::enterEvent(Event);
+    if (auto* form = dynamic_cast<QtFormPeer*>(window()))
+        form->PointerOverChild();
 }
 
 void QtBitBtnPeer::keyPressEvent(QKeyEvent* Event)

@@ -5,6 +5,7 @@
 #include "TControl.h"
 #include "TForm.h"
 
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QString>
 #include <string>
@@ -36,6 +37,12 @@ public:
     void TakeFocus() override { this->setFocus(Qt::TabFocusReason); }
 
 protected:
+    void enterEvent(QEnterEvent* Event) override
+    {
+        Widget::enterEvent(Event);
+        if (auto* form = dynamic_cast<QtFormPeer*>(this->window()))
+            form->PointerOverChild();
+    }
     void focusInEvent(QFocusEvent* Event) override
     {
         Widget::focusInEvent(Event);
