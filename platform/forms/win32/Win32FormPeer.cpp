@@ -215,11 +215,6 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             native->Command(HIWORD(W));
             return 0;
         }
-        if (HIWORD(W) == BN_CLICKED) {
-            if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
-                button->Clicked();
-            return 0;
-        }
         break;
     case WM_CLOSE:
         // The window stays until its form goes; the form hides it.
