@@ -32,8 +32,16 @@ struct AttemptReading {
     AttemptReadingKind Kind = AttemptReadingKind::Damaged;
     // For Damaged, in English, naming the key or the place at fault; empty otherwise.
     std::string Reason;
+    // Reason as a pattern whose {1} is ReasonValue, for a message catalogue to translate: each
+    // pattern is a literal marked ReaderText in AttemptJson.cpp.
+    const char* ReasonPattern = "";
+    std::string ReasonValue;
     int32_t Version = 0; // the version the file names, when it names one
     Attempt Value; // complete for Valid only
+
+    void SetReason(const char* Pattern, std::string Filling = {});
+    // Damaged for a file above MaxAttemptFileSize, for a reader that does not read it.
+    static AttemptReading TooLarge();
 };
 
 // Files above this size are refused unread: a pass of eight questions needs a few kilobytes.

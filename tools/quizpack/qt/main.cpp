@@ -9,6 +9,7 @@
 #include "PackCommand.h"
 #include "PreviewCommand.h"
 #include "QtDropDialog.h"
+#include "ResultsCommand.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -69,6 +70,9 @@ int Run(int argc, char** argv)
     }
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
+        return 0;
+    case ToolCommand::Results:
+        ResultsCommand(line, std::cout);
         return 0;
     case ToolCommand::Drop:
         return QtDropCommand(line, argc, argv);
