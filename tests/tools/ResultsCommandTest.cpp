@@ -75,6 +75,28 @@ TEST(ResultsCommand, ShowsTheClassInRussianAndExportsItForARussianSpreadsheet)
         << read;
 }
 
+TEST(ResultsCommand, TheWorkbookHoldsBothSheetsInRussianAndTheNameAsText)
+{
+    TemporaryFolder folder;
+    WriteClass(folder);
+    const QuizpackResult run = RunQuizpack({ "results", "7b", "-o", "7b.xlsx" }, SpeakRussian);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    if (!std::filesystem::exists("/usr/bin/python3"))
+        GTEST_SKIP() << "no /usr/bin/python3 to read the workbook back";
+    FILE* pipe = ::popen("/usr/bin/python3 -c \"import openpyxl\n"
+                         "b = openpyxl.load_workbook('7b.xlsx')\n"
+                         "print(b.sheetnames, repr(b.worksheets[0]['A2'].value), "
+                         "b.worksheets[0]['A2'].data_type)\" 2>&1",
+        "r");
+    std::string read;
+    char buffer[512];
+    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        read += buffer;
+    if (pipe != nullptr)
+        ::pclose(pipe);
+    EXPECT_EQ(read, "['ученики', 'вопросы'] '=HYPERLINK(\"x\")' s\n");
+}
+
 TEST(ResultsCommand, TheSourceNamesTheSameQuizAsItsPackedFile)
 {
     TemporaryFolder folder;

@@ -4,8 +4,8 @@
 #include "QuizConstants.h"
 #include "Translate.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 std::string GradeText(ResultGrade Grade)
 {
@@ -29,9 +29,11 @@ std::string AnswerText(const AttemptAnswer& Answer)
 
 std::string DecimalText(double Value, int Digits)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", Digits, Value);
-    std::string result = text;
+    // to_chars, not printf: the process's locale may have a decimal mark of its own already.
+    char text[64];
+    const auto end
+        = std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed, Digits).ptr;
+    std::string result(text, end);
     // TRANSLATORS: the decimal mark of numbers in this language (a comma in Russian).
     const std::string mark = Tr(".");
     const size_t dot = result.find('.');

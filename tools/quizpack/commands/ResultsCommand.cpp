@@ -9,6 +9,7 @@
 #include "ResultsCsv.h"
 #include "ResultsFolder.h"
 #include "ResultsReport.h"
+#include "ResultsWorkbook.h"
 #include "Sha256.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -58,9 +59,10 @@ void ResultsCommand(const CommandLine& Line, std::ostream& Output)
         Line.AllAttempts ? AttemptsShown::All : AttemptsShown::FirstOfEach);
     Output << ResultsReport(Line.Input, results) << std::flush;
     if (Line.Output) {
-        if (kind == ExportKind::Workbook)
-            throw ToolError(Tr("{1}: the .xlsx export is not made yet", *Line.Output));
-        WriteFileAtomically(*Line.Output, ResultsCsv(StudentsSheet(results)));
+        WriteFileAtomically(*Line.Output,
+            kind == ExportKind::Workbook
+                ? ResultsWorkbook({ StudentsSheet(results), QuestionsSheet(results) })
+                : ResultsCsv(StudentsSheet(results)));
         Output << Tr("{1} written\n", *Line.Output) << std::flush;
     }
     if (!Output)
