@@ -45,6 +45,7 @@ TEST(ResultsCsvTest, StartsWithAByteOrderMarkAndQuotesAsRfc4180)
         "A,B\r\n\"a \"\"b\"\", c\nd\",2.50\r\n");
 }
 
+#ifndef _WIN32
 // The CSV of the fixture class as python's csv module reads it back: the cells, one per line,
 // rows ended by an empty line.
 std::string ReadByPython(const std::string& Csv)
@@ -70,9 +71,6 @@ std::string ReadByPython(const std::string& Csv)
 
 TEST(ResultsCsvTest, PythonsCsvReaderGetsTheCellsBackAndTheFormulaAsText)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "python's csv module is the Linux build's reader";
-#else
     std::vector<ResultsFile> files;
     for (const auto& [name, bytes] : ResultsClassFixture::Files(std::string(64, 'a')))
         files.push_back({ name, ReadAttemptJson(bytes), std::nullopt, false });
@@ -91,6 +89,6 @@ TEST(ResultsCsvTest, PythonsCsvReaderGetsTheCellsBackAndTheFormulaAsText)
     EXPECT_NE(
         read.find("\nИванов 00|1|2027-01-04 09:00|PC0|0|poor|3|3|3|3|3|3|3|3\n"), std::string::npos)
         << read;
-#endif
 }
+#endif
 }
