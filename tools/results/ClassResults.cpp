@@ -187,7 +187,7 @@ ClassResults AggregateAttempts(
         if (Shown == AttemptsShown::FirstOfEach && row.AttemptNumber > 1)
             ++results.LaterAttempts;
         else
-            results.Rows.push_back(row);
+            results.Rows.push_back(std::move(row));
     }
 
     if (results.Rows.empty())

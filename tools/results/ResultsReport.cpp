@@ -32,28 +32,6 @@ size_t Width(const std::string& Text)
         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Rows as columns padded to their widest cell, two blanks apart, each line ended.
-std::string Columns(const std::vector<std::vector<std::string>>& Rows)
-{
-    std::vector<size_t> widths;
-    for (const auto& row : Rows)
-        for (size_t i = 0; i < row.size(); ++i) {
-            widths.resize(std::max(widths.size(), row.size()));
-            widths[i] = std::max(widths[i], Width(row[i]));
-        }
-    std::string text;
-    for (const auto& row : Rows) {
-        std::string line;
-        for (size_t i = 0; i < row.size(); ++i) {
-            line += row[i];
-            if (i + 1 < row.size())
-                line += std::string(widths[i] - Width(row[i]) + 2, ' ');
-        }
-        text += line + "\n";
-    }
-    return text;
-}
-
 std::string ShortFingerprint(const std::string& Quiz) { return Quiz.substr(0, 12); }
 
 std::string CellText(const SheetCell& Cell)
@@ -66,15 +44,27 @@ std::string CellText(const SheetCell& Cell)
         : DecimalText(value, 2);
 }
 
+// Sheet as columns padded to their widest cell, two blanks apart, each line ended; the cells'
+// texts are made twice rather than kept, for a class of thousands.
 std::string SheetText(const ResultsSheet& Sheet)
 {
-    std::vector<std::vector<std::string>> rows;
+    std::vector<size_t> widths;
     for (const auto& row : Sheet.Rows) {
-        rows.emplace_back();
-        for (const SheetCell& cell : row)
-            rows.back().push_back(CellText(cell));
+        widths.resize(std::max(widths.size(), row.size()));
+        for (size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], Width(CellText(row[i])));
     }
-    return Columns(rows);
+    std::string text;
+    for (const auto& row : Sheet.Rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            const std::string cell = CellText(row[i]);
+            text += cell;
+            if (i + 1 < row.size())
+                text.append(widths[i] - Width(cell) + 2, ' ');
+        }
+        text += '\n';
+    }
+    return text;
 }
 }
 
