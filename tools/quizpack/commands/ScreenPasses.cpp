@@ -5,7 +5,7 @@
 #include "ToolError.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 #include <array>
 
