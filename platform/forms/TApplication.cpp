@@ -40,15 +40,16 @@ std::string ApplicationTitleFromPath(
     return name.substr(0, first) + LowerCase(name.substr(first));
 }
 
-std::string WithFullStop(std::string Message)
+ProgramText WithFullStop(const ProgramText& Message)
 {
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
-        Message += '.';
+    const std::string& bytes = Message.Bytes();
+    if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) > '.')
+        return ProgramText(bytes + '.');
     return Message;
 }
 
 TApplication::TApplication()
-    : ErrorReport([](const std::string& Title, const std::string& Message) {
+    : ErrorReport([](const std::string& Title, const ProgramText& Message) {
         FormsBackend().ShowErrorBox(Title, Message);
     })
     , m_Title(ApplicationTitleFromPath(FormsBackend().ProgramFilePath(),
@@ -109,7 +110,7 @@ void TApplication::ShowException(const std::exception& Error)
         message = "Out of memory";
     else
         message = Error.what();
-    ErrorReport(m_Title, WithFullStop(message));
+    ErrorReport(m_Title, WithFullStop(ProgramText(message)));
 }
 
 void DispatchEvent(const std::function<void()>& Callback)

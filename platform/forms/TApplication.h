@@ -44,9 +44,9 @@ public:
     void ShowException(const std::exception& Error);
 
     // Shows one error: a modal box with the stop icon, one OK button, Title (UTF-8) as its
-    // caption, Message in the locale's 8-bit code page. Tests replace it to record the reports
-    // instead of blocking on a box.
-    std::function<void(const std::string& Title, const std::string& Message)> ErrorReport;
+    // caption, Message the program's own text. Tests replace it to record the reports instead of
+    // blocking on a box.
+    std::function<void(const std::string& Title, const ProgramText& Message)> ErrorReport;
 
 private:
     void AddForm(TForm& Form);
@@ -65,4 +65,4 @@ std::string ApplicationTitleFromPath(const std::string& ProgramPath,
     const std::function<std::string(const std::string&)>& LowerCase);
 
 // The message as the error box shows it: a full stop added when its last byte sorts after ".".
-std::string WithFullStop(std::string Message);
+ProgramText WithFullStop(const ProgramText& Message);

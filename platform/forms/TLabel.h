@@ -6,7 +6,6 @@
 #include "TextLayout.h"
 
 #include <cstddef>
-#include <string>
 
 // A label without a window of its own: it fills its box with its colour (unless transparent) and
 // draws its 8-bit caption, read in its font's character set, clipped to the box. A press on it
@@ -20,8 +19,8 @@ public:
 
     explicit TLabel(TForm* Owner);
 
-    const std::string& Caption() const { return m_Caption; }
-    void SetCaption(const std::string& Caption);
+    const ProgramText& Caption() const { return m_Caption; }
+    void SetCaption(const ProgramText& Caption);
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     bool ParentColor() const { return m_ParentColor; }
@@ -61,10 +60,10 @@ protected:
 private:
     void FontChanged();
     void TextChanged();
-    std::string ShownCaption() const;
+    ProgramText ShownCaption() const;
     void AdjustBounds();
 
-    std::string m_Caption;
+    ProgramText m_Caption;
     TColor m_Color = clBtnFace;
     bool m_ParentColor = true;
     bool m_Transparent = false;

@@ -8,8 +8,8 @@
 CaughtReports::CaughtReports()
     : m_Saved(Application->ErrorReport)
 {
-    Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-        if (m_First.empty())
+    Application->ErrorReport = [this](const std::string&, const ProgramText& Message) {
+        if (m_First.Empty())
             m_First = Message;
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramText.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +18,11 @@ public:
     CaughtReports& operator=(const CaughtReports&) = delete;
 
     // Empty while none was reported.
-    const std::string& First() const { return m_First; }
+    const ProgramText& First() const { return m_First; }
 
 private:
-    std::function<void(const std::string&, const std::string&)> m_Saved;
-    std::string m_First;
+    std::function<void(const std::string&, const ProgramText&)> m_Saved;
+    ProgramText m_First;
 };
 
 // The window's code finds itself through Form1, as the program's one window: Window is that for
@@ -50,7 +52,7 @@ public:
 
     TForm1& Window() const { return *m_Window; }
     // The window's first error report, in the program's text; empty while it reported none.
-    const std::string& FirstReport() const { return m_Reports.First(); }
+    const ProgramText& FirstReport() const { return m_Reports.First(); }
 
 private:
     // In this order: reports are caught while the window is made, and it stops being Form1

@@ -30,10 +30,10 @@ std::unique_ptr<TForm1> MakeWindowAt(
     CaughtReports reports;
     std::unique_ptr<TForm1> window = MakeStudentWindow(PackedBytes);
     const ActingAsForm1 acting(*window);
-    for (int question = 1; question < Number && reports.First().empty(); ++question)
+    for (int question = 1; question < Number && reports.First().Empty(); ++question)
         GoOn(*window);
     Screen.Report = reports.First();
-    Screen.RightAnswer = Screen.Report.empty() ? window->State().CorrectAnswer() : 0;
+    Screen.RightAnswer = Screen.Report.Empty() ? window->State().CorrectAnswer() : 0;
     return window;
 }
 
@@ -63,7 +63,7 @@ std::optional<ReachedQuestion> ReadQuestion(const std::string& PackedBytes, int 
 // the button, each with its box.
 struct ControlLook {
     const TControl* Control;
-    std::string Caption;
+    ProgramText Caption;
     TColor Color;
     bool Enabled;
     TRect Box;
@@ -74,7 +74,7 @@ struct ControlLook {
 std::vector<ControlLook> QuestionLooks(const TForm1& Window)
 {
     std::vector<ControlLook> looks;
-    const auto add = [&looks](const TControl& Control, const std::string& Caption, TColor Color) {
+    const auto add = [&looks](const TControl& Control, const ProgramText& Caption, TColor Color) {
         looks.push_back({ &Control, Caption, Color, Control.Enabled(), Control.BoundsRect() });
     };
     add(*Window.Label1, Window.Label1->Caption(), Window.Label1->Color());
@@ -124,14 +124,14 @@ void StudentPreview::Show(const std::string& PackedBytes, int Number, PreviewScr
         const ActingAsForm1 acting(*m_Window);
         m_Window->FormPeer().RenderInto(Screen.Picture);
         // A window that reported an error stays as the failing step left it: never shown anew.
-        if (!Screen.Report.empty())
+        if (!Screen.Report.Empty())
             m_Window.reset();
         return;
     }
     const ActingAsForm1 acting(*m_Window);
     const std::vector<ControlLook> before = QuestionLooks(*m_Window);
     m_Window->ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
-    Screen.Report.clear();
+    Screen.Report = {};
     Screen.RightAnswer = reached->RightAnswer;
     m_Window->FormPeer().RenderAreasInto(
         Screen.Picture, ChangedBoxes(before, QuestionLooks(*m_Window)));

@@ -15,7 +15,7 @@ public:
     }
     TForm1& Window() override { return m_Hosted.Window(); }
     void Settle() override { }
-    std::string FirstReport() const override { return m_Hosted.FirstReport(); }
+    ProgramText FirstReport() const override { return m_Hosted.FirstReport(); }
 
 private:
     HostedStudentWindow m_Hosted;

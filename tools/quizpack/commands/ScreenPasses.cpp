@@ -1,28 +1,17 @@
 #include "ScreenPasses.h"
 
 #include "EventDispatch.h"
-#include "TextCodec.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "UnicodeText.h"
 
 #include <array>
 
 namespace {
-// The program's Windows-1251 report as the tool's UTF-8.
-std::string Utf8FromProgramText(const std::string& Text)
-{
-    std::string utf8;
-    for (const char16_t unit : DecodeProgramText(Text))
-        AppendUtf8(utf8, unit);
-    return utf8;
-}
-
 void RaiseReports(const ScreenPass& Pass)
 {
-    const std::string report = Pass.FirstReport();
-    if (!report.empty())
+    const ProgramText report = Pass.FirstReport();
+    if (!report.Empty())
         throw ToolError(Tr("the program cannot read the quiz: {1}", Utf8FromProgramText(report)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramText.h"
 #include "WindowScreens.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     // Brings the window up to date with what its window system has queued for it.
     virtual void Settle() = 0;
     // The window's first error report, in the program's text; empty when it reported none.
-    virtual std::string FirstReport() const = 0;
+    virtual ProgramText FirstReport() const = 0;
 };
 
 // The passes TakeWindowScreens takes, through the windows NewPass makes, one for each pass:

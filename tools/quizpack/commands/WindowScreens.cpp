@@ -17,12 +17,12 @@ public:
         : m_System(System)
         , m_Application(std::make_unique<TApplication>())
     {
-        m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-            if (m_FirstReport.empty())
+        m_Application->ErrorReport = [this](const std::string&, const ProgramText& Message) {
+            if (m_FirstReport.Empty())
                 m_FirstReport = Message;
         };
         CreateQuizWindow(QuizFileSource::Bytes(QuizBytes));
-        if (m_FirstReport.empty() && m_System.ShowsWindow)
+        if (m_FirstReport.Empty() && m_System.ShowsWindow)
             m_Application->ShowMainForm();
     }
 
@@ -38,12 +38,12 @@ public:
 
     TForm1& Window() override { return *Form1; }
     void Settle() override { m_System.PumpEvents(); }
-    std::string FirstReport() const override { return m_FirstReport; }
+    ProgramText FirstReport() const override { return m_FirstReport; }
 
 private:
     const PreviewWindowSystem& m_System;
     std::unique_ptr<TApplication> m_Application;
-    std::string m_FirstReport;
+    ProgramText m_FirstReport;
 };
 }
 
