@@ -8,9 +8,9 @@
 #include <cstddef>
 
 // A label without a window of its own: it fills its box with its colour (unless transparent) and
-// draws its 8-bit caption, read in its font's character set, clipped to the box. A press on it
-// keeps the drag that follows; a click is a left press and a left release inside the box, and a
-// double-click clicks once. Its peer draws the lines that TextLines() gives.
+// draws its caption, the program's 8-bit text, clipped to the box. A press on it keeps the drag
+// that follows; a click is a left press and a left release inside the box, and a double-click
+// clicks once. Its peer draws the lines that TextLines() gives.
 class TLabel : public TControl {
 public:
     // How much of a caption is laid out and drawn: far more than any box shows, so a longer one

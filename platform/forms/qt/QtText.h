@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-// The program's 8-bit text (captions, the quiz's text, messages), read by the toolkit's one rule.
+// The program's 8-bit text (captions, the quiz's text, messages), read by the runtime's one rule.
 QString DecodeText(const ProgramText& Text);
 
 // UTF-8 text (the native controls', the dialogs', file names) to and from Qt's, through the
