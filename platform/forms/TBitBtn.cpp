@@ -70,7 +70,7 @@ void TBitBtn::KeyPressed(TKey Key)
 
 void TBitBtn::Click()
 {
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnClick)
             OnClick(this);
     });

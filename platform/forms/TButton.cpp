@@ -19,7 +19,7 @@ void TButton::SetCaption(const std::string& Caption)
 
 void TButton::Click()
 {
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnClick)
             OnClick(this);
     });

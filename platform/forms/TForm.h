@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class IErrorSink;
 class IFormPeer;
 
 // A top-level window whose client area has a fixed size, built from its stored description.
@@ -27,6 +28,15 @@ public:
     void LoadDescription(const FormDescription& Description);
     // Runs OnCreate through the event dispatch, so an exception in it is reported, not thrown.
     void DoCreate();
+    // What making a form does once it has its sink: its stored description loaded, then OnCreate
+    // run, each through the event dispatch.
+    void CreateFromDescription();
+
+    // Where the exceptions that leave this form's handlers and its controls' go: the application
+    // that made it, or the host that holds it; none (null) reports them to the standard error
+    // stream. Set before the form is loaded; the sink outlives the form.
+    IErrorSink* ErrorSink() const { return m_ErrorSink; }
+    void SetErrorSink(IErrorSink* Sink) { m_ErrorSink = Sink; }
 
     // The caption as the title bar shows it, in UTF-8 whichever text it was given in.
     const std::string& Caption() const { return m_Caption; }
@@ -114,6 +124,7 @@ private:
     std::vector<TControl*> m_Controls;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
+    IErrorSink* m_ErrorSink = nullptr;
     TControl* m_Focused = nullptr;
     bool m_Destroying = false;
 };

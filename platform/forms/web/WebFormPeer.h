@@ -39,6 +39,7 @@ public:
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
 
+    TForm& Form() const { return m_Form; }
     // The whole client area onto the canvas, when the window shows.
     void Paint() const;
     void Pointer(const WebPage::Event& Event);
