@@ -83,7 +83,7 @@ public:
 
     // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
     // tab stop took the focus.
-    bool KeyPressed(TKey Key);
+    bool KeyPressed(TKey Key) override;
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
     // The control whose window has the keyboard focus; null for the form's own window.
