@@ -2,7 +2,7 @@
 
 #include "AttemptTime.h"
 #include "QuizConstants.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 
 std::u32string StudentKey(const std::string& Name)
 {
-    const std::u32string characters = DecodeUtf8(Name).Characters;
+    const std::u32string characters = CharactersFromUtf8(Name);
     std::u32string key;
     bool blank = false;
     for (char32_t c : characters) {

@@ -2,7 +2,6 @@
 
 #include "ResultsSheet.h"
 #include "Translate.h"
-#include "Utf8Text.h"
 
 #include <algorithm>
 
