@@ -10,6 +10,7 @@
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
+#include "QuizPageSlot.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -18,7 +19,6 @@
 #include "TemporaryFolder.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "WebPage.h"
 #include "WholeFiles.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "EditorForm.h"
 
-#include "BrowserPage.h"
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
@@ -8,6 +7,7 @@
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizConstants.h"
+#include "QuizPageWriter.h"
 #include "QuizSource.h"
 #include "RecoveryCopy.h"
 #include "StudentScreens.h"

@@ -3,8 +3,8 @@
 #include "EditorForm.h"
 #include "EditorSystem.h"
 #include "FormsBackend.h"
+#include "QuizPageSlot.h"
 #include "TApplication.h"
-#include "WebPage.h"
 
 #include <string>
 

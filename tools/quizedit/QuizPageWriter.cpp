@@ -1,11 +1,11 @@
-#include "BrowserPage.h"
+#include "QuizPageWriter.h"
 
 #include "AtomicFile.h"
 #include "DocumentFiles.h"
 #include "FileContents.h"
+#include "QuizPageSlot.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "WebPage.h"
 
 #include <optional>
 

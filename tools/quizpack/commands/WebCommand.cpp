@@ -6,9 +6,9 @@
 #include "PackCommand.h"
 #include "PackedQuiz.h"
 #include "QuizConstants.h"
+#include "QuizPageSlot.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "WebPage.h"
 
 std::string DefaultWebOutput(const std::string& Quiz) { return WithoutExtension(Quiz) + ".html"; }
 

@@ -3,8 +3,8 @@
 
 #include "DropAction.h"
 #include "PreviewCommand.h"
+#include "SystemErrorText.h"
 #include "Translate.h"
-#include "Win32Text.h"
 
 #include <filesystem>
 #include <system_error>

@@ -4,10 +4,10 @@
 
 #include "PreviewPlan.h"
 #include "PreviewQuiz.h"
+#include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "Win32Graphics.h"
-#include "Win32Text.h"
 
 #include <cstring>
 #include <objbase.h>

@@ -8,13 +8,13 @@
 #include "ExitStatus.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 #include "Win32Console.h"
 #include "Win32DropAction.h"
-#include "Win32Text.h"
 
 #include <fcntl.h>
 #include <io.h>
