@@ -4,12 +4,14 @@
 #include "DropAction.h"
 #include "ForkedWork.h"
 #include "PreviewCommand.h"
+#include "ProgramEntry.h"
 #include "Translate.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -47,8 +49,13 @@ DropReport DropInAChild(const std::string& Path, char* Program)
         ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
         int argc = 1;
         char* argv[] = { Program, nullptr };
-        QApplication application(argc, argv);
-        return Encoded(DropQuizFile(Path, PreviewCommand));
+        std::string report;
+        // The packing's fit check measures with the installed backend's fonts.
+        StartToolkit(argc, argv, [&] {
+            report = Encoded(DropQuizFile(Path, PreviewCommand));
+            return 0;
+        });
+        return report;
     }),
         Path);
 }
