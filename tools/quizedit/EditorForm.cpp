@@ -5,6 +5,7 @@
 #include "EditorLayout.h"
 #include "FileContents.h"
 #include "PreviewExport.h"
+#include "PreviewMark.h"
 #include "PreviewQuiz.h"
 #include "QuizConstants.h"
 #include "QuizPageWriter.h"
@@ -241,10 +242,13 @@ void EditorForm::UpdatePreview()
     Preview->SwapPicture(m_Screen.Picture);
     m_StudentWindow.Show(PackedBytes(), m_Current, m_Screen);
     Preview->SwapPicture(m_Screen.Picture);
-    if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
-        Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
-    else
-        Preview->SetMark(0, 0);
+    if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion) {
+        const auto corners = PreviewMark::Corners(
+            m_Screen.RightAnswer, Preview->MarginLeft(), 0, Preview->Scale());
+        Preview->SetOverlay({ { corners.begin(), corners.end() }, PreviewMark::Color });
+    } else {
+        Preview->SetOverlay({});
+    }
 }
 
 void EditorForm::UpdateProblems()
