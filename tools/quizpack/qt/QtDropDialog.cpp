@@ -4,6 +4,7 @@
 #include "DropAction.h"
 #include "ForkedWork.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
 #include "ProgramEntry.h"
 #include "Translate.h"
 
@@ -52,7 +53,10 @@ DropReport DropInAChild(const std::string& Path, char* Program)
         std::string report;
         // The packing's fit check measures with the installed backend's fonts.
         StartToolkit(argc, argv, [&] {
-            report = Encoded(DropQuizFile(Path, PreviewCommand));
+            report = Encoded(DropQuizFile(
+                Path, [](const CommandLine& Line, std::ostream& Output, std::ostream& Notes) {
+                    PreviewCommand(Line, Output, Notes, BackendPreviewSide());
+                }));
             return 0;
         });
         return report;

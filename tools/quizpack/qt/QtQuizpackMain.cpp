@@ -8,6 +8,7 @@
 #include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
 #include "ProgramEntry.h"
 #include "QtDropDialog.h"
 #include "UnpackCommand.h"
@@ -62,7 +63,7 @@ int Run(int argc, char** argv)
         // The window is drawn offscreen whatever the display: nothing shows on the teacher's.
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return OnToolkit(argc, argv, [&] {
-            PreviewCommand(line, std::cout, std::cerr);
+            PreviewCommand(line, std::cout, std::cerr, BackendPreviewSide());
             return 0;
         });
     }

@@ -3,6 +3,7 @@
 
 #include "DropAction.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
 #include "SystemErrorText.h"
 #include "Translate.h"
 
@@ -70,7 +71,10 @@ int Win32DropCommand(
             Output << DropUsageText() << '\n' << std::flush;
         return 0;
     }
-    const DropReport report = DropQuizFile(Line.Input, PreviewCommand);
+    const DropReport report = DropQuizFile(
+        Line.Input, [](const CommandLine& Preview, std::ostream& Written, std::ostream& Notes) {
+            PreviewCommand(Preview, Written, Notes, BackendPreviewSide());
+        });
     if (InABox)
         ShowBox(report.Text, IconOf(report.Outcome));
     else

@@ -8,6 +8,7 @@
 #include "ExitStatus.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
 #include "ProgramEntry.h"
 #include "SystemErrorText.h"
 #include "ToolError.h"
@@ -78,7 +79,7 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
         return OnToolkit([&] { return CheckCommand(line, std::cout, std::cerr); });
     case ToolCommand::Preview:
         return OnToolkit([&] {
-            PreviewCommand(line, std::cout, std::cerr);
+            PreviewCommand(line, std::cout, std::cerr, BackendPreviewSide());
             return 0;
         });
     case ToolCommand::Web:
