@@ -457,7 +457,7 @@ void EditorForm::SaveForBrowser()
             if (Path.empty())
                 return;
             try {
-                WriteBrowserPage(m_Document, m_Services.BrowserProgram, Path);
+                WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
                 Tell(Tr("The page for the browser is saved as {1}.", Path));
             } catch (const ToolError& error) {
                 Tell(error.what());

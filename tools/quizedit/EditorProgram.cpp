@@ -16,7 +16,7 @@ int EditorProgram(int ArgumentCount, char* Arguments[])
         StartStudentProgram(StudentProgramBeside(FormsBackend().ProgramFilePath()), Bytes);
     };
     services.RecoveryPath = RecoveryCopyPath();
-    services.BrowserProgram = WebProgramPage();
+    services.BrowserProgram = BuiltQuizPage();
     EditorForm* editor = nullptr;
     application.CreateForm(editor, services);
     if (ArgumentCount > 1)

@@ -9,8 +9,7 @@
 
 #include <optional>
 
-bool WriteBrowserPage(
-    const QuizDocument& Document, std::string_view Program, const std::string& Path)
+bool WriteQuizPage(const QuizDocument& Document, std::string_view Program, const std::string& Path)
 {
     const std::optional<std::string> page = PageCarryingQuiz(Program, PackedQuizBytes(Document));
     if (!page)

@@ -12,7 +12,7 @@ constexpr std::string_view EmptySlot
 constexpr std::string_view SlotEnd = "</script>";
 }
 
-std::string_view WebProgramPage()
+std::string_view BuiltQuizPage()
 {
     const std::span<const std::byte> page = EmbeddedQuizPage("quiz.html");
     return { reinterpret_cast<const char*>(page.data()), page.size() };

@@ -14,7 +14,7 @@ std::string DefaultWebOutput(const std::string& Quiz) { return WithoutExtension(
 
 void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
 {
-    const std::string_view program = WebProgramPage();
+    const std::string_view program = BuiltQuizPage();
     if (program.empty())
         throw ToolError(Tr("this quizpack was built without the browser program, so it makes no "
                            "pages; nothing was written"));
