@@ -31,7 +31,7 @@ void Win32FormPeer::RegisterWindowClass()
 
 Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     : m_Form(Form)
-    , m_Pointer(Form)
+    , m_Pointer(Form, m_Window)
 {
     // Until m_Window is set, the window procedure leaves the creation messages to the system.
     m_Window = CreateWindowExW(
@@ -115,7 +115,7 @@ void Win32FormPeer::SetIconText(const std::string& Text)
 void Win32FormPeer::Show()
 {
     Win32Backend().ShowApplicationWindow();
-    m_Pointer.RestWhereThePointerIs(m_Window);
+    m_Pointer.RestWhereThePointerIs();
     ShowWindow(m_Window, SW_SHOW);
     SetForegroundWindow(m_Window);
     UpdateWindow(m_Window);
@@ -185,7 +185,7 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
     case WM_MOUSELEAVE:
-        m_Pointer.Message(m_Window, Message, W, L);
+        m_Pointer.Message(Message, W, L);
         return 0;
     case WM_CAPTURECHANGED:
         m_Pointer.CaptureLost();
@@ -213,11 +213,6 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         }
         if (auto* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L))) {
             native->Command(HIWORD(W));
-            return 0;
-        }
-        if (HIWORD(W) == BN_CLICKED) {
-            if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
-                button->Clicked();
             return 0;
         }
         break;
