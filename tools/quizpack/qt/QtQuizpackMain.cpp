@@ -11,6 +11,7 @@
 #include "PreviewDocuments.h"
 #include "ProgramEntry.h"
 #include "QtDropDialog.h"
+#include "QtText.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -27,7 +28,7 @@ namespace {
 void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message)
 {
     if (Type == QtCriticalMsg || Type == QtFatalMsg)
-        std::cerr << "quizpack: " << Message.toStdString() << '\n';
+        std::cerr << "quizpack: " << Utf8Of(Message) << '\n';
 }
 
 // The fit check measures with the installed backend's fonts, as the window paints; without a
