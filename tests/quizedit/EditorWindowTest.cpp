@@ -10,6 +10,7 @@
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
+#include "QuizPageSlot.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -18,7 +19,6 @@
 #include "TemporaryFolder.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "WebPage.h"
 #include "WholeFiles.h"
 
 #include <QApplication>
@@ -140,10 +140,10 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
 }
 
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
-// application object; the browser program's page is BrowserProgram.
+// application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
 protected:
-    explicit EditorWindow(std::string_view BrowserProgram = WebProgramPage())
+    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
         : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
     {
         QWidget& window = QtWindowOf(Editor());
@@ -459,7 +459,7 @@ TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEd
 
 TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
 {
-    if (WebProgramPage().empty())
+    if (BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     ChooseQuestion(5);
     TypeIntoAnswer(1, QStringLiteral(" ещё"));
@@ -487,7 +487,7 @@ class RefusedQuiz : public EditorWindow, public ::testing::WithParamInterface<Re
 
 TEST_P(RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
 {
-    if (GetParam().Command.startsWith(QStringLiteral("Save for")) && WebProgramPage().empty())
+    if (GetParam().Command.startsWith(QStringLiteral("Save for")) && BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     // A character the students' file cannot hold changes what they read.
     TypeIntoAnswer(1, QStringLiteral("中"));

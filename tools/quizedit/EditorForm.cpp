@@ -1,13 +1,14 @@
 #include "EditorForm.h"
 
-#include "BrowserPage.h"
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
 #include "FileContents.h"
 #include "PreviewExport.h"
+#include "PreviewMark.h"
 #include "PreviewQuiz.h"
 #include "QuizConstants.h"
+#include "QuizPageWriter.h"
 #include "RecoveryCopy.h"
 #include "StudentScreens.h"
 #include "TApplication.h"
@@ -240,10 +241,13 @@ void EditorForm::UpdatePreview()
     Preview->SwapPicture(m_Screen.Picture);
     m_StudentWindow.Show(PackedBytes(), m_Current, m_Screen);
     Preview->SwapPicture(m_Screen.Picture);
-    if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
-        Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
-    else
-        Preview->SetMark(0, 0);
+    if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion) {
+        const auto corners = PreviewMark::Corners(
+            m_Screen.RightAnswer, Preview->MarginLeft(), 0, Preview->Scale());
+        Preview->SetOverlay({ { corners.begin(), corners.end() }, PreviewMark::Color });
+    } else {
+        Preview->SetOverlay({});
+    }
 }
 
 void EditorForm::UpdateProblems()
@@ -452,7 +456,7 @@ void EditorForm::SaveForBrowser()
             if (Path.empty())
                 return;
             try {
-                WriteBrowserPage(m_Document, m_Services.BrowserProgram, Path);
+                WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
                 Tell(Tr("The page for the browser is saved as {1}.", Path));
             } catch (const ToolError& error) {
                 Tell(error.what());

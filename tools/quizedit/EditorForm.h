@@ -27,7 +27,7 @@ struct EditorServices {
     std::function<void(const std::string& PackedBytes)> TryQuiz;
     // Where the recovery copy is kept; empty keeps none.
     std::string RecoveryPath;
-    // The browser program's page, which carries a quiz for the browser; empty in a build
+    // The quiz page, which carries a quiz for the browser; empty in a build
     // without one.
     std::string_view BrowserProgram;
 };

@@ -3,8 +3,8 @@
 #include "EditorForm.h"
 #include "EditorSystem.h"
 #include "FormsBackend.h"
+#include "QuizPageSlot.h"
 #include "TApplication.h"
-#include "WebPage.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ int EditorProgram(int ArgumentCount, char* Arguments[])
         StartStudentProgram(StudentProgramBeside(FormsBackend().ProgramFilePath()), Bytes);
     };
     services.RecoveryPath = RecoveryCopyPath();
-    services.BrowserProgram = WebProgramPage();
+    services.BrowserProgram = BuiltQuizPage();
     EditorForm* editor = nullptr;
     application.CreateForm(editor, services);
     if (ArgumentCount > 1)

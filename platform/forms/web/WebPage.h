@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The page's side of the backend, one call each (QuizPage in QuizPage.html): the window's frame,
+// The page's side of the backend, one call each (FormsPage in FormsPage.html): the window's frame,
 // the canvas of the client area, the hint and the error box as page elements, timers, and the
 // input queue, from which the page calls the program for each event (WebPageEntries.cpp). Text
 // is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
@@ -79,7 +79,8 @@ struct Event {
 // UTF-8 text in lower case by the browser's rules.
 std::string LowerCase(const std::string& Text);
 
-// The quiz file the page carries; false when it carries none.
-bool CarriedQuiz(std::string& Bytes);
+// The bytes the page's element Id holds in Base64 (a part the program put into its page); false
+// when it holds none or there is no such element.
+bool ElementBytes(const std::string& Id, std::string& Bytes);
 
 }

@@ -3,7 +3,7 @@
 #include "FormsBackend.h"
 
 #include "Win32Api.h"
-#include "Win32Text.h"
+#include "Win32TextMeasurer.h"
 #include <map>
 #include <vector>
 

@@ -42,7 +42,7 @@ public:
     void Show() override;
     void Hide() override;
     bool Showing() const override;
-    // A DIB section painted by PaintArea (Win32FormPicture.cpp).
+    // A DIB section painted by PaintArea (Win32FormPeerRender.cpp).
     TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;

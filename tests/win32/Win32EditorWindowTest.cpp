@@ -8,6 +8,7 @@
 #include "EditorOnSample.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
+#include "QuizPageSlot.h"
 #include "QuizpackProcess.h"
 #include "RowName.h"
 #include "TApplication.h"
@@ -15,7 +16,6 @@
 #include "Translate.h"
 #include "Unit1.h"
 #include "UserLanguage.h"
-#include "WebPage.h"
 #include "WholeFiles.h"
 #include "Win32FormPeer.h"
 #include "Win32NativeWindow.h"
@@ -267,7 +267,7 @@ InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
 
 class Win32EditorWindow : public ::testing::Test {
 protected:
-    explicit Win32EditorWindow(std::string_view BrowserProgram = WebProgramPage())
+    explicit Win32EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
         : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
     {
         HWND window = Win32WindowOf(Editor());
@@ -463,7 +463,7 @@ protected:
 // The editor speaking the user's language, so that what it writes is what quizpack.exe writes.
 class Win32EditorFileMenu : private UserLanguageCatalogue, public Win32EditorWindow {
 protected:
-    explicit Win32EditorFileMenu(std::string_view BrowserProgram = WebProgramPage())
+    explicit Win32EditorFileMenu(std::string_view BrowserProgram = BuiltQuizPage())
         : Win32EditorWindow(BrowserProgram)
     {
     }
@@ -502,7 +502,7 @@ TEST_F(Win32EditorFileMenu, ExportingThePreviewWritesThePicturesQuizpackWritesAn
 
 TEST_F(Win32EditorFileMenu, SavingForTheBrowserWritesThePageQuizpackWebWrites)
 {
-    if (WebProgramPage().empty())
+    if (BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
@@ -539,7 +539,7 @@ class Win32RefusedQuiz : public Win32EditorFileMenu,
 
 TEST_P(Win32RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
 {
-    if (GetParam().Command.starts_with("Save for") && WebProgramPage().empty())
+    if (GetParam().Command.starts_with("Save for") && BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     // A character the students' file cannot hold changes what they read.
     TypeIntoAnswer(1, L"\x4E2D");

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-// The arrow's size, as the preview pages draw it.
-constexpr int MarkGap = 10;
-constexpr int MarkLength = 26;
-constexpr int MarkHalfHeight = 14;
-}
-
 TFormPicture::TFormPicture(TForm* Owner)
     : TControl(Owner)
 {
@@ -38,12 +31,11 @@ void TFormPicture::SetMarginLeft(int MarginLeft)
     Invalidate();
 }
 
-void TFormPicture::SetMark(int Top, int Height)
+void TFormPicture::SetOverlay(TPolygonOverlay Overlay)
 {
-    if (m_MarkTop == Top && m_MarkHeight == Height)
+    if (m_Overlay == Overlay)
         return;
-    m_MarkTop = Top;
-    m_MarkHeight = Height;
+    m_Overlay = std::move(Overlay);
     Invalidate();
 }
 
@@ -59,12 +51,4 @@ void TFormPicture::SetScale(int Percent)
 TSize TFormPicture::ShownSize() const
 {
     return { m_Picture.Width * m_Scale / 100, m_Picture.Height * m_Scale / 100 };
-}
-
-std::array<TPoint, 3> TFormPicture::MarkCorners() const
-{
-    const int middle = (m_MarkTop + m_MarkHeight / 2) * m_Scale / 100;
-    const int tip = m_MarginLeft - MarkGap;
-    return { { { tip, middle }, { tip - MarkLength, middle - MarkHalfHeight },
-        { tip - MarkLength, middle + MarkHalfHeight } } };
 }

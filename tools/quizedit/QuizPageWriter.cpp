@@ -1,16 +1,15 @@
-#include "BrowserPage.h"
+#include "QuizPageWriter.h"
 
 #include "AtomicFile.h"
 #include "DocumentFiles.h"
 #include "FileContents.h"
+#include "QuizPageSlot.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "WebPage.h"
 
 #include <optional>
 
-bool WriteBrowserPage(
-    const QuizDocument& Document, std::string_view Program, const std::string& Path)
+bool WriteQuizPage(const QuizDocument& Document, std::string_view Program, const std::string& Path)
 {
     const std::optional<std::string> page = PageCarryingQuiz(Program, PackedQuizBytes(Document));
     if (!page)

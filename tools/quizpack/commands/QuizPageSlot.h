@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The browser program's page (a web build's quiz.html), built into quizpack when the build was
-// given one (QUIZ_WEB_PROGRAM); empty otherwise.
-std::string_view WebProgramPage();
+// The quiz page (a web build's quiz.html), built into quizpack when the build was
+// given one (QUIZ_PAGE); empty otherwise.
+std::string_view BuiltQuizPage();
 
 // Page with the packed quiz Quiz in its one empty quiz slot, in Base64; nothing when Page has no
 // such slot.

@@ -10,5 +10,4 @@
 // whether it replaced a file that was there. Raises ToolError when Program has no place for a
 // quiz, when Path is the document's own source, or when Path cannot be written; then nothing is
 // written.
-bool WriteBrowserPage(
-    const QuizDocument& Document, std::string_view Program, const std::string& Path);
+bool WriteQuizPage(const QuizDocument& Document, std::string_view Program, const std::string& Path);

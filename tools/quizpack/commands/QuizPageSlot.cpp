@@ -1,7 +1,7 @@
-#include "WebPage.h"
+#include "QuizPageSlot.h"
 
 #include "Base64.h"
-#include "EmbeddedWebPage.h"
+#include "EmbeddedQuizPage.h"
 
 #include <span>
 
@@ -12,9 +12,9 @@ constexpr std::string_view EmptySlot
 constexpr std::string_view SlotEnd = "</script>";
 }
 
-std::string_view WebProgramPage()
+std::string_view BuiltQuizPage()
 {
-    const std::span<const std::byte> page = EmbeddedWebPage("quiz.html");
+    const std::span<const std::byte> page = EmbeddedQuizPage("quiz.html");
     return { reinterpret_cast<const char*>(page.data()), page.size() };
 }
 

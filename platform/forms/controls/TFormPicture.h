@@ -3,12 +3,19 @@
 #include "Graphics.h"
 #include "TControl.h"
 
-#include <array>
+#include <vector>
+
+// A polygon filled in one colour, its corners in a control's coordinates.
+struct TPolygonOverlay {
+    std::vector<TPoint> Corners;
+    TColor Color = clBlack;
+    bool operator==(const TPolygonOverlay&) const = default;
+};
 
 // A hosted form's picture (IFormPeer::Render) shown at 1:1, or scaled down by Scale percent where
 // the screen has no room for it, MarginLeft pixels in from the control's left edge, on the form's
-// surface colour; a mark (an arrow in that margin, outside the picture) points at the middle of a
-// band of the picture's rows. A window of its own.
+// surface colour, with a filled polygon over it that the program gives (a mark in that margin,
+// say). A window of its own.
 class TFormPicture : public TControl {
 public:
     explicit TFormPicture(TForm* Owner);
@@ -24,20 +31,14 @@ public:
     int Scale() const { return m_Scale; }
     void SetScale(int Percent);
     TSize ShownSize() const;
-    // The picture's rows Top to Top + Height - 1 marked; a Height of 0 marks nothing.
-    void SetMark(int Top, int Height);
-    bool Marked() const { return m_MarkHeight > 0; }
-    // The arrow's corners in the control's coordinates: its tip just left of the picture, beside
-    // the band as the picture is shown.
-    std::array<TPoint, 3> MarkCorners() const;
-    // The preview pages' dark red.
-    static constexpr TColor MarkColor = 0x0000C8;
+    // Drawn over the control, in its coordinates; without corners, nothing is drawn.
+    const TPolygonOverlay& Overlay() const { return m_Overlay; }
+    void SetOverlay(TPolygonOverlay Overlay);
     bool Windowless() const override { return false; }
 
 private:
     TPixelBuffer m_Picture;
     int m_MarginLeft = 0;
     int m_Scale = 100;
-    int m_MarkTop = 0;
-    int m_MarkHeight = 0;
+    TPolygonOverlay m_Overlay;
 };

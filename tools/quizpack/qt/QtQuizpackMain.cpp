@@ -8,18 +8,20 @@
 #include "LauncherCommand.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
+#include "ProgramEntry.h"
 #include "QtDropDialog.h"
 #include "QtText.h"
 #include "ResultsCommand.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
-#include <QApplication>
-#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
-#include <memory>
 
 namespace {
 // Qt's own notes (about the runtime folder, fonts, the platform) are no business of the user's,
@@ -30,13 +32,13 @@ void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& M
         std::cerr << "quizpack: " << Utf8Of(Message) << '\n';
 }
 
-// The fonts of the fit check need a GUI application; without a display the offscreen platform
-// serves.
-std::unique_ptr<QGuiApplication> FontsApplication(int& argc, char** argv)
+// The fit check measures with the installed backend's fonts, as the window paints; without a
+// display the offscreen platform serves.
+int OnToolkit(int argc, char** argv, const std::function<int()>& Command)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return StartToolkit(argc, argv, Command);
 }
 
 int Run(int argc, char** argv)
@@ -49,25 +51,23 @@ int Run(int argc, char** argv)
     case ToolCommand::Version:
         std::cout << VersionText() << std::flush;
         return 0;
-    case ToolCommand::Pack: {
-        const auto application = FontsApplication(argc, argv);
-        PackCommand(line, std::cout, std::cerr);
-        return 0;
-    }
+    case ToolCommand::Pack:
+        return OnToolkit(argc, argv, [&] {
+            PackCommand(line, std::cout, std::cerr);
+            return 0;
+        });
     case ToolCommand::Unpack:
         UnpackCommand(line, std::cout);
         return 0;
-    case ToolCommand::Check: {
-        const auto application = FontsApplication(argc, argv);
-        return CheckCommand(line, std::cout, std::cerr);
-    }
+    case ToolCommand::Check:
+        return OnToolkit(argc, argv, [&] { return CheckCommand(line, std::cout, std::cerr); });
     case ToolCommand::Preview: {
         // The window is drawn offscreen whatever the display: nothing shows on the teacher's.
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-        QApplication application(argc, argv);
-        PreviewCommand(line, std::cout, std::cerr);
-        return 0;
+        return OnToolkit(argc, argv, [&] {
+            PreviewCommand(line, std::cout, std::cerr, BackendPreviewSide());
+            return 0;
+        });
     }
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
@@ -77,11 +77,11 @@ int Run(int argc, char** argv)
         return 0;
     case ToolCommand::Drop:
         return QtDropCommand(line, argc, argv);
-    case ToolCommand::Web: {
-        const auto application = FontsApplication(argc, argv);
-        WebCommand(line, std::cout, std::cerr);
-        return 0;
-    }
+    case ToolCommand::Web:
+        return OnToolkit(argc, argv, [&] {
+            WebCommand(line, std::cout, std::cerr);
+            return 0;
+        });
     }
     return 2;
 }

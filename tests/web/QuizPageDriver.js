@@ -1,5 +1,5 @@
 "use strict";
-// Opens the browser program's page in headless Chromium (the system's, driven by
+// Opens the quiz page in headless Chromium (the system's, driven by
 // playwright-core) from file://, carrying a quiz or none, and reads back what a student sees:
 // pixels of the form's canvas, the hint, the error box.
 const { chromium } = require("playwright-core");
@@ -9,8 +9,8 @@ const os = require("node:os");
 const path = require("node:path");
 
 const root = path.resolve(__dirname, "../..");
-// The page of a web build (QUIZ_WEB_PAGE) without a quiz, and the sample quiz, packed.
-const emptyPage = process.env.QUIZ_WEB_PAGE || path.join(root, "build-web/quiz.html");
+// The page of a web build (QUIZ_PAGE) without a quiz, and the sample quiz, packed.
+const emptyPage = process.env.QUIZ_PAGE || path.join(root, "build-web/quiz.html");
 const sampleQuiz = fs.readFileSync(path.join(root, "examples/test"));
 
 // The right answer of each question of the sample, 1 to 4, from its plain source.

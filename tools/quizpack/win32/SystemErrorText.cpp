@@ -1,4 +1,4 @@
-#include "Win32Text.h"
+#include "SystemErrorText.h"
 
 std::string SystemErrorText(DWORD Error)
 {

@@ -8,16 +8,19 @@
 #include "ExitStatus.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
+#include "ProgramEntry.h"
 #include "ResultsCommand.h"
+#include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 #include "Win32Console.h"
 #include "Win32DropAction.h"
-#include "Win32Text.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <io.h>
 #include <iostream>
 #include <shellapi.h>
@@ -51,6 +54,9 @@ std::string WindowsUsageNotes()
              "in a message box.\n");
 }
 
+// The fit check measures with the installed backend's fonts, as the window paints.
+int OnToolkit(const std::function<int()>& Command) { return StartToolkit(0, nullptr, Command); }
+
 // Runs the command line; InABox when nobody reads a console, so that drop tells in a box.
 int Run(const std::vector<std::string>& Arguments, bool InABox)
 {
@@ -63,19 +69,25 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
         std::cout << VersionText() << std::flush;
         return 0;
     case ToolCommand::Pack:
-        PackCommand(line, std::cout, std::cerr);
-        return 0;
+        return OnToolkit([&] {
+            PackCommand(line, std::cout, std::cerr);
+            return 0;
+        });
     case ToolCommand::Unpack:
         UnpackCommand(line, std::cout);
         return 0;
     case ToolCommand::Check:
-        return CheckCommand(line, std::cout, std::cerr);
+        return OnToolkit([&] { return CheckCommand(line, std::cout, std::cerr); });
     case ToolCommand::Preview:
-        PreviewCommand(line, std::cout, std::cerr);
-        return 0;
+        return OnToolkit([&] {
+            PreviewCommand(line, std::cout, std::cerr, BackendPreviewSide());
+            return 0;
+        });
     case ToolCommand::Web:
-        WebCommand(line, std::cout, std::cerr);
-        return 0;
+        return OnToolkit([&] {
+            WebCommand(line, std::cout, std::cerr);
+            return 0;
+        });
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "
                            "to quiz.exe whose \"Start in\" folder is the one that holds \"test\""));
@@ -83,7 +95,7 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
         ResultsCommand(line, std::cout);
         return 0;
     case ToolCommand::Drop:
-        return Win32DropCommand(line, InABox, std::cout, std::cerr);
+        return OnToolkit([&] { return Win32DropCommand(line, InABox, std::cout, std::cerr); });
     }
     return 2;
 }

@@ -53,8 +53,8 @@
 // TBitBtn::ShownCaption and the glyph (its see-through colour left out), and its focus mark
 // ButtonFocusInset inside its edge; a form picture's peer (TFormPicture) fills its box with
 // clBtnFace, draws TFormPicture::Picture MarginLeft pixels in from its left edge, at 1:1 or, when
-// Scale is below 100, smoothed down to ShownSize, and, when Marked, fills the triangle MarkCorners
-// in MarkColor.
+// Scale is below 100, smoothed down to ShownSize, and fills the polygon of TFormPicture::Overlay in
+// its colour over it.
 
 // A picture decoded by the backend; every pixel opaque.
 class IBitmap {

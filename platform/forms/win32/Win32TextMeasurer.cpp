@@ -1,4 +1,4 @@
-#include "Win32Text.h"
+#include "Win32TextMeasurer.h"
 
 #include "Win32Graphics.h"
 

@@ -5,4 +5,4 @@
 #include <string>
 
 // The files built into quizpack from the web build (cmake/EmbedFiles.cmake): "quiz.html".
-std::span<const std::byte> EmbeddedWebPage(const std::string& Name);
+std::span<const std::byte> EmbeddedQuizPage(const std::string& Name);

@@ -4,7 +4,7 @@
 // own colours, titled and framed as on the desktop.
 const { test } = require("node:test");
 const assert = require("node:assert");
-const { QuizPage, Places, sampleQuiz } = require("./QuizPage.js");
+const { QuizPage, Places, sampleQuiz } = require("./QuizPageDriver.js");
 
 const BtnFace = [212, 208, 200];
 const Teal = [0, 128, 128];
