@@ -37,15 +37,16 @@ INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Encoding,
         Base64Case { "HighBytes", "\xFF\xFE\xD2\xE5", "//7S5Q==" }),
     RowName());
 
-const std::string EmptySlot = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
+const std::string EmptySlot
+    = "<script id=\"quiz-slot\" type=\"application/octet-stream\"></script>";
 
 #ifdef QUIZ_PAGE_FILE
-// The program's page with Quiz in its slot, as the browser's script reads it back.
+// The program's page with Quiz in place of its slot, as the browser's script reads it back.
 std::string PageCarrying(const std::string& Quiz)
 {
     std::string page = ReadWholeFile(QUIZ_PAGE_FILE);
-    const size_t slot = page.find(EmptySlot + "</script>");
-    page.insert(slot + EmptySlot.size(), Base64(Quiz));
+    page.replace(page.find(EmptySlot), EmptySlot.size(),
+        "<script id=\"quiz-file\" type=\"application/octet-stream\">" + Base64(Quiz) + "</script>");
     return page;
 }
 

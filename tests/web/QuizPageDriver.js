@@ -22,14 +22,16 @@ function sampleRightAnswers() {
   return right;
 }
 
-// The page with Quiz (bytes) in its quiz slot, as quizpack's web command writes it.
+// The page with Quiz (bytes) in place of its quiz slot, as quizpack's web command writes it.
 function pageCarrying(quiz) {
   const page = fs.readFileSync(emptyPage, "utf8");
-  const slot = '<script id="quiz-file" type="application/octet-stream">';
-  if (!page.includes(slot + "</script>")) throw new Error(emptyPage + " has no empty quiz slot");
+  const slot = '<script id="quiz-slot" type="application/octet-stream"></script>';
+  if (!page.includes(slot)) throw new Error(emptyPage + " has no empty quiz slot");
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quiz-web-"));
   const file = path.join(folder, "quiz.html");
-  fs.writeFileSync(file, page.replace(slot, slot + Buffer.from(quiz).toString("base64")));
+  const carried = '<script id="quiz-file" type="application/octet-stream">' + Buffer.from(quiz).toString("base64")
+    + "</script>";
+  fs.writeFileSync(file, page.replace(slot, () => carried));
   return file;
 }
 

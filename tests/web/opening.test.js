@@ -1,7 +1,8 @@
 "use strict";
 // The page opened as a student opens it: with no quiz in it, as the program without "test" (the
-// error box, then the placeholder window); with the sample, its first question in the window's
-// own colours, titled and framed as on the desktop.
+// error box, then the placeholder window); with an empty quiz, as the program with an empty
+// "test"; with the sample, its first question in the window's own colours, titled and framed as
+// on the desktop.
 const { test } = require("node:test");
 const assert = require("node:assert");
 const { QuizPage, Places, sampleQuiz } = require("./QuizPageDriver.js");
@@ -45,6 +46,24 @@ test("TheProgramGoesOnOnlyOnceTheBoxIsClosed", async () => {
     assert.strictEqual(await window.seen(), "SGSS off");
     await window.click(Places.Strip2);
     assert.strictEqual(await window.seen(), "SYSS on");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});
+
+// An empty "test" is a quiz of empty lines on the desktop: its window opens without a box, and
+// since no answer is marked, any eight answers end on the sad face.
+test("AnEmptyQuizOpensItsWindowAndEndsOnTheSadFace", async () => {
+  const window = await QuizPage.open(Buffer.alloc(0));
+  try {
+    assert.strictEqual(await window.errorBox(), null);
+    await assertFirstScreenColours(window);
+    // Strips by turns: a click on the strip clicked just before would be the second of a double click.
+    for (let q = 0; q < 8; ++q) await window.answer(1 + (q % 2));
+    await window.move({ x: 340, y: 220 });
+    await window.page.waitForFunction(() => document.getElementById("hint").style.display === "block");
+    assert.strictEqual(await window.hint(), "Печально...");
     assert.deepStrictEqual(window.errors, []);
   } finally {
     await window.close();

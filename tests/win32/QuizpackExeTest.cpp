@@ -188,9 +188,10 @@ TEST(QuizpackExe, WebWritesOnePageCarryingThePackedSample)
             "lesson.html written, a page of a quiz of 8 questions to open in a browser\n",
             "записан файл lesson.html: страница для браузера с тестом из 8 вопросов\n"));
     std::string page = ReadBytes(QUIZ_PAGE_FILE);
-    const std::string slot = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
-    page.insert(
-        page.find(slot + "</script>") + slot.size(), Base64(ReadBytes(Examples() / "test")));
+    const std::string slot = "<script id=\"quiz-slot\" type=\"application/octet-stream\"></script>";
+    page.replace(page.find(slot), slot.size(),
+        "<script id=\"quiz-file\" type=\"application/octet-stream\">"
+            + Base64(ReadBytes(Examples() / "test")) + "</script>");
     EXPECT_EQ(ReadBytes("lesson.html"), page);
 }
 #else

@@ -1,8 +1,8 @@
-// The program in a web page: it reads the quiz the page carries in its quiz slot
-// (QuizFileSlot.html, which quizpack web fills); a page that carries none is the program started
-// without "test". The application's event loop runs on after main returns (the
-// page calls the program for each event), so the backend keeps the application object until the
-// loop ends.
+// The program in a web page: it reads the quiz the page carries, the element "quiz-file" that
+// quizpack web puts in place of the page's empty slot (QuizFileSlot.html). A page with the slot
+// alone is the program started without "test"; a carried quiz of no bytes is an empty "test".
+// The application's event loop runs on after main returns (the page calls the program for each
+// event), so the backend keeps the application object until the loop ends.
 #include "ProgramEntry.h"
 #include "QuizProgram.h"
 #include "TApplication.h"

@@ -79,8 +79,8 @@ struct Event {
 // UTF-8 text in lower case by the browser's rules.
 std::string LowerCase(const std::string& Text);
 
-// The bytes the page's element Id holds in Base64 (a part the program put into its page); false
-// when it holds none or there is no such element.
+// The bytes the page's element Id holds in Base64 (a part the program put into its page), none
+// when it is empty; false when the page has no such element.
 bool ElementBytes(const std::string& Id, std::string& Bytes);
 
 }

@@ -6,10 +6,13 @@
 #include <span>
 
 namespace {
-// The slot as the page holds it empty; its script reads the quiz back from there.
+// The slot as the page without a quiz holds it; the quiz takes its place as the element the
+// page's script reads, so that a quiz of no bytes is still a quiz carried.
 constexpr std::string_view EmptySlot
+    = "<script id=\"quiz-slot\" type=\"application/octet-stream\"></script>";
+constexpr std::string_view QuizStart
     = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
-constexpr std::string_view SlotEnd = "</script>";
+constexpr std::string_view QuizEnd = "</script>";
 }
 
 std::string_view BuiltQuizPage()
@@ -23,11 +26,10 @@ std::optional<std::string> PageCarryingQuiz(std::string_view Page, std::string_v
     const size_t slot = Page.find(EmptySlot);
     if (slot == std::string_view::npos)
         return std::nullopt;
-    const size_t inside = slot + EmptySlot.size();
-    if (Page.substr(inside, SlotEnd.size()) != SlotEnd)
-        return std::nullopt;
-    std::string page(Page.substr(0, inside));
+    std::string page(Page.substr(0, slot));
+    page += QuizStart;
     page += Base64(Quiz);
-    page += Page.substr(inside);
+    page += QuizEnd;
+    page += Page.substr(slot + EmptySlot.size());
     return page;
 }

@@ -8,6 +8,6 @@
 // given one (QUIZ_PAGE); empty otherwise.
 std::string_view BuiltQuizPage();
 
-// Page with the packed quiz Quiz in its one empty quiz slot, in Base64; nothing when Page has no
-// such slot.
+// Page with the packed quiz Quiz, in Base64, in place of its one empty quiz slot; nothing when
+// Page has no such slot.
 std::optional<std::string> PageCarryingQuiz(std::string_view Page, std::string_view Quiz);
