@@ -38,6 +38,8 @@ public:
     int32_t CorrectAnswer() const { return m_CorrectAnswer; }
     int32_t SelectedAnswer() const { return m_SelectedAnswer; }
     int32_t CorrectCount() const { return m_CorrectCount; }
+    // Whether the last confirm scored its answer right; false before the first.
+    bool ScoredRight() const { return m_ScoredQuestion >= 0 && m_ScoredRight; }
     const QuizReader& Reader() const { return m_Reader; }
 
 private:

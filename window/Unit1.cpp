@@ -91,7 +91,12 @@ void TForm1::LoadNextQuestion()
 
 void TForm1::BitBtn1Click(TObject*)
 {
-    if (Quiz.ConfirmAnswer())
+    const bool last = Quiz.ConfirmAnswer();
+    // A question confirmed again after a failed read replaces its record, as it does its score.
+    if (!m_Confirmed.empty() && m_Confirmed.back().Question == Quiz.QuestionNumber())
+        m_Confirmed.pop_back();
+    m_Confirmed.push_back({ Quiz.QuestionNumber(), Quiz.SelectedAnswer(), Quiz.ScoredRight() });
+    if (last)
         ShowResultScreen();
     else
         LoadNextQuestion();
@@ -187,4 +192,6 @@ void TForm1::ShowResultScreen()
         Image3->SetVisible(true);
         break;
     }
+    if (OnPassEnded)
+        OnPassEnded({ m_Confirmed, Quiz.CorrectCount(), Quiz.FinalGrade() });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PassOutcome.h"
 #include "QuizState.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // The test window: the question, four answer strips made at run time, the next/finish button,
 // the three result pictures and the credit line. It shows what the quiz state gives it and passes
@@ -51,6 +54,9 @@ public:
     bool HoverActive = false;
     int32_t HoveredAnswer = 0;
 
+    // Called once the result screen shows, with how the pass went, when set.
+    std::function<void(const PassOutcome&)> OnPassEnded;
+
     const FormDescription& StoredDescription() const override;
 
 protected:
@@ -61,6 +67,8 @@ protected:
 private:
     std::array<TLabel*, AnswersPerQuestion> AnswerLabels {};
     QuizState Quiz;
+    // The confirmed answers, for OnPassEnded.
+    std::vector<PassOutcome::Answer> m_Confirmed;
 };
 
 // The program's one test window, set by its start-up as soon as it exists, before its description

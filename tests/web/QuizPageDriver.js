@@ -1,7 +1,7 @@
 "use strict";
-// Opens the quiz page in headless Chromium (the system's, driven by
-// playwright-core) from file://, carrying a quiz or none, and reads back what a student sees:
-// pixels of the form's canvas, the hint, the error box.
+// Opens the quiz page in headless Chromium (the system's, driven by playwright-core) from
+// file://, carrying a quiz or none, or in a frame of a platform's page, and reads back what a
+// student sees: pixels of the form's canvas, the hint, the error box, and the console.
 const { chromium } = require("playwright-core");
 const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
@@ -60,10 +60,13 @@ const Places = {
 const Colours = { S: [166, 202, 240], G: [192, 220, 192], Y: [255, 255, 0] };
 
 class QuizPage {
-  constructor(browser, page, file) {
+  // The quiz page is the page itself, or the frame of it that Frame names when a platform's page
+  // holds it; the pointer and the keys go through the whole page as a student's do.
+  constructor(browser, page, file, frame = page.mainFrame()) {
     this.browser = browser;
     this.page = page;
     this.file = file;
+    this.frame = frame;
   }
 
   // Opens a page carrying Quiz (bytes), or none with null; waits for the first frame or the box.
@@ -75,11 +78,33 @@ class QuizPage {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
+    const messages = [];
+    page.on("console", (message) => messages.push(message.type() + ": " + message.text()));
     const file = quiz === null ? emptyPage : pageCarrying(quiz);
     await page.goto("file://" + file);
     await page.waitForFunction(() => window.quizFramesPainted > 0 || document.getElementById("error").open);
     const opened = new QuizPage(browser, page, file);
     opened.errors = errors;
+    opened.messages = messages;
+    return opened;
+  }
+
+  // Opens Url (a platform's page) in a browser and the quiz page in its frame named Frame; waits
+  // for the first frame.
+  static async openInFrame(url, frame) {
+    const browser = await launch();
+    const context = await browser.newContext({ viewport: { width: 760, height: 560 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    const messages = [];
+    page.on("console", (message) => messages.push(message.type() + ": " + message.text()));
+    await page.goto(url);
+    const quizFrame = page.frame({ name: frame });
+    await quizFrame.waitForFunction(() => window.quizFramesPainted > 0);
+    const opened = new QuizPage(browser, page, url, quizFrame);
+    opened.errors = errors;
+    opened.messages = messages;
     return opened;
   }
 
@@ -89,27 +114,27 @@ class QuizPage {
 
   // The page point of a client point.
   async at(place) {
-    const box = await this.page.locator("#form").boundingBox();
+    const box = await this.frame.locator("#form").boundingBox();
     return { x: box.x + place.x, y: box.y + place.y };
   }
 
   // Lets the program handle what was sent and paint, then gives its canvas's pixel.
   async pixel(x, y) {
     await this.settle();
-    return this.page.evaluate(([x, y]) => Array.from(document.getElementById("form").getContext("2d")
+    return this.frame.evaluate(([x, y]) => Array.from(document.getElementById("form").getContext("2d")
       .getImageData(x, y, 1, 1).data.slice(0, 3)), [x, y]);
   }
 
   // Two animation frames: the program has taken every queued event and painted.
   async settle() {
-    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await this.frame.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   }
 
   // The four strips' colours, S sky blue, G money green, Y yellow (? for any other), and
   // whether the button's arrow is green (on) or grey (off).
   async seen() {
     await this.settle();
-    return this.page.evaluate(([colours]) => {
+    return this.frame.evaluate(([colours]) => {
       const context = document.getElementById("form").getContext("2d");
       let strips = "";
       for (let i = 1; i <= 4; ++i) {
@@ -128,7 +153,7 @@ class QuizPage {
   // A fingerprint of a part of the canvas, to tell whether it changed.
   async region(x, y, width, height) {
     await this.settle();
-    return this.page.evaluate(([x, y, width, height]) => {
+    return this.frame.evaluate(([x, y, width, height]) => {
       const data = document.getElementById("form").getContext("2d").getImageData(x, y, width, height).data;
       let hash = 0;
       for (let n = 0; n < data.length; ++n) hash = (hash * 31 + data[n]) >>> 0;
@@ -173,14 +198,14 @@ class QuizPage {
   }
 
   async hint() {
-    return this.page.evaluate(() => {
+    return this.frame.evaluate(() => {
       const hint = document.getElementById("hint");
       return hint.style.display === "block" ? hint.textContent : null;
     });
   }
 
   async errorBox() {
-    return this.page.evaluate(() => {
+    return this.frame.evaluate(() => {
       const box = document.getElementById("error");
       return box.open ? { title: document.getElementById("error-title").textContent,
         message: document.getElementById("error-message").textContent } : null;
@@ -188,4 +213,4 @@ class QuizPage {
   }
 }
 
-module.exports = { QuizPage, Places, Colours, sampleQuiz, sampleRightAnswers, launch };
+module.exports = { QuizPage, Places, Colours, sampleQuiz, sampleRightAnswers, pageCarrying, launch };
