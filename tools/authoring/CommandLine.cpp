@@ -30,6 +30,8 @@ const std::vector<CommandEntry>& Commands()
         { "drop", ToolCommand::Drop, {} },
         { "web", ToolCommand::Web,
             { "-o", "--output", "--from", "--plain", "--packed", "--encoding", "--force" } },
+        { "scorm", ToolCommand::Scorm,
+            { "-o", "--output", "--from", "--plain", "--packed", "--encoding", "--force" } },
         { "results", ToolCommand::Results, { "-o", "--output", "--quiz", "--all-attempts" } },
     };
     return commands;
@@ -115,6 +117,13 @@ std::string UsageText()
                "          of another quiz: QUIZ, a packed quiz or its source, says which quiz;\n"
                "          without it, the one most attempts are of). -o writes the students'\n"
                "          sheet as CSV, or both sheets as an .xlsx workbook.\n");
+    text += Tr("\n"
+               "  quizpack scorm [--from plain|aiken|--plain|--packed] [--encoding ENC]\n"
+               "                 [--force] QUIZ [-o FILE.zip]\n"
+               "scorm     Writes the page web writes as a SCORM 1.2 package for a school's\n"
+               "          learning platform, to FILE.zip or NAME.zip beside QUIZ: uploaded\n"
+               "          there, it reports each student's score and answers to the\n"
+               "          platform's gradebook. It checks QUIZ and refuses as pack does.\n");
     return text;
 }
 

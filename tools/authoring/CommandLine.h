@@ -19,6 +19,7 @@ enum class ToolCommand {
     Launcher,
     Drop,
     Web,
+    Scorm,
     Results
 };
 
@@ -30,7 +31,7 @@ struct CommandLine {
     // --from plain|aiken, --plain or --packed; nothing lets the content tell.
     std::optional<QuizFileKind> Kind;
     std::optional<SourceEncoding> Encoding; // --encoding
-    bool Force = false; // --force, for pack and web
+    bool Force = false; // --force, for pack, web and scorm
     std::optional<std::string> Quiz; // --quiz, for results
     bool AllAttempts = false; // --all-attempts, for results
 

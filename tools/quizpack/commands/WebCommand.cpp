@@ -10,15 +10,17 @@
 #include "ToolError.h"
 #include "Translate.h"
 
+#include <utility>
+
 std::string DefaultWebOutput(const std::string& Quiz) { return WithoutExtension(Quiz) + ".html"; }
 
-void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+CheckedQuizPage QuizPageOf(
+    const CommandLine& Line, const std::string& Output, std::ostream& Problems)
 {
     const std::string_view program = BuiltQuizPage();
     if (program.empty())
         throw ToolError(Tr("this quizpack was built without the browser program, so it makes no "
                            "pages; nothing was written"));
-    const std::string output = Line.Output.value_or(DefaultWebOutput(Line.Input));
     const std::string bytes = ReadFileContents(Line.Input);
     CommandLine source = Line;
     if (!source.Kind)
@@ -27,16 +29,23 @@ void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pro
     Problems << QuizFindings(Line.Input, quiz) << std::flush;
     RefuseWhatPackRefuses(Line, quiz);
     // The page carries the very bytes the program reads from a "test".
-    const std::string packed = quiz.Kind == QuizFileKind::Packed
+    std::string packed = quiz.Kind == QuizFileKind::Packed
         ? bytes
         : PackLines({ quiz.Lines.begin(), quiz.Lines.begin() + QuizLines });
-    RefuseSameFile(Line.Input, output);
-    const std::optional<std::string> page = PageCarryingQuiz(program, packed);
+    RefuseSameFile(Line.Input, Output);
+    std::optional<std::string> page = PageCarryingQuiz(program, packed);
     if (!page)
         throw ToolError(Tr("the browser program built into this quizpack has no place for a quiz; "
                            "nothing was written"));
-    const bool replaced = WriteFileAtomically(output, *page);
-    const int questions = quiz.Questions();
+    return { std::move(*page), std::move(packed), quiz.Questions() };
+}
+
+void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
+{
+    const std::string output = Line.Output.value_or(DefaultWebOutput(Line.Input));
+    const CheckedQuizPage page = QuizPageOf(Line, output, Problems);
+    const bool replaced = WriteFileAtomically(output, page.Page);
+    const int questions = page.Questions;
     Output << (replaced ? TrN("{1} written, a page of a quiz of {2} question to open in a browser; "
                               "it replaces the file that was there",
                    "{1} written, a page of a quiz of {2} questions to open in a browser; it "

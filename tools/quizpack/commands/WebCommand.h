@@ -14,3 +14,13 @@ void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pro
 
 // Where web writes when no -o is given.
 std::string DefaultWebOutput(const std::string& Quiz);
+
+// The quiz page of Line's quiz, for the commands that write one: the quiz read and checked, its
+// findings to Problems, refused as web refuses it (ToolError), Output not the quiz itself.
+struct CheckedQuizPage {
+    std::string Page;
+    std::string Packed; // the packed quiz the page carries
+    int Questions = 0;
+};
+CheckedQuizPage QuizPageOf(
+    const CommandLine& Line, const std::string& Output, std::ostream& Problems);

@@ -13,6 +13,7 @@
 #include "QtDropDialog.h"
 #include "QtText.h"
 #include "ResultsCommand.h"
+#include "ScormCommand.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -80,6 +81,11 @@ int Run(int argc, char** argv)
     case ToolCommand::Web:
         return OnToolkit(argc, argv, [&] {
             WebCommand(line, std::cout, std::cerr);
+            return 0;
+        });
+    case ToolCommand::Scorm:
+        return OnToolkit(argc, argv, [&] {
+            ScormCommand(line, std::cout, std::cerr);
             return 0;
         });
     }

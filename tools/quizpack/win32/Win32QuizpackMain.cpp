@@ -11,6 +11,7 @@
 #include "PreviewDocuments.h"
 #include "ProgramEntry.h"
 #include "ResultsCommand.h"
+#include "ScormCommand.h"
 #include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -86,6 +87,11 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
     case ToolCommand::Web:
         return OnToolkit([&] {
             WebCommand(line, std::cout, std::cerr);
+            return 0;
+        });
+    case ToolCommand::Scorm:
+        return OnToolkit([&] {
+            ScormCommand(line, std::cout, std::cerr);
             return 0;
         });
     case ToolCommand::Launcher:
