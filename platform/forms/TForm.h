@@ -6,10 +6,12 @@
 #include "TFont.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class IFormPeer;
+class TMainMenu;
 
 // A top-level window whose client area has a fixed size, built from its stored description.
 // The program's form publishes its controls and handlers by name; loading binds them. It owns
@@ -44,6 +46,10 @@ public:
     TFormBorderStyle BorderStyle() const { return m_BorderStyle; }
     void SetBorderStyle(TFormBorderStyle Style, TBorderIcons Icons);
     TBorderIcons BorderIcons() const { return m_BorderIcons; }
+    // The menu bar, which the form owns: shown above the client area, outside it, so that the
+    // client area keeps its size and its coordinates (a layout starts at 0); null takes it away.
+    void SetMenu(std::unique_ptr<TMainMenu> Menu);
+    TMainMenu* Menu() const { return m_Menu.get(); }
     // The outer top-left corner of the window on the screen.
     void SetPosition(int Left, int Top);
     // Shows the window and makes it the active one.
@@ -113,6 +119,7 @@ private:
     TFormBorderStyle m_BorderStyle = bsSizeable;
     TBorderIcons m_BorderIcons = biSystemMenu | biMinimize | biMaximize;
     std::vector<TControl*> m_Controls;
+    std::unique_ptr<TMainMenu> m_Menu;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
     TControl* m_Focused = nullptr;

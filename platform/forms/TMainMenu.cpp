@@ -26,15 +26,14 @@ void TMenuItem::Click()
     });
 }
 
-TMainMenu::TMainMenu(TForm* Owner)
-    : TControl(Owner)
+TMainMenu::TMainMenu()
+    : m_Peer(FormsBackend().CreateMainMenuPeer(*this))
 {
-    SetWindowPeer(FormsBackend().CreateMainMenuPeer(*this));
 }
 
 TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> Item)
 {
     m_Items.push_back(std::move(Item));
-    static_cast<IMenuPeer&>(*WindowPeer()).ItemsChanged();
+    m_Peer->ItemsChanged();
     return *m_Items.back();
 }

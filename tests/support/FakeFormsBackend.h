@@ -35,6 +35,7 @@ public:
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
+        void MenuChanged() override { ++MenusShown; }
         void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
         void Hide() override
@@ -55,6 +56,7 @@ public:
 
         int Invalidated = 0;
         int FocusTaken = 0;
+        int MenusShown = 0;
         // The form's areas asked to be repainted, in order.
         std::vector<TRect> InvalidatedAreas;
         bool Shown = false;

@@ -67,9 +67,7 @@ void EditorForm::FormCreate()
 
 void EditorForm::MakeMenu()
 {
-    Menu = new TMainMenu(this);
-    SetParent(*Menu, *this);
-    Menu->SetBounds(0, 0, EditorLayout::ClientWidth, EditorLayout::Menu.Height);
+    auto menu = std::make_unique<TMainMenu>();
     const auto command = [](std::function<void()> Command) {
         return [Command = std::move(Command)](TObject*) { Command(); };
     };
@@ -90,7 +88,7 @@ void EditorForm::MakeMenu()
         std::make_unique<TMenuItem>(Tr("Try it"), TShortCut {}, command([this] { TryQuiz(); })));
     file->Add(std::make_unique<TMenuItem>(
         Tr("&Quit"), TShortCut { 'Q', ssCtrl }, command([this] { CloseRequested(); })));
-    Menu->Add(std::move(file));
+    menu->Add(std::move(file));
     auto question = std::make_unique<TMenuItem>(Tr("&Question"));
     question->Add(
         std::make_unique<TMenuItem>(Tr("&Next question"), TShortCut { TShortCut::PageDown, ssCtrl },
@@ -99,7 +97,8 @@ void EditorForm::MakeMenu()
         Tr("&Previous question"), TShortCut { TShortCut::PageUp, ssCtrl }, command([this] {
             ShowQuestion((m_Current + QuestionsPerQuiz - 2) % QuestionsPerQuiz + 1);
         })));
-    Menu->Add(std::move(question));
+    menu->Add(std::move(question));
+    SetMenu(std::move(menu));
 }
 
 void EditorForm::MakeControls()

@@ -42,7 +42,6 @@ public:
 
     const FormDescription& StoredDescription() const override;
 
-    TMainMenu* Menu = nullptr;
     TListBox* Questions = nullptr;
     TMemo* QuestionText = nullptr;
     std::array<TRadioButton*, 4> Marks {};

@@ -23,7 +23,7 @@ QtBitBtnPeer::QtBitBtnPeer(TBitBtn& Button)
     connect(this, &QPushButton::clicked, this, [this] { m_Button.Click(); });
 }
 
-void QtBitBtnPeer::BoundsChanged(const TRect&) { setGeometry(ToQRect(m_Button.BoundsRect())); }
+void QtBitBtnPeer::BoundsChanged(const TRect&) { setGeometry(QtWindowBox(m_Button)); }
 
 // Compared with Qt's hidden state, not its visibility, which is false for every child until its
 // window is shown; a button Qt already shows with its window is left alone (showing it early

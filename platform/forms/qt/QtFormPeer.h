@@ -2,9 +2,11 @@
 
 #include "Peers.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
+class QtMainMenuPeer;
 class QMouseEvent;
 class QPainter;
 class TControl;
@@ -12,7 +14,9 @@ class TForm;
 
 // A form as a top-level Qt window. It paints the form's windowless controls through their peers
 // as the form's paint walk gives them, and reports every pointer event Qt gives it to the form,
-// which routes it; Tab and the close button go to the form as well.
+// which routes it; Tab and the close button go to the form as well. A menu bar takes the top of
+// the window, and the client area starts below it (ClientTop): every client coordinate is moved
+// by that much on its way in and out, so that the form's own never change.
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
@@ -25,6 +29,7 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    void MenuChanged() override;
     void SetIconText(const std::string& Text) override;
     void Show() override;
     void Hide() override;
@@ -35,6 +40,8 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
+    // Where the client area starts in the window: below the menu bar, 0 without one.
+    int ClientTop() const { return m_ClientTop; }
 
 protected:
     bool event(QEvent* Event) override;
@@ -52,8 +59,13 @@ protected:
 
 private:
     void Report(QMouseEvent& Event, int Kind);
+    // Sizes the window around the client area and the bar, and puts the controls' windows back
+    // at their boxes.
+    void PlaceClientArea();
 
     TForm& m_Form;
+    QPointer<QtMainMenuPeer> m_Bar;
+    int m_ClientTop = 0;
 };
 
 // The peer of a control that its form draws.
@@ -65,3 +77,5 @@ public:
 
 // The Qt window of a form, for tests and tools that read it back.
 QWidget& QtWindowOf(const TForm& Form);
+// A control's box in its form's Qt window, where its own window goes.
+QRect QtWindowBox(const TControl& Control);

@@ -1,5 +1,6 @@
 #include "QtMainMenuPeer.h"
 
+#include "QtNativePeer.h"
 #include "TMainMenu.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ QKeySequence KeysOf(const TShortCut& ShortCut)
 }
 
 QtMainMenuPeer::QtMainMenuPeer(TMainMenu& Menu)
-    : QtNativePeer(Menu)
+    : QMenuBar(nullptr)
     , m_Menu(Menu)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -40,8 +41,22 @@ void QtMainMenuPeer::ItemsChanged()
     // The actions go from the form's window with them, so that no shortcut is there twice.
     qDeleteAll(m_Made);
     m_Made.clear();
+    m_Commands.clear();
     for (const auto& item : m_Menu.Items())
         AddItem(*this, *item);
+}
+
+void QtMainMenuPeer::ShowIn(QWidget* Window)
+{
+    if (parentWidget() != nullptr)
+        for (QAction* action : m_Commands)
+            parentWidget()->removeAction(action);
+    setParent(Window);
+    if (Window == nullptr)
+        return;
+    for (QAction* action : m_Commands)
+        Window->addAction(action);
+    show();
 }
 
 void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)
@@ -64,6 +79,7 @@ void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, action, [&Item] { Item.Click(); });
     Menu.addAction(action);
+    m_Commands.push_back(action);
     if (parentWidget() != nullptr)
         parentWidget()->addAction(action);
 }
