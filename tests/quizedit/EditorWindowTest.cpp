@@ -15,6 +15,7 @@
 #include "RowName.h"
 #include "StudentPreview.h"
 #include "TApplication.h"
+#include "TMainMenu.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
 #include "Unit1.h"
