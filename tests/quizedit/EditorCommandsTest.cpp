@@ -2,8 +2,8 @@
 // dialogs they ask: a command that would drop changes asks first and goes on only as told, a
 // file dialog given up writes nothing, what fails is told, and the recovery copy is written once
 // the editing rests and goes once the changes are saved or given up.
-#include "DocumentFiles.h"
 #include "EditorCommands.h"
+#include "DocumentFiles.h"
 #include "FakeFormsBackend.h"
 #include "RecoveryCopyKeeper.h"
 #include "RowName.h"
@@ -71,8 +71,8 @@ protected:
     EditorCommands& Commands(RecoveryKeeper& Recovery)
     {
         m_Commands.emplace(m_Document, m_Dialogs, Recovery, EditorServices {},
-            EditorCommands::WindowCalls { [this] { ++m_Shown; }, [this] { ++m_Titled; },
-                [this] { ++m_Closed; } });
+            EditorCommands::WindowCalls {
+                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; } });
         return *m_Commands;
     }
 
@@ -125,24 +125,20 @@ TEST_P(ChangesAtStake, GoOnOnlyAsTheTeacherAnswers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ChangesAtStake,
-    ::testing::Values(
-        DroppingCase { "NewCancelled", &EditorCommands::New, TQuestionAnswer::Cancel, 0, 0, 0,
-            false },
+    ::testing::Values(DroppingCase { "NewCancelled", &EditorCommands::New, TQuestionAnswer::Cancel,
+                          0, 0, 0, false },
         DroppingCase { "NewGivenUp", &EditorCommands::New, TQuestionAnswer::No, 1, 0, 0, false },
-        DroppingCase { "NewSavedFirst", &EditorCommands::New, TQuestionAnswer::Yes, 1, 0, 0,
-            true },
-        DroppingCase { "OpenCancelled", &EditorCommands::Open, TQuestionAnswer::Cancel, 0, 0, 0,
-            false },
-        DroppingCase { "OpenGivenUp", &EditorCommands::Open, TQuestionAnswer::No, 0, 1, 0,
-            false },
-        DroppingCase { "OpenSavedFirst", &EditorCommands::Open, TQuestionAnswer::Yes, 0, 1, 0,
-            true },
-        DroppingCase { "QuitCancelled", &EditorCommands::Quit, TQuestionAnswer::Cancel, 0, 0, 0,
-            false },
-        DroppingCase { "QuitGivenUp", &EditorCommands::Quit, TQuestionAnswer::No, 0, 0, 1,
-            false },
-        DroppingCase { "QuitSavedFirst", &EditorCommands::Quit, TQuestionAnswer::Yes, 0, 0, 1,
-            true }),
+        DroppingCase { "NewSavedFirst", &EditorCommands::New, TQuestionAnswer::Yes, 1, 0, 0, true },
+        DroppingCase {
+            "OpenCancelled", &EditorCommands::Open, TQuestionAnswer::Cancel, 0, 0, 0, false },
+        DroppingCase { "OpenGivenUp", &EditorCommands::Open, TQuestionAnswer::No, 0, 1, 0, false },
+        DroppingCase {
+            "OpenSavedFirst", &EditorCommands::Open, TQuestionAnswer::Yes, 0, 1, 0, true },
+        DroppingCase {
+            "QuitCancelled", &EditorCommands::Quit, TQuestionAnswer::Cancel, 0, 0, 0, false },
+        DroppingCase { "QuitGivenUp", &EditorCommands::Quit, TQuestionAnswer::No, 0, 0, 1, false },
+        DroppingCase {
+            "QuitSavedFirst", &EditorCommands::Quit, TQuestionAnswer::Yes, 0, 0, 1, true }),
     RowName());
 
 TEST_F(EditorCommandsOnSample, ANewQuizIsSavedWhereTheDialogSaysAndNowhereWhenItIsGivenUp)
