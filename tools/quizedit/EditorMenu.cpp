@@ -29,8 +29,8 @@ std::unique_ptr<TMainMenu> MakeEditorMenu(
         Run([commands] { commands->SaveForStudents(); })));
     file->Add(std::make_unique<TMenuItem>(Tr("Save for the browser…"), TShortCut {},
         Run([commands] { commands->SaveForBrowser(); })));
-    file->Add(std::make_unique<TMenuItem>(Tr("Export the preview…"), TShortCut {},
-        Run([commands] { commands->ExportPreview(); })));
+    file->Add(std::make_unique<TMenuItem>(
+        Tr("Export the preview…"), TShortCut {}, Run([commands] { commands->ExportPreview(); })));
     file->Add(std::make_unique<TMenuItem>(
         Tr("Try it"), TShortCut {}, Run([commands] { commands->Try(); })));
     file->Add(std::make_unique<TMenuItem>(

@@ -2,8 +2,8 @@
 
 #include "AnswerLabels.h"
 #include "QuizConstants.h"
-#include "TFormPicture.h"
 #include "TForm.h"
+#include "TFormPicture.h"
 
 PreviewPane::PreviewPane(TForm& Form, const TRect& Box, int MarginLeft)
     : m_Control(new TFormPicture(&Form))
