@@ -352,6 +352,27 @@ private:
     EditorOnSample m_Sample;
 };
 
+// The menu bar is the window's own, above the client area, which keeps the form's size: the
+// first controls stand a gap under the bar, with no band between.
+TEST_F(Win32EditorWindow, TheMenuBarIsAboveTheClientAreaWithNoBandUnderIt)
+{
+    HWND window = Win32WindowOf(Editor());
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Editor().ClientWidth());
+    EXPECT_EQ(client.bottom, Editor().ClientHeight());
+    MENUBARINFO bar {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetMenuBarInfo(window, OBJID_MENU, 0, &bar));
+    POINT origin { 0, 0 };
+    ClientToScreen(window, &origin);
+    EXPECT_LE(bar.rcBar.bottom, origin.y);
+    RECT list {};
+    GetWindowRect(Win32NativeWindowOf(*Editor().Questions), &list);
+    EXPECT_EQ(list.top - origin.y, Editor().Questions->Top());
+    EXPECT_LE(list.top - bar.rcBar.bottom, Editor().Questions->Top() + 2);
+}
+
 TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
 {
     ChooseQuestion(3);

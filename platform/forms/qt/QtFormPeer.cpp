@@ -21,6 +21,11 @@
 #include <limits>
 
 namespace {
+// The least height of a menu bar: Qt's style asks for the row of its font alone (18 pixels with
+// the default one), and a bar no lower than this keeps the client area where it is whatever the
+// desktop's menu font.
+constexpr int LeastMenuBarHeight = 24;
+
 TShiftState ShiftOf(const QMouseEvent& Event)
 {
     TShiftState shift = 0;
@@ -83,13 +88,6 @@ void QtFormPeer::MenuChanged()
     if (m_Bar != nullptr)
         m_Bar->ShowIn(this);
     PlaceClientArea();
-}
-
-namespace {
-// The least height of a menu bar: Qt's style asks for the row of its font alone (18 pixels with
-// the default one), and a bar no lower than this keeps the client area where it is whatever the
-// desktop's menu font.
-constexpr int LeastMenuBarHeight = 24;
 }
 
 void QtFormPeer::PlaceClientArea()
