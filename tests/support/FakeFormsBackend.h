@@ -35,7 +35,7 @@ public:
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
-        void MenuChanged() override { ++MenusShown; }
+        void MenuChanged() override { }
         void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
         void Hide() override
@@ -56,7 +56,6 @@ public:
 
         int Invalidated = 0;
         int FocusTaken = 0;
-        int MenusShown = 0;
         // The form's areas asked to be repainted, in order.
         std::vector<TRect> InvalidatedAreas;
         bool Shown = false;
