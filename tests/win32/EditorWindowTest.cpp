@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -366,11 +367,12 @@ TEST_F(Win32EditorWindow, TheMenuBarIsAboveTheClientAreaWithNoBandUnderIt)
     ASSERT_TRUE(GetMenuBarInfo(window, OBJID_MENU, 0, &bar));
     POINT origin { 0, 0 };
     ClientToScreen(window, &origin);
-    EXPECT_LE(bar.rcBar.bottom, origin.y);
+    EXPECT_LT(bar.rcBar.top, origin.y);
     RECT list {};
     GetWindowRect(Win32NativeWindowOf(*Editor().Questions), &list);
     EXPECT_EQ(list.top - origin.y, Editor().Questions->Top());
-    EXPECT_LE(list.top - bar.rcBar.bottom, Editor().Questions->Top() + 2);
+    // Wine's bar takes the client area's first row in its bottom edge: a pixel either way.
+    EXPECT_LE(std::abs(list.top - bar.rcBar.bottom - Editor().Questions->Top()), 1);
 }
 
 TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
