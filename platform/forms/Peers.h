@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "ProgramText.h"
 
 #include <functional>
 #include <string>
@@ -20,13 +21,15 @@
 //   button (the second press of a double click is the DoubleClick, not a Press); a left press
 //   captures the pointer until the left release, so that movements outside the window still come
 //   (the right and middle buttons capture nothing); a Leave when the pointer leaves the client
-//   area, held back while captured and sent right after a captured release outside it.
+//   area, held back while captured and sent right after a captured release outside it. A form
+//   peer keeps these by feeding its window system's raw input to a PointerFilter, which reports.
 // - Close (form peers, TForm::CloseRequested): the user asked the window to close (its frame's
 //   close button, the system menu, the taskbar). The peer only reports it: the form hides the
 //   window and the application decides whether the event loop ends.
 // - Keys (TForm::KeyPressed): Tab and Shift+Tab from the form's window or a control's window, and
 //   whenever the window system itself wants the focus moved on (it answers whether a tab stop
-//   took it); Enter from a focused button's window (TBitBtn::KeyPressed). Space on a focused
+//   took it); Enter from a focused windowed control's window (TControl::KeyPressed, which a
+//   button takes and presses itself with; any other leaves it to the window). Space on a focused
 //   button is the button window's own, as the system's push button has it: pushed while Space is
 //   held, a click reported on release.
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
@@ -144,8 +147,7 @@ public:
     // Repaint Area (client coordinates) at the next paint; an empty area repaints nothing. The
     // paint itself comes later, from the event loop, never inside this call.
     virtual void InvalidateArea(const TRect& Area) = 0;
-    // The caption: 8-bit text, read with DecodeProgramText (TextCodec.h) as every text is, or
-    // UTF-8 when TForm::CaptionIsUtf8.
+    // The caption changed: show TForm::Caption, UTF-8 whatever text the form was given.
     virtual void CaptionChanged() = 0;
     // The surface's colour: repaint it all.
     virtual void ColorChanged() = 0;
@@ -183,10 +185,10 @@ public:
     }
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
-    // Shows Text (8-bit, read with DecodeProgramText) in a hint window near the client point X, Y
+    // Shows Text (read with Utf16FromProgramText) in a hint window near the client point X, Y
     // (below the pointer), until HideHint or the next ShowHint. The hint's clock is the form's
     // (HintClock): the backend neither hides the hint by itself nor follows the pointer.
-    virtual void ShowHint(const std::string& Text, int X, int Y) = 0;
+    virtual void ShowHint(const ProgramText& Text, int X, int Y) = 0;
     // Takes the hint off the screen at once; nothing when none shows.
     virtual void HideHint() = 0;
 };

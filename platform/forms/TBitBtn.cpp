@@ -1,17 +1,16 @@
 #include "TBitBtn.h"
 
-#include "EventDispatch.h"
 #include "FormsBackend.h"
 #include "TForm.h"
 
 TBitBtn::TBitBtn(TForm* Owner)
-    : TControl(Owner)
+    : TButtonControl(Owner)
 {
     m_Font.OnChange = [this] { Invalidate(); };
     SetWindowPeer(FormsBackend().CreateBitBtnPeer(*this));
 }
 
-void TBitBtn::SetCaption(const std::string& Caption)
+void TBitBtn::SetCaption(const ProgramText& Caption)
 {
     if (m_Caption == Caption)
         return;
@@ -53,25 +52,9 @@ ButtonFace TBitBtn::Face(ITextMeasurer& Measurer) const
 {
     const TextLine caption = ShownCaption();
     TSize text;
-    if (!caption.Text.empty())
+    if (!caption.Text.Empty())
         text = { Measurer.TextWidth(m_Font, caption.Text),
             (Measurer.LineHeight(m_Font) + SubPixels - 1) / SubPixels };
     return LayOutButtonFace({ Width(), Height() }, text, { m_Glyph.Width(), m_Glyph.Height() },
         m_Layout, m_Spacing, m_Margin);
-}
-
-void TBitBtn::KeyPressed(TKey Key)
-{
-    if (Key == TKey::Enter)
-        Click();
-    else if (Parent() != nullptr)
-        Parent()->KeyPressed(Key);
-}
-
-void TBitBtn::Click()
-{
-    DispatchEvent([this] {
-        if (OnClick)
-            OnClick(this);
-    });
 }

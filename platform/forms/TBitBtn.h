@@ -2,23 +2,21 @@
 
 #include "ButtonFace.h"
 #include "TBitmap.h"
-#include "TControl.h"
+#include "TButtonControl.h"
 #include "TFont.h"
 #include "TextLayout.h"
-
-#include <string>
 
 // A push button with a caption and a glyph picture side by side (LayOutButtonFace), drawn in the
 // classic look: greyed and embossed while disabled, made from the one glyph and the caption. The
 // glyph's bottom-left colour is see-through. Tab gives it the focus once it is enabled; Space and
 // Enter press it. It is a window of its own; while disabled it takes no pointer input, so
 // movements over it reach the form.
-class TBitBtn : public TControl {
+class TBitBtn : public TButtonControl {
 public:
     explicit TBitBtn(TForm* Owner);
 
-    const std::string& Caption() const { return m_Caption; }
-    void SetCaption(const std::string& Caption);
+    const ProgramText& Caption() const { return m_Caption; }
+    void SetCaption(const ProgramText& Caption);
     // The glyph; an empty bitmap removes it.
     const TBitmap& Glyph() const { return m_Glyph; }
     void SetGlyph(const TBitmap& Glyph);
@@ -36,18 +34,9 @@ public:
     TextLine ShownCaption() const { return ResolveAccelChars(m_Caption); }
     // Where the caption and the glyph go in the button's box, the caption measured by Measurer.
     ButtonFace Face(ITextMeasurer& Measurer) const;
-    bool Windowless() const override { return false; }
-    bool TabStop() const override { return true; }
-
-    // The button was pressed (by the pointer or the keyboard): runs OnClick.
-    void Click();
-    // A key from the peer while the button has the focus: Enter presses it.
-    void KeyPressed(TKey Key);
-
-    TNotifyEvent OnClick;
 
 private:
-    std::string m_Caption;
+    ProgramText m_Caption;
     TBitmap m_Glyph;
     TButtonLayout m_Layout = blGlyphLeft;
     int m_Spacing = 4;

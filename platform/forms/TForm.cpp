@@ -45,6 +45,8 @@ void TForm::SetMenu(std::unique_ptr<TMainMenu> Menu)
         return;
     // The bar shown until now goes once the peer has taken it from the window.
     const std::unique_ptr<TMainMenu> shown = std::exchange(m_Menu, std::move(Menu));
+    if (m_Menu != nullptr)
+        m_Menu->m_Form = this;
     m_FormPeer->MenuChanged();
 }
 
@@ -114,7 +116,7 @@ void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
 {
     if (Receiver == nullptr) {
         if (Report.Kind == TPointerKind::Move)
-            DispatchEvent([this, &Report] {
+            DispatchEvent(*this, [this, &Report] {
                 if (OnMouseMove)
                     OnMouseMove(this, Report.Shift, Report.X, Report.Y);
             });
@@ -143,27 +145,26 @@ void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
 
 void TForm::DoCreate()
 {
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnCreate)
             OnCreate(this);
     });
 }
 
-void TForm::SetCaption(const std::string& Caption)
+void TForm::CreateFromDescription()
 {
-    if (m_Caption == Caption && !m_CaptionIsUtf8)
-        return;
-    m_Caption = Caption;
-    m_CaptionIsUtf8 = false;
-    m_FormPeer->CaptionChanged();
+    DispatchEvent(*this, [this] { LoadDescription(StoredDescription()); });
+    DoCreate();
 }
 
-void TForm::SetUtf8Caption(const std::string& Caption)
+// Every 8-bit text has one UTF-8 reading of its own, so the caption is kept in the one encoding.
+void TForm::SetCaption(const ProgramText& Caption) { SetCaption(Utf8FromProgramText(Caption)); }
+
+void TForm::SetCaption(const std::string& Caption)
 {
-    if (m_Caption == Caption && m_CaptionIsUtf8)
+    if (m_Caption == Caption)
         return;
     m_Caption = Caption;
-    m_CaptionIsUtf8 = true;
     m_FormPeer->CaptionChanged();
 }
 

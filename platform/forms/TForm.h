@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class IErrorSink;
 class IFormPeer;
 class TMainMenu;
 
@@ -29,13 +30,22 @@ public:
     void LoadDescription(const FormDescription& Description);
     // Runs OnCreate through the event dispatch, so an exception in it is reported, not thrown.
     void DoCreate();
+    // What making a form does once it has its sink: its stored description loaded, then OnCreate
+    // run, each through the event dispatch.
+    void CreateFromDescription();
 
+    // Where the exceptions that leave this form's handlers and its controls' go: the application
+    // that made it, or the host that holds it; none (null) reports them to the standard error
+    // stream. Set before the form is loaded; the sink outlives the form.
+    IErrorSink* ErrorSink() const { return m_ErrorSink; }
+    void SetErrorSink(IErrorSink* Sink) { m_ErrorSink = Sink; }
+
+    // The caption as the title bar shows it, in UTF-8 whichever text it was given in.
     const std::string& Caption() const { return m_Caption; }
-    // 8-bit, as every text of the stored descriptions.
+    // The program's own text, as every text of the stored descriptions.
+    void SetCaption(const ProgramText& Caption);
+    // UTF-8, for a program whose texts are UTF-8 (the native controls').
     void SetCaption(const std::string& Caption);
-    // The caption in UTF-8 instead, for a program whose texts are UTF-8 (the native controls').
-    void SetUtf8Caption(const std::string& Caption);
-    bool CaptionIsUtf8() const { return m_CaptionIsUtf8; }
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     TFont& Font() { return m_Font; }
@@ -79,7 +89,7 @@ public:
 
     // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
     // tab stop took the focus.
-    bool KeyPressed(TKey Key);
+    bool KeyPressed(TKey Key) override;
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
     // The control whose window has the keyboard focus; null for the form's own window.
@@ -113,7 +123,6 @@ private:
     void CreateImage(const ImageDescription& Description);
 
     std::string m_Caption;
-    bool m_CaptionIsUtf8 = false;
     TColor m_Color = clBtnFace;
     TFont m_Font;
     TFormBorderStyle m_BorderStyle = bsSizeable;
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<TMainMenu> m_Menu;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
+    IErrorSink* m_ErrorSink = nullptr;
     TControl* m_Focused = nullptr;
     bool m_Destroying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "EventDispatch.h"
 #include "FormsBackend.h"
+#include "TForm.h"
 
 #include <utility>
 
@@ -14,13 +15,18 @@ TMenuItem::TMenuItem(std::string Caption, TShortCut ShortCut, TNotifyEvent Comma
 
 TMenuItem& TMenuItem::Add(std::unique_ptr<TMenuItem> Item)
 {
+    Item->m_ParentItem = this;
     m_Items.push_back(std::move(Item));
     return *m_Items.back();
 }
 
 void TMenuItem::Click()
 {
-    DispatchEvent([this] {
+    const TMenuItem* top = this;
+    while (top->m_ParentItem != nullptr)
+        top = top->m_ParentItem;
+    const TForm* form = top->m_Bar != nullptr ? top->m_Bar->Form() : nullptr;
+    DispatchEvent(form != nullptr ? ErrorSinkOf(*form) : nullptr, [this] {
         if (OnClick)
             OnClick(this);
     });
@@ -33,6 +39,7 @@ TMainMenu::TMainMenu()
 
 TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> Item)
 {
+    Item->m_Bar = this;
     m_Items.push_back(std::move(Item));
     m_Peer->ItemsChanged();
     return *m_Items.back();

@@ -64,7 +64,7 @@ class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
 
 TEST_P(ErrorFullStop, IsAddedOnlyAfterACharacterAboveTheFullStop)
 {
-    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+    EXPECT_EQ(WithFullStop(ProgramText(GetParam().Message)).Bytes(), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop, ::testing::ValuesIn(FullStopCases()), RowName());
@@ -74,7 +74,7 @@ class RecordingApplication : public ::testing::Test {
 protected:
     RecordingApplication()
     {
-        m_Application.ErrorReport = [this](const std::string& Title, const std::string& Message) {
+        m_Application.ErrorReport = [this](const std::string& Title, const ProgramText& Message) {
             Titles.push_back(QString::fromStdString(Title));
             Reports.push_back(DecodeText(Message));
         };
@@ -100,7 +100,7 @@ class DispatchedException : public RecordingApplication,
 TEST_P(DispatchedException, ReachesTheErrorReportWithTheFullStopAndNeverEscapes)
 {
     bool ranOn = false;
-    EXPECT_NO_THROW(DispatchEvent([&] {
+    EXPECT_NO_THROW(DispatchEvent(&m_Application, [&] {
         GetParam().Throw();
         ranOn = true;
     }));
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {
-    EXPECT_NO_THROW(DispatchEvent([] { throw 42; }));
+    EXPECT_NO_THROW(DispatchEvent(&m_Application, [] { throw 42; }));
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_FALSE(Reports[0].isEmpty());
     EXPECT_TRUE(Reports[0].endsWith(QLatin1Char('.')));
@@ -133,6 +133,7 @@ TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 TEST_F(RecordingApplication, ClickHandlerThatThrowsIsReportedAndTheNextClickStillArrives)
 {
     HostForm host(200, 100);
+    host.SetErrorSink(&m_Application);
     auto* label = new TLabel(&host);
     SetParent(*label, host);
     label->SetBounds(10, 10, 100, 40);

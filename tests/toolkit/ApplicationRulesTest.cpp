@@ -51,7 +51,7 @@ class FullStopRule : public ::testing::TestWithParam<FullStopCase> { };
 
 TEST_P(FullStopRule, IsAddedOnlyAfterACharacterAboveTheFullStop)
 {
-    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+    EXPECT_EQ(WithFullStop(ProgramText(GetParam().Message)).Bytes(), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule, ::testing::ValuesIn(FullStopCases()), RowName());
@@ -63,7 +63,7 @@ TEST(ApplicationObject, TakesItsTitleFromTheProgramFileAndReportsUnderIt)
     TApplication application;
     EXPECT_EQ(application.Title(), "Math");
     EXPECT_EQ(backend.Icon, "MAINICON");
-    DispatchEvent([] { throw EInOutError(2); });
+    DispatchEvent(&application, [] { throw EInOutError(2); });
     ASSERT_EQ(backend.ErrorBoxes.size(), 1u);
     EXPECT_EQ(backend.ErrorBoxes[0].first, "Math");
     EXPECT_EQ(backend.ErrorBoxes[0].second, "File not found.");

@@ -114,8 +114,8 @@ void Win32QuizWindow::Start(bool RealErrorBox)
 {
     m_Application = std::make_unique<TApplication>();
     if (!RealErrorBox)
-        m_Application->ErrorReport = [this](const std::string& Title, const std::string& Message) {
-            m_Reports.push_back(Utf8FromCp1251(Message));
+        m_Application->ErrorReport = [this](const std::string& Title, const ProgramText& Message) {
+            m_Reports.push_back(Utf8FromCp1251(Message.Bytes()));
             m_ReportTitles.push_back(Title);
         };
     CreateQuizWindow();
@@ -129,7 +129,6 @@ void Win32QuizWindow::Start(bool RealErrorBox)
 Win32QuizWindow::~Win32QuizWindow()
 {
     m_Application.reset();
-    Form1 = nullptr;
     HandleMessages();
 }
 

@@ -28,7 +28,7 @@ public:
     void SetApplicationIcon(const std::string& Name) override;
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
-    void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    void ShowErrorBox(const std::string& Title, const ProgramText& Message) override;
     // All three wait in a modal loop of their own (QtDialogs.cpp), then answer.
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered) override;

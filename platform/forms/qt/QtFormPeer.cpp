@@ -63,6 +63,10 @@ TMouseButton ButtonOf(const QMouseEvent& Event)
 QtFormPeer::QtFormPeer(TForm& Form)
     : QWidget(nullptr)
     , m_Form(Form)
+    , m_Pointer([&Form](const TPointerReport& Report) { Form.PointerInput(Report); },
+          [this] {
+              return TSize { width(), height() };
+          })
 {
     // Movement over the surface must be reported with no button held, to end a hover.
     setMouseTracking(true);
@@ -108,14 +112,13 @@ void QtFormPeer::PlaceClientArea()
 
 void QtFormPeer::CaptionChanged()
 {
-    setWindowTitle(m_Form.CaptionIsUtf8() ? QString::fromStdString(m_Form.Caption())
-                                          : DecodeText(m_Form.Caption()));
+    setWindowTitle(FromUtf8(m_Form.Caption()));
     SetLegacyWindowNames(*this);
 }
 
 void QtFormPeer::SetIconText(const std::string& Text)
 {
-    setWindowIconText(QString::fromStdString(Text));
+    setWindowIconText(FromUtf8(Text));
     SetLegacyWindowNames(*this);
 }
 
@@ -246,7 +249,7 @@ bool QtFormPeer::PointerPosition(int& X, int& Y) const
 }
 
 // Shown for as long as Qt's tooltip may stay: the form's hint clock hides it.
-void QtFormPeer::ShowHint(const std::string& Text, int X, int Y)
+void QtFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
     QToolTip::showText(mapToGlobal(QPoint(X, Y + m_ClientTop)), DecodeText(Text), this, QRect(),
         std::numeric_limits<int>::max());
@@ -290,41 +293,43 @@ void QtFormPeer::paintEvent(QPaintEvent* Event)
         });
 }
 
-void QtFormPeer::Report(QMouseEvent& Event, int Kind)
-{
-    Event.accept();
-    const QPoint at = Event.position().toPoint() - QPoint(0, m_ClientTop);
-    m_Form.PointerInput(
-        { static_cast<TPointerKind>(Kind), ButtonOf(Event), at.x(), at.y(), ShiftOf(Event) });
-}
-
 void QtFormPeer::mouseMoveEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Move));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Move(at.x(), at.y() - m_ClientTop, ShiftOf(*Event));
 }
 
 void QtFormPeer::mousePressEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Press));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Press(
+        ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event), TPressCount::First);
 }
 
 void QtFormPeer::mouseReleaseEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Release));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Release(ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event));
 }
 
 void QtFormPeer::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::DoubleClick));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Press(
+        ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event), TPressCount::Second);
 }
 
 void QtFormPeer::enterEvent(QEnterEvent* Event)
 {
-    const QPoint at = Event->position().toPoint() - QPoint(0, m_ClientTop);
-    m_Form.PointerInput({ TPointerKind::Enter, TMouseButton::mbLeft, at.x(), at.y(), 0 });
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Enter(at.x(), at.y() - m_ClientTop, 0);
 }
 
-void QtFormPeer::leaveEvent(QEvent*) { m_Form.PointerInput({ TPointerKind::Leave }); }
+void QtFormPeer::leaveEvent(QEvent*) { m_Pointer.Leave(); }
 
 QWidget& QtWindowOf(const TForm& Form) { return dynamic_cast<QtFormPeer&>(Form.FormPeer()); }
 

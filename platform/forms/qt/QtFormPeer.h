@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Peers.h"
+#include "PointerFilter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,10 +14,11 @@ class TControl;
 class TForm;
 
 // A form as a top-level Qt window. It paints the form's windowless controls through their peers
-// as the form's paint walk gives them, and reports every pointer event Qt gives it to the form,
-// which routes it; Tab and the close button go to the form as well. A menu bar takes the top of
-// the window, and the client area starts below it (ClientTop): every client coordinate is moved
-// by that much on its way in and out, so that the form's own never change.
+// as the form's paint walk gives them, and feeds every pointer event Qt gives it to the form's
+// PointerFilter, with Qt's own double clicks; Qt's grab is the capture. The form routes what
+// the filter lets through; Tab and the close button go to the form as well. A menu bar takes the
+// top of the window, and the client area starts below it (ClientTop): every client coordinate is
+// moved by that much on its way in and out, so that the form's own never change.
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
@@ -38,10 +40,14 @@ public:
     void RenderInto(TPixelBuffer& Picture) const override;
     void RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, int X, int Y) override;
+    void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
     // Where the client area starts in the window: below the menu bar, 0 without one.
     int ClientTop() const { return m_ClientTop; }
+
+    // The pointer went over a child window (a button, a native control), which Qt tells the form
+    // nothing of: the surface has lost it, as on every window system.
+    void PointerOverChild() { m_Pointer.Leave(); }
 
 protected:
     bool event(QEvent* Event) override;
@@ -58,12 +64,12 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
-    void Report(QMouseEvent& Event, int Kind);
     // Sizes the window around the client area and the bar, and puts the controls' windows back
     // at their boxes.
     void PlaceClientArea();
 
     TForm& m_Form;
+    PointerFilter m_Pointer;
     QPointer<QtMainMenuPeer> m_Bar;
     int m_ClientTop = 0;
 };

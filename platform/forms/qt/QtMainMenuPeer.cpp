@@ -4,6 +4,7 @@
 #include "TMainMenu.h"
 
 #include <QAction>
+#include <QEnterEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -57,6 +58,13 @@ void QtMainMenuPeer::ShowIn(QWidget* Window)
     for (QAction* action : m_Commands)
         Window->addAction(action);
     show();
+}
+
+void QtMainMenuPeer::enterEvent(QEnterEvent* Event)
+{
+    QMenuBar::enterEvent(Event);
+    if (auto* form = dynamic_cast<QtFormPeer*>(parentWidget()))
+        form->PointerOverChild();
 }
 
 void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)

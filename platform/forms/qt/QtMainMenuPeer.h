@@ -18,6 +18,10 @@ public:
     // Moves the bar into Window, or out of every window (null), its shortcuts with it.
     void ShowIn(QWidget* Window);
 
+protected:
+    // Over the bar, the pointer has left the client area, as from the system's own menu bar.
+    void enterEvent(QEnterEvent* Event) override;
+
 private:
     void AddItem(QWidget& Menu, TMenuItem& Item);
 

@@ -2,6 +2,7 @@
 
 #include "EventDispatch.h"
 #include "PictureDecoder.h"
+#include "TForm.h"
 #include "WebBitmap.h"
 #include "WebFormPeer.h"
 #include "WebPage.h"
@@ -81,7 +82,7 @@ std::shared_ptr<const IBitmap> WebFormsBackend::LoadBitmap(const std::string& Na
 
 std::string WebFormsBackend::LowerCase(const std::string& Text) { return WebPage::LowerCase(Text); }
 
-void WebFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+void WebFormsBackend::ShowErrorBox(const std::string& Title, const ProgramText& Message)
 {
     // The window shows what it holds under the box, and nothing newer until it is closed.
     PaintIfNeeded();
@@ -105,12 +106,14 @@ int WebFormsBackend::RunEventLoop()
     return 0;
 }
 
-// Each call from the page reports what escapes the program's code as the application's loop does.
+// Each call from the page reports what escapes the program's code as the application's loop does,
+// to the sink of the form the page shows.
 void WebFormsBackend::HandleEvent(const WebPage::Event& Event)
 {
     if (!m_Running)
         return;
-    DispatchEvent([this, &Event] { Deliver(Event); });
+    IErrorSink* sink = m_Forms.empty() ? nullptr : m_Forms.front()->Form().ErrorSink();
+    DispatchEvent(sink, [this, &Event] { Deliver(Event); });
     EndLoopIfQuit();
     PaintIfNeeded();
 }

@@ -36,7 +36,7 @@ public:
     void SetApplicationIcon(const std::string& Name) override;
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
-    void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    void ShowErrorBox(const std::string& Title, const ProgramText& Message) override;
     // The system's boxes and dialogs, each waiting in its own modal loop (Win32Dialogs.cpp).
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered) override;

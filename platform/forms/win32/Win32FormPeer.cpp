@@ -32,7 +32,7 @@ void Win32FormPeer::RegisterWindowClass()
 
 Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     : m_Form(Form)
-    , m_Pointer(Form)
+    , m_Pointer(Form, m_Window)
 {
     // Until m_Window is set, the window procedure leaves the creation messages to the system.
     m_Window = CreateWindowExW(
@@ -94,8 +94,7 @@ void Win32FormPeer::BoundsChanged(const TRect&) { Place(); }
 
 void Win32FormPeer::CaptionChanged()
 {
-    const std::wstring caption = m_Form.CaptionIsUtf8() ? WideFromUtf8(m_Form.Caption())
-                                                        : WideFromProgramText(m_Form.Caption());
+    const std::wstring caption = WideFromUtf8(m_Form.Caption());
     SetWindowTextW(m_Window, caption.c_str());
 }
 
@@ -126,7 +125,7 @@ void Win32FormPeer::SetIconText(const std::string& Text)
 void Win32FormPeer::Show()
 {
     Win32Backend().ShowApplicationWindow();
-    m_Pointer.RestWhereThePointerIs(m_Window);
+    m_Pointer.RestWhereThePointerIs();
     ShowWindow(m_Window, SW_SHOW);
     SetForegroundWindow(m_Window);
     UpdateWindow(m_Window);
@@ -153,7 +152,7 @@ bool Win32FormPeer::PointerPosition(int& X, int& Y) const
     return Showing() && PtInRect(&client, at);
 }
 
-void Win32FormPeer::ShowHint(const std::string& Text, int X, int Y)
+void Win32FormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
     m_Hint.Show(m_Window, WideFromProgramText(Text), X, Y);
 }
@@ -196,7 +195,7 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
     case WM_MOUSELEAVE:
-        m_Pointer.Message(m_Window, Message, W, L);
+        m_Pointer.Message(Message, W, L);
         return 0;
     case WM_CAPTURECHANGED:
         m_Pointer.CaptureLost();
@@ -224,11 +223,6 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         }
         if (auto* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L))) {
             native->Command(HIWORD(W));
-            return 0;
-        }
-        if (HIWORD(W) == BN_CLICKED) {
-            if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
-                button->Clicked();
             return 0;
         }
         break;
