@@ -42,6 +42,9 @@ protected:
 
     FakeFormsBackend m_Backend;
 
+    // The next editor's reference, which the application clears when it goes, after the test.
+    EditorForm* m_Next = nullptr;
+
 private:
     TemporaryFolder m_Folder;
     std::unique_ptr<TApplication> m_Application;
@@ -122,8 +125,8 @@ TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
     // The next editor, after a crash: the copy offered and taken.
     EditorServices services;
     services.RecoveryPath = RecoveryPath();
-    EditorForm* next = nullptr;
-    Application->CreateForm(next, services);
+    Application->CreateForm(m_Next, services);
+    EditorForm* next = m_Next;
     next->Commands().OfferRecovery();
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
     m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
