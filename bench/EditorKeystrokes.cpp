@@ -43,7 +43,7 @@ int Run(const char* QuizPath, int Count)
     TApplication application;
     EditorForm* editor = nullptr;
     application.CreateForm(editor, EditorServices {});
-    editor->OpenFile(QuizPath);
+    editor->Commands().OpenFile(QuizPath);
     editor->ShowQuestion(3);
     application.ShowMainForm();
     if (!QTest::qWaitForWindowExposed(&QtWindowOf(*editor))) {

@@ -35,6 +35,7 @@ public:
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
+        void MenuChanged() override { }
         void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
         void Hide() override

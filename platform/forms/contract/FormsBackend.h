@@ -66,6 +66,7 @@ public:
     virtual std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button);
     virtual std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List);
     virtual std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture);
+    // A menu bar belongs to no form window until a form is given it (IFormPeer::MenuChanged).
     virtual std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu);
 
     virtual std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) = 0;

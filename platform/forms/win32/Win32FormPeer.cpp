@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TMainMenu.h"
 #include "WideText.h"
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
@@ -103,6 +104,16 @@ void Win32FormPeer::BorderChanged()
 {
     const LONG_PTR visible = GetWindowLongPtrW(m_Window, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(m_Window, GWL_STYLE, static_cast<LONG_PTR>(Style()) | visible);
+    Place();
+}
+
+void Win32FormPeer::MenuChanged()
+{
+    if (Win32MainMenuPeer* shown = Win32MainMenuPeer::Of(m_Window))
+        shown->ShowIn(nullptr);
+    if (const TMainMenu* menu = m_Form.Menu())
+        static_cast<Win32MainMenuPeer&>(menu->Peer()).ShowIn(m_Window);
+    // The system's menu is outside the client area: the window grows around it.
     Place();
 }
 
