@@ -9,18 +9,6 @@ namespace {
 IFormsBackend* Installed = nullptr;
 }
 
-std::string TFileDialog::DefaultExtension() const
-{
-    if (Filters.empty())
-        return {};
-    const std::string& line = Filters.front();
-    const size_t dot = line.find("*.");
-    if (dot == std::string::npos)
-        return {};
-    const size_t end = line.find_first_of(" ;)", dot);
-    return line.substr(dot + 2, end == std::string::npos ? std::string::npos : end - dot - 2);
-}
-
 IFormsBackend& FormsBackend()
 {
     if (Installed == nullptr) {
@@ -42,44 +30,54 @@ int64_t IFormsBackend::NowMilliseconds()
 TSize IFormsBackend::ScreenWorkArea() { return {}; }
 
 namespace {
-[[noreturn]] void Missing(const char* What)
+// A plain message: every backend's vtable holds these, the student's exe too.
+[[noreturn]] void Missing(const char* Message) { throw std::logic_error(Message); }
+}
+
+std::unique_ptr<IEditPeer> IFormsBackend::CreateEditPeer(TCustomEdit&)
 {
-    throw std::logic_error(std::string("this backend has no ") + What);
-}
+    Missing("this backend has no text field");
 }
 
-std::unique_ptr<IEditPeer> IFormsBackend::CreateEditPeer(TCustomEdit&) { Missing("text field"); }
-
-std::unique_ptr<ICaptionPeer> IFormsBackend::CreateButtonPeer(TButton&) { Missing("push button"); }
+std::unique_ptr<ICaptionPeer> IFormsBackend::CreateButtonPeer(TButton&)
+{
+    Missing("this backend has no push button");
+}
 
 std::unique_ptr<ICheckPeer> IFormsBackend::CreateRadioButtonPeer(TRadioButton&)
 {
-    Missing("radio button");
+    Missing("this backend has no radio button");
 }
 
-std::unique_ptr<IListPeer> IFormsBackend::CreateListBoxPeer(TListBox&) { Missing("list"); }
+std::unique_ptr<IListPeer> IFormsBackend::CreateListBoxPeer(TListBox&)
+{
+    Missing("this backend has no list");
+}
 
 std::unique_ptr<IWindowPeer> IFormsBackend::CreateFormPicturePeer(TFormPicture&)
 {
-    Missing("form picture");
+    Missing("this backend has no form picture");
 }
 
-std::unique_ptr<IMenuPeer> IFormsBackend::CreateMainMenuPeer(TMainMenu&) { Missing("menu bar"); }
+std::unique_ptr<IMenuPeer> IFormsBackend::CreateMainMenuPeer(TMainMenu&)
+{
+    Missing("this backend has no menu bar");
+}
 
 void IFormsBackend::AskQuestion(
     const TForm&, const std::string&, const std::string&, std::function<void(TQuestionAnswer)>)
 {
-    Missing("question box");
+    Missing("this backend has no question box");
 }
 
 void IFormsBackend::ShowMessage(
     const TForm&, const std::string&, const std::string&, std::function<void()>)
 {
-    Missing("message box");
+    Missing("this backend has no message box");
 }
 
 void IFormsBackend::AskFileName(
     const TForm&, const TFileDialog&, std::function<void(const std::string&)>)
 {
-    Missing("file dialog");
+    Missing("this backend has no file dialog");
 }

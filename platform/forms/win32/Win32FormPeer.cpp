@@ -7,8 +7,6 @@
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
-#include "Win32MainMenuPeer.h"
-#include "Win32NativeWindow.h"
 
 namespace {
 constexpr wchar_t FormClass[] = L"QuizForm";
@@ -205,16 +203,11 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         break;
     }
     case WM_COMMAND:
-        if (L == 0) {
-            // A menu item or its shortcut.
-            if (auto* menu = Win32MainMenuPeer::Of(m_Window); menu && menu->Chosen(LOWORD(W)))
-                return 0;
-            break;
-        }
-        if (auto* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L))) {
-            native->Command(HIWORD(W));
+        // The menu's and the native controls', made by the controls' backend.
+        if (Win32Backend().NativeCommand(m_Window, W, L))
             return 0;
-        }
+        if (L == 0)
+            break;
         if (HIWORD(W) == BN_CLICKED) {
             if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
                 button->Clicked();
