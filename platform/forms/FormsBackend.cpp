@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace {
 IFormsBackend* Installed = nullptr;
@@ -28,56 +27,3 @@ int64_t IFormsBackend::NowMilliseconds()
 }
 
 TSize IFormsBackend::ScreenWorkArea() { return {}; }
-
-namespace {
-// A plain message: every backend's vtable holds these, the student's exe too.
-[[noreturn]] void Missing(const char* Message) { throw std::logic_error(Message); }
-}
-
-std::unique_ptr<IEditPeer> IFormsBackend::CreateEditPeer(TCustomEdit&)
-{
-    Missing("this backend has no text field");
-}
-
-std::unique_ptr<ICaptionPeer> IFormsBackend::CreateButtonPeer(TButton&)
-{
-    Missing("this backend has no push button");
-}
-
-std::unique_ptr<ICheckPeer> IFormsBackend::CreateRadioButtonPeer(TRadioButton&)
-{
-    Missing("this backend has no radio button");
-}
-
-std::unique_ptr<IListPeer> IFormsBackend::CreateListBoxPeer(TListBox&)
-{
-    Missing("this backend has no list");
-}
-
-std::unique_ptr<IWindowPeer> IFormsBackend::CreateFormPicturePeer(TFormPicture&)
-{
-    Missing("this backend has no form picture");
-}
-
-std::unique_ptr<IMenuPeer> IFormsBackend::CreateMainMenuPeer(TMainMenu&)
-{
-    Missing("this backend has no menu bar");
-}
-
-void IFormsBackend::AskQuestion(
-    const TForm&, const std::string&, const std::string&, std::function<void(TQuestionAnswer)>)
-{
-    Missing("this backend has no question box");
-}
-
-void IFormsBackend::ShowMessage(
-    const TForm&, const std::string&, const std::string&, std::function<void()>)
-{
-    Missing("this backend has no message box");
-}
-
-void IFormsBackend::AskFileName(
-    const TForm&, const TFileDialog&, std::function<void(const std::string&)>)
-{
-    Missing("this backend has no file dialog");
-}

@@ -12,8 +12,14 @@
 
 #include "QtBackend.h"
 
-class QtControlsBackend final : public QtFormsBackend {
+// Installs itself as the controls' backend (InstallControlsBackend) for its lifetime.
+class QtControlsBackend final : public QtFormsBackend, public IControlsBackend {
 public:
+    QtControlsBackend() { InstallControlsBackend(this); }
+    ~QtControlsBackend() override { InstallControlsBackend(nullptr); }
+    QtControlsBackend(const QtControlsBackend&) = delete;
+    QtControlsBackend& operator=(const QtControlsBackend&) = delete;
+
     std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
     std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;

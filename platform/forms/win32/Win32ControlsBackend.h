@@ -12,8 +12,14 @@
 
 #include "Win32Backend.h"
 
-class Win32ControlsBackend final : public Win32FormsBackend {
+// Installs itself as the controls' backend (InstallControlsBackend) for its lifetime.
+class Win32ControlsBackend final : public Win32FormsBackend, public IControlsBackend {
 public:
+    Win32ControlsBackend() { InstallControlsBackend(this); }
+    ~Win32ControlsBackend() override { InstallControlsBackend(nullptr); }
+    Win32ControlsBackend(const Win32ControlsBackend&) = delete;
+    Win32ControlsBackend& operator=(const Win32ControlsBackend&) = delete;
+
     std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
     std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
