@@ -1,6 +1,7 @@
 // From a keystroke in an answer of the editor to its window repainted, with the student's window
-// following it and with that switched off, in one run: the median and the 99th percentile of each,
-// and their ratios. Run it under Xvfb (bench/editor-keystrokes.sh) or any display.
+// following it and with that switched off, in one run: each keystroke's milliseconds on a line of
+// its own, "live MS" or "off MS". bench/editor-keystrokes.sh runs it under an Xvfb of its own and
+// works out the medians, the 99th percentiles and their ratios.
 #include "EditorForm.h"
 #include "ProgramEntry.h"
 #include "QtFormPeer.h"
@@ -37,13 +38,6 @@ std::vector<double> TimeKeystrokes(EditorForm& Editor, int Count)
     return times;
 }
 
-double Percentile(std::vector<double> Times, double Fraction)
-{
-    std::sort(Times.begin(), Times.end());
-    const auto at = static_cast<size_t>(Fraction * static_cast<double>(Times.size() - 1) + 0.5);
-    return Times[at];
-}
-
 int Run(const char* QuizPath, int Count)
 {
     TApplication application;
@@ -61,13 +55,10 @@ int Run(const char* QuizPath, int Count)
     const std::vector<double> live = TimeKeystrokes(*editor, Count);
     editor->SetLivePreview(false);
     const std::vector<double> off = TimeKeystrokes(*editor, Count);
-    const double liveMedian = Percentile(live, 0.5), live99 = Percentile(live, 0.99);
-    const double offMedian = Percentile(off, 0.5), off99 = Percentile(off, 0.99);
-    std::printf("keystrokes: %d each\n", Count);
-    std::printf("preview live: median %.2f ms, 99th percentile %.2f ms\n", liveMedian, live99);
-    std::printf("preview off:  median %.2f ms, 99th percentile %.2f ms\n", offMedian, off99);
-    std::printf("ratio live/off: median %.2f, 99th percentile %.2f\n", liveMedian / offMedian,
-        live99 / off99);
+    for (const double time : live)
+        std::printf("live %.4f\n", time);
+    for (const double time : off)
+        std::printf("off %.4f\n", time);
     return 0;
 }
 }

@@ -1,6 +1,8 @@
 // Runs quiz and its yardsticks in turn, each started fresh with the first-frame probe asked to
-// report and quit, and prints the medians of start-up to first frame and of peak memory, with
-// the median and quartiles of the ratios of each round's quiz run to each yardstick's run.
+// report and quit, and prints each round's start-up to first frame and peak memory of every
+// program on standard output: a line of the programs' names, then one line a round, each program's
+// milliseconds and KiB in the order named. What happened (rounds measured, a program that gave no
+// frame) goes to standard error. bench/startup.sh works out the medians and the paired ratios.
 // Always exits 0: the figures are for reading, not for failing a build.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -104,29 +106,15 @@ RunResult RunOnce(const std::string& Program, const std::string& Folder)
     return result;
 }
 
-double Quantile(std::vector<double> Values, double Fraction)
-{
-    if (Values.empty())
-        return 0;
-    std::sort(Values.begin(), Values.end());
-    const double at = Fraction * static_cast<double>(Values.size() - 1);
-    const auto below = static_cast<size_t>(at);
-    const size_t above = std::min(below + 1, Values.size() - 1);
-    const double part = at - static_cast<double>(below);
-    return Values[below] * (1 - part) + Values[above] * part;
-}
-
-double Median(const std::vector<double>& Values) { return Quantile(Values, 0.5); }
-
 void Fail(const std::string& Name, const RunResult& Result)
 {
-    std::printf("  %s gave no first frame; its stderr:\n%s\n", Name.c_str(), Result.Output.c_str());
+    std::fprintf(
+        stderr, "  %s gave no first frame; its stderr:\n%s\n", Name.c_str(), Result.Output.c_str());
 }
 
 struct Program {
     std::string Name;
     std::string Path;
-    std::vector<double> Ms, KiB;
 };
 
 // The child changes folder before it starts the program, so every path is made absolute first.
@@ -171,10 +159,9 @@ int main(int argc, char* argv[])
         const std::string entry = argv[i];
         const size_t equals = entry.find('=');
         if (equals == std::string::npos)
-            programs.push_back({ entry, Absolute(entry), {}, {} });
+            programs.push_back({ entry, Absolute(entry) });
         else
-            programs.push_back(
-                { entry.substr(0, equals), Absolute(entry.substr(equals + 1)), {}, {} });
+            programs.push_back({ entry.substr(0, equals), Absolute(entry.substr(equals + 1)) });
     }
 
     for (int i = 0; i < WarmUpRounds; ++i) {
@@ -183,14 +170,16 @@ int main(int argc, char* argv[])
             // A program that shows no frame now (an error box, no display) would only time out
             // again.
             if (!run.Ok) {
-                std::printf("== %s: not measured\n", environment.c_str());
+                std::fprintf(stderr, "== %s: not measured\n", environment.c_str());
                 Fail(program.Name, run);
                 return 0;
             }
         }
     }
-    std::vector<std::vector<double>> timeRatios(programs.size()), memoryRatios(programs.size());
-    int failed = 0;
+    for (size_t p = 0; p < programs.size(); ++p)
+        std::printf("%s%s", p == 0 ? "" : " ", programs[p].Name.c_str());
+    std::printf("\n");
+    int measured = 0, failed = 0;
     for (int i = 0; i < rounds; ++i) {
         std::vector<RunResult> results(programs.size());
         for (const size_t which : RoundOrder(programs.size(), i))
@@ -207,37 +196,15 @@ int main(int argc, char* argv[])
             ++failed;
             continue;
         }
-        for (size_t p = 0; p < programs.size(); ++p) {
-            programs[p].Ms.push_back(results[p].StartupMs);
-            programs[p].KiB.push_back(static_cast<double>(results[p].PeakKiB));
-            timeRatios[p].push_back(results[0].StartupMs / results[p].StartupMs);
-            memoryRatios[p].push_back(
-                static_cast<double>(results[0].PeakKiB) / static_cast<double>(results[p].PeakKiB));
-        }
+        ++measured;
+        for (size_t p = 0; p < programs.size(); ++p)
+            std::printf("%s%.3f %ld", p == 0 ? "" : " ", results[p].StartupMs, results[p].PeakKiB);
+        std::printf("\n");
+        std::fflush(stdout);
     }
-
-    std::printf("== %s: %zu rounds measured, %d failed (order rotated each round, after %d "
-                "warm-up rounds)\n",
-        environment.c_str(), programs[0].Ms.size(), failed, WarmUpRounds);
-    if (programs[0].Ms.empty())
-        return 0;
-    std::printf("  %-30s", "median");
-    for (const Program& program : programs)
-        std::printf(" %18s", program.Name.c_str());
-    std::printf("\n  %-30s", "start-up to first frame (ms)");
-    for (const Program& program : programs)
-        std::printf(" %18.1f", Median(program.Ms));
-    std::printf("\n  %-30s", "peak memory, max RSS (KiB)");
-    for (const Program& program : programs)
-        std::printf(" %18.0f", Median(program.KiB));
-    std::printf("\n");
-    for (size_t p = 1; p < programs.size(); ++p) {
-        const std::string pair = programs[0].Name + " / " + programs[p].Name;
-        std::printf("  %-36s time %.3f (quartiles %.3f-%.3f)   memory %.3f (quartiles %.3f-%.3f)\n",
-            pair.c_str(), Median(timeRatios[p]), Quantile(timeRatios[p], 0.25),
-            Quantile(timeRatios[p], 0.75), Median(memoryRatios[p]), Quantile(memoryRatios[p], 0.25),
-            Quantile(memoryRatios[p], 0.75));
-    }
-    std::printf("  (ratio: median over the rounds of that round's two runs)\n");
+    std::fprintf(stderr,
+        "== %s: %d rounds measured, %d failed (order rotated each round, after %d warm-up "
+        "rounds)\n",
+        environment.c_str(), measured, failed, WarmUpRounds);
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the engine benchmark and prints the figures quoted in the README: DecodeLine against
-# memcpy on 1 MiB lines, the time of a 64 MiB line against an 8 MiB one, and the read calls of
-# the 64 MiB read under strace. Exits 1 when a figure misses its bound.
+# Runs the engine benchmark and prints the figures quoted in docs/performance.md: DecodeLine
+# against memcpy on 1 MiB lines, the time of a 64 MiB line against an 8 MiB one, and the read
+# calls of the 64 MiB read under strace. Exits 1 when a figure misses its bound.
 #
 #   bash bench/engine-figures.sh [build-dir]
 #
@@ -10,6 +10,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/bench/figures.sh"
 build=${1:-$root/build-bench}
 bench=$build/bench/engine_benchmark
 if [ ! -x "$bench" ]; then
@@ -45,7 +46,7 @@ fastest() {
 }
 # rate SECONDS BYTES: MiB per second.
 rate() { awk -v s="$1" -v b="$2" 'BEGIN { printf "%.0f MiB/s", b / s / 1048576 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+ratio() { LC_ALL=C printf '%.3f' "$(bench_ratio "$1" "$2")"; }
 holds() { awk -v value="$1" -v op="$2" -v bound="$3" \
   'BEGIN { exit !((op == ">=") ? value >= bound : value <= bound) }'; }
 

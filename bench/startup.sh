@@ -8,6 +8,7 @@
 # ratio of one build to the other.
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/bench/figures.sh"
 build=${1:-$root/build}
 runs=${2:-20}
 other=${3:-}
@@ -32,12 +33,8 @@ for program in "$build/quiz" "$build/bench/minimal_window" "$build/bench/same_fr
 done
 
 work=$(mktemp -d /tmp/quiz-startup.XXXXXX)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  bench_stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,37 +59,43 @@ echo "quiz: $build/quiz   rounds: $runs${other:+   other quiz: $other/quiz}"
 echo "floor faces: ${FLOOR_SERIF_FAMILY:-?} / ${FLOOR_SANS_FAMILY:-?} / ${FLOOR_CREDIT_FAMILY:-?}"
 load() { echo "  load average: $(uptime | sed 's/.*load average: //')"; }
 
-# A display number nobody holds, and a bounded wait for the server to answer.
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-if [ -n "$display" ] && command -v Xvfb >/dev/null; then
-  Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  ready=no
-  for _ in $(seq 100); do
-    if timeout 2 xdpyinfo -display "$display" >/dev/null 2>&1; then ready=yes; break; fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+# measure ENVIRONMENT: the driver's rounds in the environment set up around it, then the medians
+# of each program's figures and the paired ratios of quiz to each of the others.
+measure() {
+  local samples=$work/samples rows=$work/rows names p
+  "$driver" "$1" "$runs" "$work" "${programs[@]}" >"$samples"
+  read -r -a names <"$samples" || return 0
+  tail -n +2 "$samples" >"$rows"
+  [ -s "$rows" ] || return 0
+  local LC_ALL=C
+  printf '  %-30s' median
+  printf ' %18s' "${names[@]}"
+  printf '\n  %-30s' "start-up to first frame (ms)"
+  for p in "${!names[@]}"; do printf ' %18.1f' "$(bench_column $((2 * p + 1)) <"$rows" | bench_median)"; done
+  printf '\n  %-30s' "peak memory, max RSS (KiB)"
+  for p in "${!names[@]}"; do printf ' %18.0f' "$(bench_column $((2 * p + 2)) <"$rows" | bench_median)"; done
+  printf '\n'
+  local time time_low time_high memory memory_low memory_high
+  for ((p = 1; p < ${#names[@]}; ++p)); do
+    read -r time time_low time_high < <(bench_paired_ratio 1 $((2 * p + 1)) <"$rows")
+    read -r memory memory_low memory_high < <(bench_paired_ratio 2 $((2 * p + 2)) <"$rows")
+    printf '  %-36s time %.3f (quartiles %.3f-%.3f)   memory %.3f (quartiles %.3f-%.3f)\n' \
+      "${names[0]} / ${names[p]}" "$time" "$time_low" "$time_high" "$memory" "$memory_low" "$memory_high"
   done
-  if [ "$ready" = yes ]; then
-    load
-    env -u QT_QPA_PLATFORM DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-      "$driver" "Xvfb ($display, 1280x1024x24, no window manager)" "$runs" "$work" "${programs[@]}"
-  else
-    echo "== Xvfb: the server did not come up within 10 s; skipped"
-    cat "$work/xvfb.log"
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
+  echo "  (ratio: median over the rounds of that round's two runs)"
+}
+
+# A display of its own, on a number no one else holds.
+if bench_start_xvfb -screen 0 1280x1024x24 -dpi 96 -nolisten tcp; then
+  load
+  QT_QPA_PLATFORM=xcb measure "Xvfb ($DISPLAY, 1280x1024x24, no window manager)"
+  bench_stop_xvfb
+  unset DISPLAY
 else
-  echo "== Xvfb: not installed or no free display; skipped"
+  echo "== Xvfb: not installed, or the server did not come up within 10 s; skipped"
 fi
 
 load
-env -u DISPLAY QT_QPA_PLATFORM=offscreen \
-  "$driver" "offscreen (QT_QPA_PLATFORM=offscreen)" "$runs" "$work" "${programs[@]}"
+(unset DISPLAY; QT_QPA_PLATFORM=offscreen measure "offscreen (QT_QPA_PLATFORM=offscreen)")
 load
 exit 0

@@ -2,18 +2,14 @@
 // Load to first frame of two pages in headless Chromium, opened from file:// in turn, the order
 // swapped every round: the page quizpack web writes for the sample and a plain page drawing the
 // same first frame in JavaScript. The time is the page's own "quiz-first-frame" mark from the
-// start of its navigation. Prints the medians and the median of the paired ratios.
+// start of its navigation. Prints one line a round, the two pages' times in milliseconds, quiz
+// page first; bench/web-startup.sh works out the medians and the paired ratio.
 // Usage: node bench/web-startup.js QUIZ_PAGE PLAIN_PAGE ROUNDS
 const { chromium } = require("playwright-core");
 const { execFileSync } = require("node:child_process");
 
 const [quizPage, plainPage, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 20);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 async function firstFrame(context, file) {
   const page = await context.newPage();
@@ -34,20 +30,16 @@ async function firstFrame(context, file) {
   // One load of each first, so that neither pays for the browser's own warm-up.
   await firstFrame(context, quizPage);
   await firstFrame(context, plainPage);
-  const quiz = [];
-  const plain = [];
   for (let round = 0; round < rounds; ++round) {
+    let quiz, plain;
     if (round % 2 === 0) {
-      quiz.push(await firstFrame(context, quizPage));
-      plain.push(await firstFrame(context, plainPage));
+      quiz = await firstFrame(context, quizPage);
+      plain = await firstFrame(context, plainPage);
     } else {
-      plain.push(await firstFrame(context, plainPage));
-      quiz.push(await firstFrame(context, quizPage));
+      plain = await firstFrame(context, plainPage);
+      quiz = await firstFrame(context, quizPage);
     }
+    console.log(`${quiz} ${plain}`);
   }
   await browser.close();
-  const ratios = quiz.map((q, i) => q / plain[i]);
-  console.log(`first frame, median of ${rounds}: quiz page ${median(quiz).toFixed(1)} ms, ` +
-    `plain page ${median(plain).toFixed(1)} ms`);
-  console.log(`paired ratio quiz / plain: ${median(ratios).toFixed(2)} (goal at most 1.5)`);
 })();

@@ -6,6 +6,7 @@
 # Usage: bench/web-startup.sh [build folder (default build)] [rounds (default 20)]; exits 0.
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/bench/figures.sh"
 build=${1:-$root/build}
 rounds=${2:-20}
 work=$(mktemp -d /tmp/quiz-web-startup.XXXXXX)
@@ -17,5 +18,14 @@ fi
 bytes=$(stat -c %s "$work/quiz.html")
 echo "quizpack web examples/test.txt: $bytes bytes ($((bytes / 1024)) KiB, $((bytes / 1000)) KB; goal at most 400 KB)"
 stat -c %s "$root/build-web/program/quiz.wasm" 2>/dev/null | xargs printf "  of it the program's WebAssembly, in Base64: %s bytes before\n"
-(cd "$root" && node bench/web-startup.js "$work/quiz.html" "$root/bench/SameFramePage.html" "$rounds") || true
+(cd "$root" && node bench/web-startup.js "$work/quiz.html" "$root/bench/SameFramePage.html" "$rounds") \
+  >"$work/pairs" || true
+measured=$(wc -l <"$work/pairs")
+[ "$measured" -gt 0 ] || exit 0
+export LC_ALL=C
+printf 'first frame, median of %d: quiz page %.1f ms, plain page %.1f ms\n' "$measured" \
+  "$(bench_column 1 <"$work/pairs" | bench_median)" "$(bench_column 2 <"$work/pairs" | bench_median)"
+read -r ratio ratio_low ratio_high <<<"$(bench_paired_ratio 1 2 <"$work/pairs")"
+printf 'paired ratio quiz / plain: %.2f (quartiles %.2f-%.2f; goal at most 1.5)\n' "$ratio" \
+  "$ratio_low" "$ratio_high"
 exit 0

@@ -26,6 +26,7 @@ for program in "$quiz" "$bare" ${other:+"$other"}; do
   fi
 done
 source "$root/scripts/wine-env"
+source "$root/bench/figures.sh"
 work=$(mktemp -d /tmp/quiz-windows-startup.XXXXXX)
 trap 'quiz_wine_stop; rm -rf "$work"' EXIT
 quiz_wine_start "$build"
@@ -61,13 +62,12 @@ for i in $(seq "$runs"); do
   [ -n "$q" ] && [ -n "$b" ] && echo "$q $b" >>"$work/pairs"
   [ -n "$o" ] && [ -n "$q" ] && echo "$q $o" >>"$work/others"
 done
-median() { LC_ALL=C sort -g | LC_ALL=C awk '{ v[NR] = $1 } END { if (NR == 0) print 0; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 measured=$(wc -l <"$work/pairs")
 echo "== Wine $(wine --version 2>/dev/null) on Xvfb ($DISPLAY), warm wineserver: $measured of $runs pairs measured, alternating, after 2 warm-up runs each"
 if [ "$measured" -gt 0 ]; then
-  quiz_ms=$(LC_ALL=C awk '{ print $1 }' "$work/pairs" | median)
-  bare_ms=$(LC_ALL=C awk '{ print $2 }' "$work/pairs" | median)
-  ratio=$(LC_ALL=C awk '{ print $1 / $2 }' "$work/pairs" | median)
+  quiz_ms=$(bench_column 1 <"$work/pairs" | bench_median)
+  bare_ms=$(bench_column 2 <"$work/pairs" | bench_median)
+  read -r ratio _ <<<"$(bench_paired_ratio 1 2 <"$work/pairs")"
   LC_ALL=C printf '  %-34s %10s %16s %8s\n' median quiz.exe bare_window.exe ratio
   LC_ALL=C printf '  %-34s %10.1f %16.1f %8.3f\n' "launch to first frame (ms)" "$quiz_ms" "$bare_ms" "$ratio"
   echo "  (ratio: median over the pairs of quiz.exe / bare_window.exe)"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot of the quiz editor: quizedit on examples/test.txt, question 3
+# Takes the documents' screenshot of the quiz editor: quizedit on examples/test.txt, question 3
 # chosen, under a private Xvfb, in the language of the locale given (ru_RU.UTF-8 by default, from
 # the build's test locales). Needs xvfb, xdotool, imagemagick and a build in build/.
 # Usage: docs/make-editor-screenshot.sh [OUTPUT.png] [LOCALE]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots from the real program: question 1 and each result face, played on
-# examples/test under a private Xvfb with the pointer driven by xdotool.
+# Takes the documents' screenshots from the real program: question 1 and each result face,
+# played on examples/test under a private Xvfb with the pointer driven by xdotool.
 # Needs: xvfb, xdotool, imagemagick (apt-get install xvfb xdotool imagemagick), and a build in build/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

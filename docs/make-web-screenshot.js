@@ -1,5 +1,5 @@
 "use strict";
-// Takes the README's screenshot of the page quizpack web writes: question 1 of examples/test
+// Takes the documents' screenshot of the page quizpack web writes: question 1 of examples/test
 // with the right answer chosen and the next strip hovered, as docs/question.png shows the
 // desktop window, the page's frame and caption included, in headless Chromium.
 // Usage: node docs/make-web-screenshot.js [page carrying examples/test (default: the web

@@ -99,9 +99,9 @@ void TForm1::BitBtn1Click(TObject*)
 void TForm1::CreateAnswerLabels()
 {
     for (int32_t i = 1; i <= AnswersPerQuestion; ++i) {
-        auto* label = new TLabel(Form1);
+        auto* label = new TLabel(this);
         AnswerLabels.at(static_cast<size_t>(i - 1)) = label;
-        SetParent(*label, *Form1);
+        SetParent(*label, *this);
         label->SetLeft(AnswerLabelLeft);
         label->SetTop(AnswerLabelTop(i));
         label->SetWidth(AnswerLabelWidth);

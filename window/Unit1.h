@@ -63,5 +63,7 @@ private:
     QuizState Quiz;
 };
 
-// The one test window, set as soon as it exists, before its description is loaded.
+// The program's one test window, set by its start-up as soon as it exists, before its description
+// is loaded. The window itself never reads it, so a window made elsewhere (StudentWindowHost) is
+// as whole as this one.
 extern TForm1* Form1;

@@ -2,8 +2,8 @@
 
 #include "FormDescription.h"
 
-// What a form's window frame shows, from its border style and border icons; both backends build
-// their frame from this alone.
+// What a form's window frame shows, from its border style and border icons; every backend builds
+// its frame from this alone.
 struct FormFrame {
     // A caption bar and a frame (bsNone: neither).
     bool Caption = false;

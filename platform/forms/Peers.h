@@ -20,13 +20,15 @@
 //   button (the second press of a double click is the DoubleClick, not a Press); a left press
 //   captures the pointer until the left release, so that movements outside the window still come
 //   (the right and middle buttons capture nothing); a Leave when the pointer leaves the client
-//   area, held back while captured and sent right after a captured release outside it.
+//   area, held back while captured and sent right after a captured release outside it. A form
+//   peer keeps these by feeding its window system's raw input to a PointerFilter, which reports.
 // - Close (form peers, TForm::CloseRequested): the user asked the window to close (its frame's
 //   close button, the system menu, the taskbar). The peer only reports it: the form hides the
 //   window and the application decides whether the event loop ends.
 // - Keys (TForm::KeyPressed): Tab and Shift+Tab from the form's window or a control's window, and
 //   whenever the window system itself wants the focus moved on (it answers whether a tab stop
-//   took it); Enter from a focused button's window (TBitBtn::KeyPressed). Space on a focused
+//   took it); Enter from a focused windowed control's window (TControl::KeyPressed, which a
+//   button takes and presses itself with; any other leaves it to the window). Space on a focused
 //   button is the button window's own, as the system's push button has it: pushed while Space is
 //   held, a click reported on release.
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus

@@ -1,12 +1,8 @@
 #include "TApplication.h"
 
-#include "EventDispatch.h"
-#include "Exception.h"
 #include "FormsBackend.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <new>
 
 TApplication* Application = nullptr;
 
@@ -40,13 +36,6 @@ std::string ApplicationTitleFromPath(
     return name.substr(0, first) + LowerCase(name.substr(first));
 }
 
-std::string WithFullStop(std::string Message)
-{
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
-        Message += '.';
-    return Message;
-}
-
 TApplication::TApplication()
     : ErrorReport([](const std::string& Title, const std::string& Message) {
         FormsBackend().ShowErrorBox(Title, Message);
@@ -61,6 +50,9 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
+    // No one reaches a form through its reference while it goes.
+    for (const auto& clear : m_References)
+        clear();
     m_Forms.clear();
     if (Application == this)
         Application = nullptr;
@@ -71,13 +63,13 @@ void TApplication::Initialize() { }
 void TApplication::AddForm(TForm& Form)
 {
     m_Forms.emplace_back(&Form);
+    Form.SetErrorSink(this);
     if (m_MainForm == nullptr) {
         m_MainForm = &Form;
         // The text a taskbar or window list shows for the program; the caption stays the form's.
         Form.FormPeer().SetIconText(m_Title);
     }
-    DispatchEvent([&Form] { Form.LoadDescription(Form.StoredDescription()); });
-    Form.DoCreate();
+    Form.CreateFromDescription();
 }
 
 void TApplication::ShowMainForm()
@@ -100,32 +92,4 @@ void TApplication::FormClosed(TForm& Form)
         FormsBackend().QuitEventLoop();
 }
 
-void TApplication::ShowException(const std::exception& Error)
-{
-    std::string message;
-    if (const auto* own = dynamic_cast<const Exception*>(&Error))
-        message = own->Message();
-    else if (dynamic_cast<const std::bad_alloc*>(&Error))
-        message = "Out of memory";
-    else
-        message = Error.what();
-    ErrorReport(m_Title, WithFullStop(message));
-}
-
-void DispatchEvent(const std::function<void()>& Callback)
-{
-    try {
-        Callback();
-    } catch (const std::exception& error) {
-        if (Application != nullptr) {
-            Application->ShowException(error);
-        } else {
-            // Not fprintf, which on Windows brings a whole printf into every program.
-            std::fputs(error.what(), stderr);
-            std::fputc('\n', stderr);
-        }
-    } catch (...) {
-        if (Application != nullptr)
-            Application->ShowException(Exception("Unknown exception"));
-    }
-}
+void TApplication::ReportError(const std::string& Message) { ErrorReport(m_Title, Message); }

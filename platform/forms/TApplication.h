@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ErrorSink.h"
 #include "TForm.h"
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,12 +10,12 @@
 #include <vector>
 
 // The program's application object: its title (from the program file's name), its icon, its
-// forms, the message loop, and the error report that every exception leaving the program's code
-// reaches. The toolkit must have been started (StartToolkit) before it is made.
-class TApplication {
+// forms, the message loop, and the error sink of its forms: every exception leaving their code is
+// reported in its error box. The toolkit must have been started (StartToolkit) before it is made.
+class TApplication final : public IErrorSink {
 public:
     TApplication();
-    ~TApplication();
+    ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -23,13 +23,18 @@ public:
     const std::string& Title() const { return m_Title; }
 
     void Initialize();
-    // Makes the form, sets Reference to it, loads its description, then runs its OnCreate.
-    // The first form made is the main form; the application owns every form.
+    // Makes the form, sets Reference to it, loads its description, then runs its OnCreate, the
+    // form reporting to this application. The first form made is the main form; the application
+    // owns every form, and sets Reference back to null when it destroys them.
     template <typename FormClass, typename... Arguments>
     void CreateForm(FormClass*& Reference, Arguments&&... FormArguments)
     {
         auto* form = new FormClass(std::forward<Arguments>(FormArguments)...);
         Reference = form;
+        m_References.emplace_back([&Reference, form] {
+            if (Reference == form)
+                Reference = nullptr;
+        });
         AddForm(*form);
     }
     TForm* MainForm() const { return m_MainForm; }
@@ -40,8 +45,8 @@ public:
     // A form was closed: the event loop ends when it is the main form.
     void FormClosed(TForm& Form);
 
-    // Reports an exception that left the program's code; the program goes on.
-    void ShowException(const std::exception& Error);
+    // A report of one of its forms, shown through ErrorReport under the title; the program goes on.
+    void ReportError(const std::string& Message) override;
 
     // Shows one error: a modal box with the stop icon, one OK button, Title (UTF-8) as its
     // caption, Message in the locale's 8-bit code page. Tests replace it to record the reports
@@ -53,6 +58,7 @@ private:
 
     std::string m_Title;
     std::vector<std::unique_ptr<TForm>> m_Forms;
+    std::vector<std::function<void()>> m_References;
     TForm* m_MainForm = nullptr;
 };
 
@@ -63,6 +69,3 @@ extern TApplication* Application;
 // its first full stop, every character after the first through LowerCase.
 std::string ApplicationTitleFromPath(const std::string& ProgramPath,
     const std::function<std::string(const std::string&)>& LowerCase);
-
-// The message as the error box shows it: a full stop added when its last byte sorts after ".".
-std::string WithFullStop(std::string Message);

@@ -1,11 +1,10 @@
 #include "TBitBtn.h"
 
-#include "EventDispatch.h"
 #include "FormsBackend.h"
 #include "TForm.h"
 
 TBitBtn::TBitBtn(TForm* Owner)
-    : TControl(Owner)
+    : TButtonControl(Owner)
 {
     m_Font.OnChange = [this] { Invalidate(); };
     SetWindowPeer(FormsBackend().CreateBitBtnPeer(*this));
@@ -58,20 +57,4 @@ ButtonFace TBitBtn::Face(ITextMeasurer& Measurer) const
             (Measurer.LineHeight(m_Font) + SubPixels - 1) / SubPixels };
     return LayOutButtonFace({ Width(), Height() }, text, { m_Glyph.Width(), m_Glyph.Height() },
         m_Layout, m_Spacing, m_Margin);
-}
-
-void TBitBtn::KeyPressed(TKey Key)
-{
-    if (Key == TKey::Enter)
-        Click();
-    else if (Parent() != nullptr)
-        Parent()->KeyPressed(Key);
-}
-
-void TBitBtn::Click()
-{
-    DispatchEvent([this] {
-        if (OnClick)
-            OnClick(this);
-    });
 }

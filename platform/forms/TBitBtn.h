@@ -2,7 +2,7 @@
 
 #include "ButtonFace.h"
 #include "TBitmap.h"
-#include "TControl.h"
+#include "TButtonControl.h"
 #include "TFont.h"
 #include "TextLayout.h"
 
@@ -13,7 +13,7 @@
 // glyph's bottom-left colour is see-through. Tab gives it the focus once it is enabled; Space and
 // Enter press it. It is a window of its own; while disabled it takes no pointer input, so
 // movements over it reach the form.
-class TBitBtn : public TControl {
+class TBitBtn : public TButtonControl {
 public:
     explicit TBitBtn(TForm* Owner);
 
@@ -36,15 +36,6 @@ public:
     TextLine ShownCaption() const { return ResolveAccelChars(m_Caption); }
     // Where the caption and the glyph go in the button's box, the caption measured by Measurer.
     ButtonFace Face(ITextMeasurer& Measurer) const;
-    bool Windowless() const override { return false; }
-    bool TabStop() const override { return true; }
-
-    // The button was pressed (by the pointer or the keyboard): runs OnClick.
-    void Click();
-    // A key from the peer while the button has the focus: Enter presses it.
-    void KeyPressed(TKey Key);
-
-    TNotifyEvent OnClick;
 
 private:
     std::string m_Caption;

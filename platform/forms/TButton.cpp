@@ -1,10 +1,9 @@
 #include "TButton.h"
 
-#include "EventDispatch.h"
 #include "FormsBackend.h"
 
 TButton::TButton(TForm* Owner)
-    : TControl(Owner)
+    : TButtonControl(Owner)
 {
     SetWindowPeer(FormsBackend().CreateButtonPeer(*this));
 }
@@ -15,12 +14,4 @@ void TButton::SetCaption(const std::string& Caption)
         return;
     m_Caption = Caption;
     static_cast<ICaptionPeer&>(*WindowPeer()).CaptionChanged();
-}
-
-void TButton::Click()
-{
-    DispatchEvent([this] {
-        if (OnClick)
-            OnClick(this);
-    });
 }

@@ -109,3 +109,10 @@ void TControl::DoubleClick(TMouseButton, TShiftState, int, int) { }
 void TControl::MouseEnter(int, int) { }
 
 void TControl::MouseLeave() { }
+
+bool TControl::KeyPressed(TKey Key)
+{
+    if (m_Parent == nullptr || (Key != TKey::Tab && Key != TKey::ShiftTab))
+        return false;
+    return m_Parent->KeyPressed(Key);
+}

@@ -60,6 +60,9 @@ public:
     virtual void DoubleClick(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseEnter(int X, int Y);
     virtual void MouseLeave();
+    // A key from the control's window while it has the focus; true when it was taken. Tab and
+    // Shift+Tab go to the form's tab walk from every control.
+    virtual bool KeyPressed(TKey Key);
 
 protected:
     // Called once the control has a parent, to take what it follows of the parent.

@@ -27,7 +27,7 @@ void TCustomEdit::TextEdited(const std::string& Text)
     if (m_Text == Text)
         return;
     m_Text = Text;
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnChange)
             OnChange(this);
     });

@@ -102,7 +102,7 @@ void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
 {
     if (Receiver == nullptr) {
         if (Report.Kind == TPointerKind::Move)
-            DispatchEvent([this, &Report] {
+            DispatchEvent(*this, [this, &Report] {
                 if (OnMouseMove)
                     OnMouseMove(this, Report.Shift, Report.X, Report.Y);
             });
@@ -131,10 +131,16 @@ void TForm::Deliver(TControl* Receiver, const TPointerReport& Report)
 
 void TForm::DoCreate()
 {
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnCreate)
             OnCreate(this);
     });
+}
+
+void TForm::CreateFromDescription()
+{
+    DispatchEvent(*this, [this] { LoadDescription(StoredDescription()); });
+    DoCreate();
 }
 
 void TForm::SetCaption(const std::string& Caption)

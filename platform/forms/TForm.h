@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class IErrorSink;
 class IFormPeer;
 
 // A top-level window whose client area has a fixed size, built from its stored description.
@@ -27,6 +28,15 @@ public:
     void LoadDescription(const FormDescription& Description);
     // Runs OnCreate through the event dispatch, so an exception in it is reported, not thrown.
     void DoCreate();
+    // What making a form does once it has its sink: its stored description loaded, then OnCreate
+    // run, each through the event dispatch.
+    void CreateFromDescription();
+
+    // Where the exceptions that leave this form's handlers and its controls' go: the application
+    // that made it, or the host that holds it; none (null) reports them to the standard error
+    // stream. Set before the form is loaded; the sink outlives the form.
+    IErrorSink* ErrorSink() const { return m_ErrorSink; }
+    void SetErrorSink(IErrorSink* Sink) { m_ErrorSink = Sink; }
 
     const std::string& Caption() const { return m_Caption; }
     // 8-bit, as every text of the stored descriptions.
@@ -73,7 +83,7 @@ public:
 
     // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
     // tab stop took the focus.
-    bool KeyPressed(TKey Key);
+    bool KeyPressed(TKey Key) override;
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
     // The control whose window has the keyboard focus; null for the form's own window.
@@ -115,6 +125,7 @@ private:
     std::vector<TControl*> m_Controls;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
+    IErrorSink* m_ErrorSink = nullptr;
     TControl* m_Focused = nullptr;
     bool m_Destroying = false;
 };

@@ -145,7 +145,7 @@ const TextBlock& TLabel::TextLines() const
 
 void TLabel::MouseMove(TShiftState Shift, int X, int Y)
 {
-    DispatchEvent([this, Shift, X, Y] {
+    DispatchEvent(*this, [this, Shift, X, Y] {
         if (OnMouseMove)
             OnMouseMove(this, Shift, X, Y);
     });
@@ -164,8 +164,13 @@ void TLabel::MouseUp(TMouseButton Button, TShiftState, int X, int Y)
         return;
     m_LeftPressed = false;
     if (X >= 0 && X < Width() && Y >= 0 && Y < Height())
-        DispatchEvent([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+        Click();
+}
+
+void TLabel::Click()
+{
+    DispatchEvent(*this, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
 }

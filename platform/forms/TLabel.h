@@ -54,6 +54,8 @@ public:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // Runs OnClick as a click on the label does, its exceptions reported to its form's sink.
+    void Click();
 
 protected:
     void ParentChanged() override;

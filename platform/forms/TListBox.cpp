@@ -37,7 +37,7 @@ void TListBox::SetItemIndex(int Index)
 void TListBox::ItemChosen(int Index)
 {
     m_ItemIndex = InRange(Index);
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnClick)
             OnClick(this);
     });

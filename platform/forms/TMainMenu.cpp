@@ -14,13 +14,17 @@ TMenuItem::TMenuItem(std::string Caption, TShortCut ShortCut, TNotifyEvent Comma
 
 TMenuItem& TMenuItem::Add(std::unique_ptr<TMenuItem> Item)
 {
+    Item->m_ParentItem = this;
     m_Items.push_back(std::move(Item));
     return *m_Items.back();
 }
 
 void TMenuItem::Click()
 {
-    DispatchEvent([this] {
+    const TMenuItem* top = this;
+    while (top->m_ParentItem != nullptr)
+        top = top->m_ParentItem;
+    DispatchEvent(top->m_Bar != nullptr ? ErrorSinkOf(*top->m_Bar) : nullptr, [this] {
         if (OnClick)
             OnClick(this);
     });
@@ -34,6 +38,7 @@ TMainMenu::TMainMenu(TForm* Owner)
 
 TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> Item)
 {
+    Item->m_Bar = this;
     m_Items.push_back(std::move(Item));
     static_cast<IMenuPeer&>(*WindowPeer()).ItemsChanged();
     return *m_Items.back();

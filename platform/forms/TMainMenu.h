@@ -18,6 +18,8 @@ struct TShortCut {
     bool operator==(const TShortCut&) const = default;
 };
 
+class TMainMenu;
+
 // One item of a menu: a UTF-8 caption ("&" before its access key), its shortcut, and either the
 // items of its submenu or a command (OnClick), chosen by the pointer, the keys or the shortcut.
 class TMenuItem : public TComponent {
@@ -29,15 +31,21 @@ public:
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return m_Items; }
     TMenuItem& Add(std::unique_ptr<TMenuItem> Item);
 
-    // From the peer: the user chose the item. Runs OnClick.
+    // From the peer: the user chose the item. Runs OnClick, its exceptions reported to the sink of
+    // the form whose menu bar holds the item.
     void Click();
 
     TNotifyEvent OnClick;
 
 private:
+    friend class TMainMenu;
+
     std::string m_Caption;
     TShortCut m_ShortCut;
     std::vector<std::unique_ptr<TMenuItem>> m_Items;
+    // The item whose submenu holds this one, or the bar that holds it at the top.
+    TMenuItem* m_ParentItem = nullptr;
+    TMainMenu* m_Bar = nullptr;
 };
 
 // The menu bar of a form: its top-level items, each with a submenu. It is a window of its own at

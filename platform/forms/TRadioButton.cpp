@@ -44,7 +44,7 @@ void TRadioButton::UncheckOthers()
 void TRadioButton::Clicked()
 {
     SetChecked(true);
-    DispatchEvent([this] {
+    DispatchEvent(*this, [this] {
         if (OnClick)
             OnClick(this);
     });

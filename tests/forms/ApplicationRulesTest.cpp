@@ -100,7 +100,7 @@ class DispatchedException : public RecordingApplication,
 TEST_P(DispatchedException, ReachesTheErrorReportWithTheFullStopAndNeverEscapes)
 {
     bool ranOn = false;
-    EXPECT_NO_THROW(DispatchEvent([&] {
+    EXPECT_NO_THROW(DispatchEvent(&m_Application, [&] {
         GetParam().Throw();
         ranOn = true;
     }));
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {
-    EXPECT_NO_THROW(DispatchEvent([] { throw 42; }));
+    EXPECT_NO_THROW(DispatchEvent(&m_Application, [] { throw 42; }));
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_FALSE(Reports[0].isEmpty());
     EXPECT_TRUE(Reports[0].endsWith(QLatin1Char('.')));
@@ -133,6 +133,7 @@ TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 TEST_F(RecordingApplication, ClickHandlerThatThrowsIsReportedAndTheNextClickStillArrives)
 {
     HostForm host(200, 100);
+    host.SetErrorSink(&m_Application);
     auto* label = new TLabel(&host);
     SetParent(*label, host);
     label->SetBounds(10, 10, 100, 40);

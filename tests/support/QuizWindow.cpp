@@ -84,11 +84,7 @@ void QuizWindow::Start()
         throw std::runtime_error("the test window never became active");
 }
 
-QuizWindow::~QuizWindow()
-{
-    m_Application.reset();
-    Form1 = nullptr;
-}
+QuizWindow::~QuizWindow() { m_Application.reset(); }
 
 void QuizWindow::MoveTo(QPoint At) { QTest::mouseMove(Window().windowHandle(), At); }
 

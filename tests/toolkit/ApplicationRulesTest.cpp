@@ -63,7 +63,7 @@ TEST(ApplicationObject, TakesItsTitleFromTheProgramFileAndReportsUnderIt)
     TApplication application;
     EXPECT_EQ(application.Title(), "Math");
     EXPECT_EQ(backend.Icon, "MAINICON");
-    DispatchEvent([] { throw EInOutError(2); });
+    DispatchEvent(&application, [] { throw EInOutError(2); });
     ASSERT_EQ(backend.ErrorBoxes.size(), 1u);
     EXPECT_EQ(backend.ErrorBoxes[0].first, "Math");
     EXPECT_EQ(backend.ErrorBoxes[0].second, "File not found.");

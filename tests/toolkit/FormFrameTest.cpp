@@ -1,5 +1,5 @@
-// What a form's frame shows for its border style and border icons, the one table both backends
-// build their frame from.
+// What a form's frame shows for its border style and border icons, the one table every backend
+// builds its frame from.
 #include "FormFrame.h"
 #include "RowName.h"
 

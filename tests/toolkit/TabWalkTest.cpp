@@ -5,7 +5,10 @@
 #include "FakeFormsBackend.h"
 #include "RowName.h"
 #include "TBitBtn.h"
+#include "TButton.h"
+#include "TEdit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -98,17 +101,50 @@ TEST(TabWalkOfAFormWithoutButtons, FocusesNothing)
     EXPECT_EQ(form.FocusedControl(), nullptr);
 }
 
-TEST(ButtonKeys, EnterPressesTheButton)
+// What a key from a focused control's window does: one rule for both kinds of button.
+struct KeyCase {
+    const char* Name;
+    std::function<TControl*(EmptyForm& Form, int& Clicks)> Make;
+    TKey Key;
+    bool Taken;
+    int Clicks;
+};
+
+void PrintTo(const KeyCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+template <class Button> TControl* CountedButton(EmptyForm& Form, int& Clicks)
+{
+    auto* button = new Button(&Form);
+    SetParent(*button, Form);
+    button->OnClick = [&Clicks](TObject*) { ++Clicks; };
+    return button;
+}
+
+class ButtonKeys : public ::testing::TestWithParam<KeyCase> { };
+
+TEST_P(ButtonKeys, TheControlTakesWhatIsItsOwn)
 {
     FakeFormsBackend backend;
     EmptyForm form;
-    auto* button = new TBitBtn(&form);
-    SetParent(*button, form);
     int clicks = 0;
-    button->OnClick = [&clicks](TObject*) { ++clicks; };
-    button->KeyPressed(TKey::Enter);
-    EXPECT_EQ(clicks, 1);
+    TControl* control = GetParam().Make(form, clicks);
+    EXPECT_EQ(control->KeyPressed(GetParam().Key), GetParam().Taken);
+    EXPECT_EQ(clicks, GetParam().Clicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+    ::testing::Values(
+        KeyCase { "EnterPressesTheGlyphButton", CountedButton<TBitBtn>, TKey::Enter, true, 1 },
+        KeyCase { "EnterPressesTheSystemsButton", CountedButton<TButton>, TKey::Enter, true, 1 },
+        KeyCase { "TabFromAButtonGoesToTheTabWalk", CountedButton<TButton>, TKey::Tab, true, 0 },
+        KeyCase { "EnterIsLeftToATextFieldsWindow",
+            [](EmptyForm& Form, int&) -> TControl* {
+                auto* edit = new TEdit(&Form);
+                SetParent(*edit, Form);
+                return edit;
+            },
+            TKey::Enter, false, 0 }),
+    RowName());
 
 using K = TKey;
 

@@ -22,11 +22,7 @@ protected:
         for (const char* name : QuizResourceNames)
             m_Backend.Pictures[name] = { 34, 25 };
     }
-    ~WindowOnFakeBackend() override
-    {
-        m_Application.reset();
-        Form1 = nullptr;
-    }
+    ~WindowOnFakeBackend() override { m_Application.reset(); }
 
     void Start()
     {

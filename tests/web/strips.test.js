@@ -57,6 +57,8 @@ const rows = {
   DragFromTheEnabledButtonHoversNoStripAndPressesNothing: [Click(P.Strip1), Move(P.Gap3), Press(P.Button),
     Move(P.Strip4), Move(P.Strip3), See("YSSS on"), Release(P.Strip3), See("YSSS on"), Move(P.Strip3Left),
     See("YSGS on")],
+  DragFromTheSurfaceOverTheEnabledButtonStaysTheSurfaces: [Click(P.Strip1), Move(P.Gap1), Press(P.Surface),
+    Move(P.Button), Release(P.Button), See("YSSS on"), Move(P.Strip3), See("YSGS on")],
   DisabledButtonEndsAHover: [Move(P.Strip4), See("SSSG off"), Move(P.Button), See("SSSS off")],
   EnabledButtonDoesNotEndAHover: [Click(P.Strip1), Move(P.Gap3), Move(P.Strip4), See("YSSG on"), Move(P.Button),
     See("YSSG on"), Move(P.Surface), See("YSSS on")],

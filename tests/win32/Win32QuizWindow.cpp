@@ -129,7 +129,6 @@ void Win32QuizWindow::Start(bool RealErrorBox)
 Win32QuizWindow::~Win32QuizWindow()
 {
     m_Application.reset();
-    Form1 = nullptr;
     HandleMessages();
 }
 

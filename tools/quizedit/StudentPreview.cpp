@@ -1,10 +1,9 @@
 #include "StudentPreview.h"
 
-#include "EventDispatch.h"
 #include "Exception.h"
-#include "HostedStudentWindow.h"
 #include "QuizFileSource.h"
 #include "QuizState.h"
+#include "StudentWindowHost.h"
 #include "Unit1.h"
 
 #include <optional>
@@ -12,29 +11,17 @@
 #include <vector>
 
 namespace {
-// Chooses the first strip and presses the button, as a student going on does.
-void GoOn(TForm1& Window)
-{
-    TLabel* strip = Window.AnswerLabel(1);
-    if (strip == nullptr || !strip->OnClick)
-        return;
-    DispatchEvent([strip] { strip->OnClick(strip); });
-    Window.BitBtn1->Click();
-}
-
-// Made as the application makes its forms, but owned by the caller and never shown, and driven to
-// question Number; Screen gets the window's report and right strip.
-std::unique_ptr<TForm1> MakeWindowAt(
+// Made hidden and driven to question Number, the first strip chosen on each question before;
+// Screen gets the window's report and right strip.
+std::unique_ptr<StudentWindowHost> MakeWindowAt(
     const std::string& PackedBytes, int Number, PreviewScreen& Screen)
 {
-    CaughtReports reports;
-    std::unique_ptr<TForm1> window = MakeStudentWindow(PackedBytes);
-    const ActingAsForm1 acting(*window);
-    for (int question = 1; question < Number && reports.First().empty(); ++question)
-        GoOn(*window);
-    Screen.Report = reports.First();
-    Screen.RightAnswer = Screen.Report.empty() ? window->State().CorrectAnswer() : 0;
-    return window;
+    auto host = std::make_unique<StudentWindowHost>(PackedBytes);
+    for (int question = 1; question < Number && host->FirstReport().empty(); ++question)
+        host->Answer(1);
+    Screen.Report = host->FirstReport();
+    Screen.RightAnswer = Screen.Report.empty() ? host->Window().State().CorrectAnswer() : 0;
+    return host;
 }
 
 // Question Number of the quiz read and reached as the window reads and reaches it (the first strip
@@ -103,9 +90,8 @@ std::vector<TRect> ChangedBoxes(
 PreviewScreen ShowStudentQuestion(const std::string& PackedBytes, int Number)
 {
     PreviewScreen screen;
-    const std::unique_ptr<TForm1> window = MakeWindowAt(PackedBytes, Number, screen);
-    const ActingAsForm1 acting(*window);
-    screen.Picture = window->FormPeer().Render();
+    const std::unique_ptr<StudentWindowHost> host = MakeWindowAt(PackedBytes, Number, screen);
+    screen.Picture = host->Window().FormPeer().Render();
     return screen;
 }
 
@@ -116,23 +102,21 @@ StudentPreview::~StudentPreview() = default;
 void StudentPreview::Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen)
 {
     std::optional<ReachedQuestion> reached;
-    if (m_Window != nullptr && m_Number == Number)
+    if (m_Host != nullptr && m_Number == Number)
         reached = ReadQuestion(PackedBytes, Number);
     if (!reached) {
-        m_Window = MakeWindowAt(PackedBytes, Number, Screen);
+        m_Host = MakeWindowAt(PackedBytes, Number, Screen);
         m_Number = Number;
-        const ActingAsForm1 acting(*m_Window);
-        m_Window->FormPeer().RenderInto(Screen.Picture);
+        m_Host->Window().FormPeer().RenderInto(Screen.Picture);
         // A window that reported an error stays as the failing step left it: never shown anew.
         if (!Screen.Report.empty())
-            m_Window.reset();
+            m_Host.reset();
         return;
     }
-    const ActingAsForm1 acting(*m_Window);
-    const std::vector<ControlLook> before = QuestionLooks(*m_Window);
-    m_Window->ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
+    TForm1& window = m_Host->Window();
+    const std::vector<ControlLook> before = QuestionLooks(window);
+    window.ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
     Screen.Report.clear();
     Screen.RightAnswer = reached->RightAnswer;
-    m_Window->FormPeer().RenderAreasInto(
-        Screen.Picture, ChangedBoxes(before, QuestionLooks(*m_Window)));
+    window.FormPeer().RenderAreasInto(Screen.Picture, ChangedBoxes(before, QuestionLooks(window)));
 }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-class TForm1;
+class StudentWindowHost;
 
 // The student's window as the student will meet a question: the real TForm1, made hidden in this
-// process on a quiz's packed bytes (never a file), driven through its own handlers to the
-// question, and drawn by its own painting code. Needs the application object (TApplication):
-// the window's error reports are caught while it is made and driven, not shown.
+// process on a quiz's packed bytes (never a file, StudentWindowHost), driven through its own
+// handlers to the question, and drawn by its own painting code. The window's error reports come
+// back in the screen, never to the editor's application.
 struct PreviewScreen {
     TPixelBuffer Picture;
     // The strip (1 to 4) the program scores as right; 0 when the window could not say.
@@ -40,6 +40,6 @@ public:
     void Show(const std::string& PackedBytes, int Number, PreviewScreen& Screen);
 
 private:
-    std::unique_ptr<TForm1> m_Window;
+    std::unique_ptr<StudentWindowHost> m_Host;
     int m_Number = 0;
 };

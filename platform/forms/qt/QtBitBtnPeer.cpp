@@ -7,39 +7,18 @@
 #include "TBitBtn.h"
 #include "TForm.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 QtBitBtnPeer::QtBitBtnPeer(TBitBtn& Button)
-    : QPushButton(Button.Owner() != nullptr ? &QtWindowOf(*Button.Owner()) : nullptr)
+    : QtNativePeer(Button)
     , m_Button(Button)
 {
     // Tab and a left press give the focus; Qt's click focus would take it on any button.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { m_Button.Click(); });
-}
-
-void QtBitBtnPeer::BoundsChanged(const TRect&) { setGeometry(ToQRect(m_Button.BoundsRect())); }
-
-// Compared with Qt's hidden state, not its visibility, which is false for every child until its
-// window is shown; a button Qt already shows with its window is left alone (showing it early
-// would set up its style and font before they are needed).
-void QtBitBtnPeer::VisibleChanged()
-{
-    if (isHidden() == !m_Button.Visible())
-        return;
-    setVisible(m_Button.Visible());
-}
-
-// A disabled control takes no pointer input: Qt must hand the movements to the form behind.
-void QtBitBtnPeer::EnabledChanged()
-{
-    setEnabled(m_Button.Enabled());
-    setAttribute(Qt::WA_TransparentForMouseEvents, !m_Button.Enabled());
 }
 
 void QtBitBtnPeer::mousePressEvent(QMouseEvent* Event)
@@ -55,34 +34,6 @@ void QtBitBtnPeer::mouseMoveEvent(QMouseEvent* Event)
 {
     QPushButton::mouseMoveEvent(Event);
     Event->accept();
-}
-
-void QtBitBtnPeer::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        Event->accept();
-        m_Button.KeyPressed(TKey::Enter);
-        return;
-    }
-    QPushButton::keyPressEvent(Event);
-}
-
-void QtBitBtnPeer::focusInEvent(QFocusEvent* Event)
-{
-    QPushButton::focusInEvent(Event);
-    ReportFocus(true);
-}
-
-void QtBitBtnPeer::focusOutEvent(QFocusEvent* Event)
-{
-    QPushButton::focusOutEvent(Event);
-    ReportFocus(false);
-}
-
-void QtBitBtnPeer::ReportFocus(bool Focused)
-{
-    if (TForm* form = m_Button.Parent())
-        form->FocusReported(m_Button, Focused);
 }
 
 void QtBitBtnPeer::UpdateGlyph()

@@ -2,6 +2,7 @@
 
 #include "ButtonFace.h"
 #include "Peers.h"
+#include "QtNativePeer.h"
 #include "TextLayout.h"
 
 #include <QBitmap>
@@ -14,29 +15,19 @@ class TBitBtn;
 // A glyph button as a Qt push button, a window of its own inside its form's window: Qt's classic
 // bevel, then the button's face passes (ButtonFacePasses) over its neutral layout. Space presses
 // it as Qt's push button does; Enter and Tab go to the button and its form.
-class QtBitBtnPeer final : public QPushButton, public IWindowPeer {
+class QtBitBtnPeer final : public QtNativePeer<QPushButton, IWindowPeer> {
 public:
     explicit QtBitBtnPeer(TBitBtn& Button);
-
-    void Invalidate() override { update(); }
-    void BoundsChanged(const TRect& Old) override;
-    void VisibleChanged() override;
-    void EnabledChanged() override;
-    void TakeFocus() override { setFocus(Qt::TabFocusReason); }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void focusInEvent(QFocusEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     void UpdateGlyph();
     void DrawFace(QPainter& Painter, const ButtonFace& Face, const TextLine& Caption,
         const ButtonFacePass& Pass);
-    void ReportFocus(bool Focused);
 
     TBitBtn& m_Button;
     const IBitmap* m_GlyphOf = nullptr;

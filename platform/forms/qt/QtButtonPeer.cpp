@@ -3,8 +3,6 @@
 #include "TButton.h"
 #include "TRadioButton.h"
 
-#include <QKeyEvent>
-
 QtButtonPeer::QtButtonPeer(TButton& Button)
     : QtNativePeer(Button)
     , m_Button(Button)
@@ -13,16 +11,6 @@ QtButtonPeer::QtButtonPeer(TButton& Button)
 }
 
 void QtButtonPeer::CaptionChanged() { setText(FromUtf8(m_Button.Caption())); }
-
-void QtButtonPeer::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        Event->accept();
-        m_Button.Click();
-        return;
-    }
-    QPushButton::keyPressEvent(Event);
-}
 
 QtRadioButtonPeer::QtRadioButtonPeer(TRadioButton& Button)
     : QtNativePeer(Button)

@@ -9,14 +9,12 @@
 class TButton;
 class TRadioButton;
 
-// A push button as Qt's own: a click, by pointer, Space or Enter, goes to TButton::Click.
+// A push button as Qt's own: a click, by pointer or Space, goes to TButton::Click (Enter is the
+// control's, as for every button).
 class QtButtonPeer final : public QtNativePeer<QPushButton, ICaptionPeer> {
 public:
     explicit QtButtonPeer(TButton& Button);
     void CaptionChanged() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     TButton& m_Button;

@@ -55,6 +55,10 @@ TMouseButton ButtonOf(const QMouseEvent& Event)
 QtFormPeer::QtFormPeer(TForm& Form)
     : QWidget(nullptr)
     , m_Form(Form)
+    , m_Pointer([&Form](const TPointerReport& Report) { Form.PointerInput(Report); },
+          [this] {
+              return TSize { width(), height() };
+          })
 {
     // Movement over the surface must be reported with no button held, to end a hover.
     setMouseTracking(true);
@@ -247,40 +251,40 @@ void QtFormPeer::paintEvent(QPaintEvent* Event)
         });
 }
 
-void QtFormPeer::Report(QMouseEvent& Event, int Kind)
-{
-    Event.accept();
-    const QPoint at = Event.position().toPoint();
-    m_Form.PointerInput(
-        { static_cast<TPointerKind>(Kind), ButtonOf(Event), at.x(), at.y(), ShiftOf(Event) });
-}
-
 void QtFormPeer::mouseMoveEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Move));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Move(at.x(), at.y(), ShiftOf(*Event));
 }
 
 void QtFormPeer::mousePressEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Press));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Press(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event), TPressCount::First);
 }
 
 void QtFormPeer::mouseReleaseEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::Release));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Release(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event));
 }
 
 void QtFormPeer::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    Report(*Event, static_cast<int>(TPointerKind::DoubleClick));
+    Event->accept();
+    const QPoint at = Event->position().toPoint();
+    m_Pointer.Press(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event), TPressCount::Second);
 }
 
 void QtFormPeer::enterEvent(QEnterEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
-    m_Form.PointerInput({ TPointerKind::Enter, TMouseButton::mbLeft, at.x(), at.y(), 0 });
+    m_Pointer.Enter(at.x(), at.y(), 0);
 }
 
-void QtFormPeer::leaveEvent(QEvent*) { m_Form.PointerInput({ TPointerKind::Leave }); }
+void QtFormPeer::leaveEvent(QEvent*) { m_Pointer.Leave(); }
 
 QWidget& QtWindowOf(const TForm& Form) { return dynamic_cast<QtFormPeer&>(Form.FormPeer()); }

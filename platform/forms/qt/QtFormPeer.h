@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Peers.h"
+#include "PointerFilter.h"
 
 #include <QWidget>
 
@@ -11,8 +12,9 @@ class TControl;
 class TForm;
 
 // A form as a top-level Qt window. It paints the form's windowless controls through their peers
-// as the form's paint walk gives them, and reports every pointer event Qt gives it to the form,
-// which routes it; Tab and the close button go to the form as well.
+// as the form's paint walk gives them, and feeds every pointer event Qt gives it to the form's
+// PointerFilter, with Qt's own double clicks; Qt's grab is the capture. The form routes what
+// the filter lets through; Tab and the close button go to the form as well.
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
@@ -36,6 +38,10 @@ public:
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
 
+    // The pointer went over a child window (a button, a native control), which Qt tells the form
+    // nothing of: the surface has lost it, as on every window system.
+    void PointerOverChild() { m_Pointer.Leave(); }
+
 protected:
     bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
@@ -51,9 +57,8 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
-    void Report(QMouseEvent& Event, int Kind);
-
     TForm& m_Form;
+    PointerFilter m_Pointer;
 };
 
 // The peer of a control that its form draws.

@@ -5,13 +5,16 @@
 #include "TControl.h"
 #include "TForm.h"
 
+#include <QEnterEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QString>
 #include <string>
 
-// What every native control's peer shares: a Qt widget of the window system's own look inside
-// its owner's form window, following the control's box, visibility and enabled state, and
-// reporting its focus to its form. Tab reaches the form through QtFormPeer::focusNextPrevChild.
+// What every windowed control's peer shares: a Qt widget inside its owner's form window,
+// following the control's box, visibility and enabled state (a disabled one lets the pointer
+// through to the form), reporting its focus to its form and Enter to its control, which may take
+// it. Tab reaches the form through QtFormPeer::focusNextPrevChild.
 template <class Widget, class Interface> class QtNativePeer : public Widget, public Interface {
 public:
     explicit QtNativePeer(TControl& Control)
@@ -32,10 +35,29 @@ public:
         if (this->isHidden() != !m_Control.Visible())
             this->setVisible(m_Control.Visible());
     }
-    void EnabledChanged() override { this->setEnabled(m_Control.Enabled()); }
+    void EnabledChanged() override
+    {
+        this->setEnabled(m_Control.Enabled());
+        this->setAttribute(Qt::WA_TransparentForMouseEvents, !m_Control.Enabled());
+    }
     void TakeFocus() override { this->setFocus(Qt::TabFocusReason); }
 
 protected:
+    void enterEvent(QEnterEvent* Event) override
+    {
+        Widget::enterEvent(Event);
+        if (auto* form = dynamic_cast<QtFormPeer*>(this->window()))
+            form->PointerOverChild();
+    }
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        if (enter && m_Control.KeyPressed(TKey::Enter)) {
+            Event->accept();
+            return;
+        }
+        Widget::keyPressEvent(Event);
+    }
     void focusInEvent(QFocusEvent* Event) override
     {
         Widget::focusInEvent(Event);

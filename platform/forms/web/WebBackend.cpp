@@ -1,6 +1,7 @@
 #include "WebBackend.h"
 
 #include "EventDispatch.h"
+#include "TForm.h"
 #include "WebFormPeer.h"
 #include "WebPage.h"
 
@@ -33,12 +34,14 @@ int WebFormsBackend::RunEventLoop()
     return 0;
 }
 
-// Each call from the page reports what escapes the program's code as the application's loop does.
+// Each call from the page reports what escapes the program's code as the application's loop does,
+// to the sink of the form the page shows.
 void WebFormsBackend::HandleEvent(const WebPage::Event& Event)
 {
     if (!m_Running)
         return;
-    DispatchEvent([this, &Event] { Deliver(Event); });
+    IErrorSink* sink = m_Forms.empty() ? nullptr : m_Forms.front()->Form().ErrorSink();
+    DispatchEvent(sink, [this, &Event] { Deliver(Event); });
     EndLoopIfQuit();
     PaintIfNeeded();
 }

@@ -13,9 +13,6 @@ namespace {
 constexpr int TabKey = 9;
 constexpr int EnterKey = 13;
 constexpr int SpaceKey = 32;
-// The classic desktop's double click: a second press within half a second and two pixels.
-constexpr int32_t DoubleClickTime = 500;
-constexpr int DoubleClickReach = 2;
 
 TMouseButton ButtonOf(int Button)
 {
@@ -50,7 +47,12 @@ TShiftState ShiftOf(const WebPage::Event& Event)
 
 WebFormPeer::WebFormPeer(TForm& Form)
     : m_Form(Form)
+    , m_Filter([&Form](const TPointerReport& Report) { Form.PointerInput(Report); },
+          [&Form] {
+              return TSize { Form.ClientWidth(), Form.ClientHeight() };
+          })
 {
+    m_Filter.OnCaptureChanged = [](bool Captured) { WebPage::CapturePointer(Captured); };
     WebBackend().FormMade(*this);
 }
 
@@ -166,7 +168,7 @@ void WebFormPeer::Pointer(const WebPage::Event& Event)
     if (kind == TPointerKind::Leave) {
         m_PointerInside = false;
         if (m_Captured == nullptr)
-            LeaveForm(Event);
+            m_Filter.Leave();
         return;
     }
     m_PointerInside = true;
@@ -174,68 +176,35 @@ void WebFormPeer::Pointer(const WebPage::Event& Event)
         ToButton(*m_Captured, Event);
         return;
     }
-    if (WebBitBtnPeer* button = ButtonAt(Event.X, Event.Y)) {
-        LeaveForm(Event);
+    // What the form's surface holds captured stays the form's, over a button too.
+    if (WebBitBtnPeer* button = m_Filter.Captured() ? nullptr : ButtonAt(Event.X, Event.Y)) {
+        m_Filter.Leave();
         ToButton(*button, Event);
         return;
     }
-    if (!m_FormHasPointer) {
-        m_FormHasPointer = true;
-        ToForm(TPointerKind::Enter, Event);
-        if (kind == TPointerKind::Enter)
-            return;
-    }
-    switch (kind) {
+    ToForm(Event);
+}
+
+void WebFormPeer::ToForm(const WebPage::Event& Event)
+{
+    const TMouseButton button = ButtonOf(Event.Button);
+    const TShiftState shift = ShiftOf(Event);
+    switch (static_cast<TPointerKind>(Event.Report)) {
     case TPointerKind::Enter:
+        m_Filter.Enter(Event.X, Event.Y, shift);
+        return;
     case TPointerKind::Move:
-        if (Event.X == m_ReportedX && Event.Y == m_ReportedY)
-            return;
-        ToForm(TPointerKind::Move, Event);
+        m_Filter.Move(Event.X, Event.Y, shift);
         return;
     case TPointerKind::Press:
-        ToForm(IsDoubleClick(Event) ? TPointerKind::DoubleClick : TPointerKind::Press, Event);
+        m_Filter.PressAt(button, Event.X, Event.Y, shift, Event.Time);
+        return;
+    case TPointerKind::Release:
+        m_Filter.Release(button, Event.X, Event.Y, shift);
         return;
     default:
-        ToForm(kind, Event);
         return;
     }
-}
-
-bool WebFormPeer::IsDoubleClick(const WebPage::Event& Event)
-{
-    const bool second = Event.Button == m_PressButton && Event.Time - m_PressTime <= DoubleClickTime
-        && std::abs(Event.X - m_PressX) <= DoubleClickReach
-        && std::abs(Event.Y - m_PressY) <= DoubleClickReach;
-    // A third press starts a new pair.
-    m_PressButton = second ? -1 : Event.Button;
-    m_PressX = Event.X;
-    m_PressY = Event.Y;
-    m_PressTime = Event.Time;
-    return second;
-}
-
-void WebFormPeer::ToForm(TPointerKind Kind, const WebPage::Event& Event)
-{
-    if (Kind == TPointerKind::Move) {
-        m_ReportedX = Event.X;
-        m_ReportedY = Event.Y;
-    }
-    TPointerReport report;
-    report.Kind = Kind;
-    report.Button = ButtonOf(Event.Button);
-    report.X = Event.X;
-    report.Y = Event.Y;
-    report.Shift = ShiftOf(Event);
-    m_Form.PointerInput(report);
-}
-
-void WebFormPeer::LeaveForm(const WebPage::Event& Event)
-{
-    if (!m_FormHasPointer)
-        return;
-    m_FormHasPointer = false;
-    m_ReportedX = m_ReportedY = -100000;
-    ToForm(TPointerKind::Leave, Event);
 }
 
 // The button takes the left button alone: pressed while the pointer is over it, clicked when the
@@ -246,6 +215,7 @@ void WebFormPeer::ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event)
     const bool over = Button.Button().BoundsRect().Contains(Event.X, Event.Y);
     if (kind == TPointerKind::Press && Event.Button == 0) {
         m_Captured = &Button;
+        WebPage::CapturePointer(true);
         Button.SetPushed(true);
         Focus(&Button);
         return;
@@ -258,6 +228,7 @@ void WebFormPeer::ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event)
     }
     if (kind == TPointerKind::Release && Event.Button == 0) {
         m_Captured = nullptr;
+        WebPage::CapturePointer(false);
         Button.SetPushed(false);
         // What lies under the pointer has it again from the next movement on, as on the desktop.
         if (over)
@@ -303,8 +274,10 @@ void WebFormPeer::ButtonChanged(WebBitBtnPeer& Button)
 {
     if (Button.Active())
         return;
-    if (m_Captured == &Button)
+    if (m_Captured == &Button) {
         m_Captured = nullptr;
+        WebPage::CapturePointer(false);
+    }
     if (m_Focused == &Button)
         Focus(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Peers.h"
-#include "PointerRouting.h"
+#include "PointerFilter.h"
 #include "WebPage.h"
 
 #include <cstdint>
@@ -10,11 +10,12 @@ class TForm;
 class WebBitBtnPeer;
 
 // A form as the page's window: the caption drawn by the page, the client area one canvas. It
-// paints the surface and what the form's paint walk gives, buttons included, and turns the
-// page's pointer input into the form's pointer reports, or a button's presses while the pointer
-// is over an enabled one (a button is a window of its own on the desktop). It keeps which
-// button has the keyboard focus, and hands the keys on: Tab to the form, Enter and Space to the
-// focused button.
+// paints the surface and what the form's paint walk gives, buttons included, and feeds the
+// page's pointer input to the form's PointerFilter, or hands a button its presses while the
+// pointer is over an enabled one (a button is a window of its own on the desktop, so the form's
+// surface has then lost the pointer). The page tells no double clicks: the filter's clock does. It
+// keeps which button has the keyboard focus, and hands the keys on: Tab to the form, Enter and
+// Space to the focused button.
 class WebFormPeer final : public IFormPeer {
 public:
     explicit WebFormPeer(TForm& Form);
@@ -39,6 +40,7 @@ public:
     void ShowHint(const std::string& Text, int X, int Y) override;
     void HideHint() override;
 
+    TForm& Form() const { return m_Form; }
     // The whole client area onto the canvas, when the window shows.
     void Paint() const;
     void Pointer(const WebPage::Event& Event);
@@ -55,26 +57,16 @@ public:
 private:
     void PaintClientArea() const;
     WebBitBtnPeer* ButtonAt(int X, int Y) const;
-    void ToForm(TPointerKind Kind, const WebPage::Event& Event);
+    void ToForm(const WebPage::Event& Event);
     void ToButton(WebBitBtnPeer& Button, const WebPage::Event& Event);
-    void LeaveForm(const WebPage::Event& Event);
-    bool IsDoubleClick(const WebPage::Event& Event);
 
     TForm& m_Form;
     bool m_Showing = false;
     bool m_PointerInside = false;
     int m_PointerX = 0;
     int m_PointerY = 0;
-    // Whether the form's surface (not a button over it) has the pointer, and where it last
-    // reported a movement.
-    bool m_FormHasPointer = false;
-    int m_ReportedX = -100000;
-    int m_ReportedY = -100000;
+    // The form's surface alone, not a button over it.
+    PointerFilter m_Filter;
     WebBitBtnPeer* m_Captured = nullptr;
     WebBitBtnPeer* m_Focused = nullptr;
-    // The last press, for telling a double click.
-    int m_PressButton = -1;
-    int m_PressX = 0;
-    int m_PressY = 0;
-    int32_t m_PressTime = 0;
 };

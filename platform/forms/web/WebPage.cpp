@@ -53,6 +53,7 @@ EM_JS(void, quiz_page_show_hint, (const char* Text, int X, int Y), {
     QuizPage.showHint(UTF8ToString(Text), X, Y);
 });
 EM_JS(void, quiz_page_hide_hint, (), { QuizPage.hideHint(); });
+EM_JS(void, quiz_page_capture_pointer, (int Capture), { QuizPage.capturePointer(Capture !== 0); });
 EM_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
     QuizPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
 });
@@ -131,6 +132,8 @@ double LineHeight(const std::string& Font) { return quiz_page_line_height(Font.c
 
 void ShowHint(const std::string& Text, int X, int Y) { quiz_page_show_hint(Text.c_str(), X, Y); }
 void HideHint() { quiz_page_hide_hint(); }
+
+void CapturePointer(bool Capture) { quiz_page_capture_pointer(Capture ? 1 : 0); }
 
 void ErrorBox(const std::string& Title, const std::string& Message)
 {

@@ -37,6 +37,10 @@ double TextWidth(const std::string& Font, const std::string& Text);
 // From the top of the line to its bottom, and from the top to the baseline.
 double LineHeight(const std::string& Font);
 
+// Movements and the release outside the canvas still come, from the last press on, until false;
+// the release gives the capture back by itself.
+void CapturePointer(bool Capture);
+
 void ShowHint(const std::string& Text, int X, int Y);
 void HideHint();
 // Opens the modal box and returns at once (a second waits for the first to close). While a box is

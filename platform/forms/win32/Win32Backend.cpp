@@ -162,7 +162,7 @@ void Win32FormsBackend::QuitEventLoop() { PostQuitMessage(0); }
 
 bool Win32FormsBackend::TranslateShortcut(MSG&) { return false; }
 
-bool Win32FormsBackend::NativeCommand(HWND, WPARAM, LPARAM) { return false; }
+bool Win32FormsBackend::MenuChosen(HWND, WORD) { return false; }
 
 void Win32FormsBackend::ShowApplicationWindow() { ShowWindow(m_Window, SW_SHOWNA); }
 

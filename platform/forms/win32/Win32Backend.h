@@ -58,9 +58,9 @@ public:
     // Shows the application's window (it has no size, only a taskbar button).
     void ShowApplicationWindow();
 
-    // A form window's WM_COMMAND from its menu or a native control, which only the controls'
-    // backend makes: false when it is neither (a bit button's click is the form peer's own).
-    virtual bool NativeCommand(HWND FormWindow, WPARAM W, LPARAM L);
+    // A menu's item chosen in FormWindow (WM_COMMAND): false when the form has no menu of that
+    // id, as without the native controls.
+    virtual bool MenuChosen(HWND FormWindow, WORD Id);
 
 protected:
     // Whether the event loop's Message was a menu shortcut of its form, now handled.

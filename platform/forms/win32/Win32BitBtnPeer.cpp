@@ -6,84 +6,29 @@
 #include "Win32FormPeer.h"
 #include "Win32Graphics.h"
 
-namespace {
-constexpr wchar_t PeerProperty[] = L"QuizBitBtnPeer";
-}
-
 Win32BitBtnPeer::Win32BitBtnPeer(TBitBtn& Button)
-    : m_Button(Button)
+    : Win32NativePeer(Button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_OWNERDRAW)
+    , m_Button(Button)
 {
-    HWND parent = Button.Owner() != nullptr ? Win32WindowOf(*Button.Owner()) : nullptr;
-    m_Window = CreateWindowExW(0, L"BUTTON", L"",
-        WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_OWNERDRAW, 0, 0, 0, 0, parent,
-        nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetPropW(m_Window, PeerProperty, this);
-    m_ButtonProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc)));
-}
-
-Win32BitBtnPeer::~Win32BitBtnPeer()
-{
-    RemovePropW(m_Window, PeerProperty);
-    SetWindowLongPtrW(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_ButtonProc));
-    DestroyWindow(m_Window);
 }
 
 Win32BitBtnPeer* Win32BitBtnPeer::Of(HWND Window)
 {
-    return static_cast<Win32BitBtnPeer*>(GetPropW(Window, PeerProperty));
+    return dynamic_cast<Win32BitBtnPeer*>(Win32NativeWindow::Of(Window));
 }
 
-LRESULT CALLBACK Win32BitBtnPeer::ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
-{
-    Win32BitBtnPeer* peer = Of(Window);
-    if (peer == nullptr)
-        return DefWindowProcW(Window, Message, W, L);
-    if (Message == WM_KEYDOWN && W == VK_RETURN) {
-        peer->m_Button.KeyPressed(TKey::Enter);
-        return 0;
-    }
-    if (Message == WM_KEYDOWN && W == VK_TAB) {
-        if (TForm* form = peer->m_Button.Parent())
-            form->KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
-        return 0;
-    }
-    if (Message == WM_SETFOCUS || Message == WM_KILLFOCUS)
-        peer->ReportFocus(Message == WM_SETFOCUS);
-    return CallWindowProcW(peer->m_ButtonProc, Window, Message, W, L);
-}
-
-void Win32BitBtnPeer::Invalidate() { InvalidateRect(m_Window, nullptr, FALSE); }
-
-void Win32BitBtnPeer::BoundsChanged(const TRect&)
-{
-    const TRect& box = m_Button.BoundsRect();
-    MoveWindow(m_Window, box.Left, box.Top, box.Width, box.Height, TRUE);
-}
-
-void Win32BitBtnPeer::VisibleChanged()
-{
-    if (!m_Button.Visible() && GetFocus() == m_Window)
-        SetFocus(GetParent(m_Window));
-    ShowWindow(m_Window, m_Button.Visible() ? SW_SHOWNA : SW_HIDE);
-}
-
-// A disabled window takes no input: the window system hands the pointer to the form behind it.
+// A disabled window takes no input: the window system hands the pointer to the form behind it,
+// and the form keeps the keyboard, so that Tab can give the focus back once it is enabled.
 void Win32BitBtnPeer::EnabledChanged()
 {
-    // The form keeps the keyboard, so that Tab can give the focus back once the button is enabled.
-    if (!m_Button.Enabled() && GetFocus() == m_Window)
-        SetFocus(GetParent(m_Window));
-    EnableWindow(m_Window, m_Button.Enabled());
+    EnableOrDisable();
     Invalidate();
 }
 
-void Win32BitBtnPeer::Clicked() { m_Button.Click(); }
-
-void Win32BitBtnPeer::ReportFocus(bool Focused)
+void Win32BitBtnPeer::Command(WORD Notification)
 {
-    if (TForm* form = m_Button.Parent())
-        form->FocusReported(m_Button, Focused);
+    if (Notification == BN_CLICKED)
+        m_Button.Click();
 }
 
 void Win32BitBtnPeer::Draw(const DRAWITEMSTRUCT& Item)
@@ -146,5 +91,5 @@ void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, const ButtonFace& F
 
 HWND Win32ButtonOf(const TBitBtn& Button)
 {
-    return static_cast<const Win32BitBtnPeer&>(*Button.Peer()).Handle();
+    return static_cast<const Win32BitBtnPeer&>(*Button.WindowPeer()).Handle();
 }

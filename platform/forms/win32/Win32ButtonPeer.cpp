@@ -16,16 +16,6 @@ void Win32ButtonPeer::Command(WORD Notification)
         m_Button.Click();
 }
 
-bool Win32ButtonPeer::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
-{
-    if (Message == WM_KEYDOWN && W == VK_RETURN) {
-        m_Button.Click();
-        Result = 0;
-        return true;
-    }
-    return Win32NativeWindow::Intercept(Message, W, L, Result);
-}
-
 Win32RadioButtonPeer::Win32RadioButtonPeer(TRadioButton& Button)
     : Win32NativePeer(Button, L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_NOTIFY)
     , m_Button(Button)

@@ -43,18 +43,10 @@ std::unique_ptr<IMenuPeer> Win32ControlsBackend::CreateMainMenuPeer(TMainMenu& M
     return std::make_unique<Win32MainMenuPeer>(Menu);
 }
 
-bool Win32ControlsBackend::NativeCommand(HWND FormWindow, WPARAM W, LPARAM L)
+bool Win32ControlsBackend::MenuChosen(HWND FormWindow, WORD Id)
 {
-    if (L == 0) {
-        // A menu item or its shortcut.
-        Win32MainMenuPeer* menu = Win32MainMenuPeer::Of(FormWindow);
-        return menu != nullptr && menu->Chosen(LOWORD(W));
-    }
-    Win32NativeWindow* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L));
-    if (native == nullptr)
-        return false;
-    native->Command(HIWORD(W));
-    return true;
+    Win32MainMenuPeer* menu = Win32MainMenuPeer::Of(FormWindow);
+    return menu != nullptr && menu->Chosen(Id);
 }
 
 bool Win32ControlsBackend::TranslateShortcut(MSG& Message)

@@ -32,7 +32,7 @@ public:
         std::function<void()> Done) override;
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen) override;
-    bool NativeCommand(HWND FormWindow, WPARAM W, LPARAM L) override;
+    bool MenuChosen(HWND FormWindow, WORD Id) override;
 
 protected:
     // Each form's menu shortcuts (Win32MainMenuPeer), translated for its window.

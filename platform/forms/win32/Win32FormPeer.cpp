@@ -7,6 +7,7 @@
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
+#include "Win32NativeWindow.h"
 
 namespace {
 constexpr wchar_t FormClass[] = L"QuizForm";
@@ -29,7 +30,7 @@ void Win32FormPeer::RegisterWindowClass()
 
 Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     : m_Form(Form)
-    , m_Pointer(Form)
+    , m_Pointer(Form, m_Window)
 {
     // Until m_Window is set, the window procedure leaves the creation messages to the system.
     m_Window = CreateWindowExW(
@@ -113,7 +114,7 @@ void Win32FormPeer::SetIconText(const std::string& Text)
 void Win32FormPeer::Show()
 {
     Win32Backend().ShowApplicationWindow();
-    m_Pointer.RestWhereThePointerIs(m_Window);
+    m_Pointer.RestWhereThePointerIs();
     ShowWindow(m_Window, SW_SHOW);
     SetForegroundWindow(m_Window);
     UpdateWindow(m_Window);
@@ -183,7 +184,7 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
     case WM_MOUSELEAVE:
-        m_Pointer.Message(m_Window, Message, W, L);
+        m_Pointer.Message(Message, W, L);
         return 0;
     case WM_CAPTURECHANGED:
         m_Pointer.CaptureLost();
@@ -203,14 +204,14 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         break;
     }
     case WM_COMMAND:
-        // The menu's and the native controls', made by the controls' backend.
-        if (Win32Backend().NativeCommand(m_Window, W, L))
-            return 0;
-        if (L == 0)
+        if (L == 0) {
+            // A menu item or its shortcut; only the controls' backend makes menus.
+            if (Win32Backend().MenuChosen(m_Window, LOWORD(W)))
+                return 0;
             break;
-        if (HIWORD(W) == BN_CLICKED) {
-            if (auto* button = Win32BitBtnPeer::Of(reinterpret_cast<HWND>(L)))
-                button->Clicked();
+        }
+        if (auto* native = Win32NativeWindow::Of(reinterpret_cast<HWND>(L))) {
+            native->Command(HIWORD(W));
             return 0;
         }
         break;

@@ -15,10 +15,10 @@ class TForm;
 // A form as a top-level window owned by the application's window: WS_CAPTION and the system menu
 // for a single frame, its outer corner at the form's Left, Top and its client area the form's
 // size. It paints the windowless controls through their peers, in the form's order, into one
-// off-screen bitmap, in the order of the form's paint walk, and turns every mouse message into a
-// pointer report for the form, which routes it; Tab and the close request go to the form, which
-// hides the window (the application ends the event loop with its main form). The window itself
-// goes with the peer.
+// off-screen bitmap, in the order of the form's paint walk, and feeds every mouse message to the
+// form's pointer filter (Win32PointerInput), whose reports the form routes; Tab and the close
+// request go to the form, which hides the window (the application ends the event loop with its main
+// form). The window itself goes with the peer.
 class Win32FormPeer final : public IFormPeer {
 public:
     Win32FormPeer(TForm& Form, HWND Owner);

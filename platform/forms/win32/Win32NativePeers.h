@@ -40,15 +40,12 @@ private:
     TCustomEdit& m_Edit;
 };
 
-// A push BUTTON: BN_CLICKED (pointer, Space) and Enter go to TButton::Click.
+// A push BUTTON: BN_CLICKED (pointer, Space) goes to TButton::Click, Enter to the control.
 class Win32ButtonPeer final : public Win32NativePeer<ICaptionPeer> {
 public:
     explicit Win32ButtonPeer(TButton& Button);
     void CaptionChanged() override;
     void Command(WORD Notification) override;
-
-protected:
-    bool Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result) override;
 
 private:
     TButton& m_Button;

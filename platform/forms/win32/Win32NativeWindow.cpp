@@ -56,7 +56,12 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Resul
 {
     TForm* form = m_Control.Parent();
     if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
-        form->KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
+        m_Control.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
+        Result = 0;
+        return true;
+    }
+    // Enter is the control's to take (a button presses itself); otherwise the window's own.
+    if (Message == WM_KEYDOWN && W == VK_RETURN && m_Control.KeyPressed(TKey::Enter)) {
         Result = 0;
         return true;
     }

@@ -6,8 +6,9 @@
 
 class TControl;
 
-// A native control's window, a child of its form's window: a system window class (EDIT, BUTTON,
-// LISTBOX) or one of ours, subclassed so that Tab goes to the form and the focus is reported.
+// A windowed control's window, a child of its form's window: a system window class (EDIT, BUTTON,
+// LISTBOX) or one of ours, subclassed so that Tab goes to the form, Enter to the control, and the
+// focus is reported.
 // Its form's window hands it the notifications the system sends the parent (WM_COMMAND).
 class Win32NativeWindow {
 public:

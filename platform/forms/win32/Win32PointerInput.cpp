@@ -22,78 +22,86 @@ TShiftState ShiftOf(WPARAM W)
         shift |= ssMiddle;
     return shift;
 }
-}
 
-void Win32PointerInput::RestWhereThePointerIs(HWND Window)
+TMouseButton ButtonOf(UINT Message)
 {
-    GetCursorPos(&m_LastPointer);
-    ScreenToClient(Window, &m_LastPointer);
+    switch (Message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+        return TMouseButton::mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MBUTTONUP:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
 }
 
-void Win32PointerInput::Message(HWND Window, UINT Message, WPARAM W, LPARAM L)
+Win32PointerInput::Win32PointerInput(TForm& Form, HWND& Window)
+    : m_Window(Window)
+    , m_Filter([&Form](const TPointerReport& Report) { Form.PointerInput(Report); },
+          [this] {
+              RECT client;
+              GetClientRect(m_Window, &client);
+              return TSize { client.right - client.left, client.bottom - client.top };
+          })
+{
+    m_Filter.OnCaptureChanged = [this](bool Captured) {
+        if (Captured) {
+            SetCapture(m_Window);
+            return;
+        }
+        ReleaseCapture();
+        // The tracking may have ended while captured: the next movement arms it again.
+        m_Tracking = false;
+    };
+}
+
+void Win32PointerInput::RestWhereThePointerIs()
+{
+    POINT at;
+    GetCursorPos(&at);
+    ScreenToClient(m_Window, &at);
+    m_Filter.RestAt(at.x, at.y);
+}
+
+void Win32PointerInput::Message(UINT Message, WPARAM W, LPARAM L)
 {
     if (Message == WM_MOUSELEAVE) {
         m_Tracking = false;
-        if (!m_Captured)
-            m_Form.PointerInput({ TPointerKind::Leave });
+        m_Filter.Leave();
         return;
+    }
+    if (!m_Tracking) {
+        TRACKMOUSEEVENT track { sizeof track, TME_LEAVE, m_Window, 0 };
+        m_Tracking = TrackMouseEvent(&track) != FALSE;
     }
     const int x = GET_X_LPARAM(L);
     const int y = GET_Y_LPARAM(L);
     const TShiftState shift = ShiftOf(W);
-    if (!m_Tracking) {
-        TRACKMOUSEEVENT track { sizeof track, TME_LEAVE, Window, 0 };
-        m_Tracking = TrackMouseEvent(&track) != FALSE;
-        m_Form.PointerInput({ TPointerKind::Enter, TMouseButton::mbLeft, x, y, shift });
-    }
-    TPointerReport report { TPointerKind::Move, TMouseButton::mbLeft, x, y, shift };
     switch (Message) {
     case WM_MOUSEMOVE:
-        // The window system repeats the position when windows come and go: no movement.
-        if (x == m_LastPointer.x && y == m_LastPointer.y)
-            return;
+        m_Filter.Move(x, y, shift);
         break;
     case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        m_Filter.Press(ButtonOf(Message), x, y, shift, TPressCount::First);
+        break;
     case WM_LBUTTONDBLCLK:
-        report.Kind = Message == WM_LBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        // Movements outside the window still reach the control that was pressed.
-        SetCapture(Window);
-        m_Captured = true;
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        m_Filter.Press(ButtonOf(Message), x, y, shift, TPressCount::Second);
         break;
     case WM_LBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        break;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-        report.Kind = Message == WM_RBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        report.Button = TMouseButton::mbRight;
-        break;
     case WM_RBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        report.Button = TMouseButton::mbRight;
-        break;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-        report.Kind = Message == WM_MBUTTONDOWN ? TPointerKind::Press : TPointerKind::DoubleClick;
-        report.Button = TMouseButton::mbMiddle;
-        break;
     case WM_MBUTTONUP:
-        report.Kind = TPointerKind::Release;
-        report.Button = TMouseButton::mbMiddle;
+        m_Filter.Release(ButtonOf(Message), x, y, shift);
         break;
     default:
-        return;
-    }
-    m_LastPointer = { x, y };
-    m_Form.PointerInput(report);
-    if (Message == WM_LBUTTONUP && m_Captured) {
-        m_Captured = false;
-        ReleaseCapture();
-        RECT client;
-        GetClientRect(Window, &client);
-        if (!PtInRect(&client, POINT { x, y })) {
-            m_Tracking = false;
-            m_Form.PointerInput({ TPointerKind::Leave });
-        }
+        break;
     }
 }

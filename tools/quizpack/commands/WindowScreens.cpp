@@ -1,51 +1,8 @@
 #include "WindowScreens.h"
 
-#include "QuizProgram.h"
 #include "ScreenPasses.h"
-#include "TApplication.h"
-#include "Unit1.h"
 
-#include <memory>
 #include <vector>
-
-namespace {
-// One run of the program: its application object and its window, made as the program makes them,
-// with its error reports kept instead of shown in a box.
-class WindowPass : public ScreenPass {
-public:
-    WindowPass(const std::string& QuizBytes, const PreviewWindowSystem& System)
-        : m_System(System)
-        , m_Application(std::make_unique<TApplication>())
-    {
-        m_Application->ErrorReport = [this](const std::string&, const std::string& Message) {
-            if (m_FirstReport.empty())
-                m_FirstReport = Message;
-        };
-        CreateQuizWindow(QuizFileSource::Bytes(QuizBytes));
-        if (m_FirstReport.empty() && m_System.ShowsWindow)
-            m_Application->ShowMainForm();
-    }
-
-    ~WindowPass() override
-    {
-        m_Application.reset();
-        Form1 = nullptr;
-        m_System.PumpEvents();
-    }
-
-    WindowPass(const WindowPass&) = delete;
-    WindowPass& operator=(const WindowPass&) = delete;
-
-    TForm1& Window() override { return *Form1; }
-    void Settle() override { m_System.PumpEvents(); }
-    std::string FirstReport() const override { return m_FirstReport; }
-
-private:
-    const PreviewWindowSystem& m_System;
-    std::unique_ptr<TApplication> m_Application;
-    std::string m_FirstReport;
-};
-}
 
 WindowScreens TakeWindowScreens(
     const std::string& QuizBytes, IFormsBackend& Backend, const PreviewWindowSystem& System)
@@ -54,8 +11,7 @@ WindowScreens TakeWindowScreens(
     struct Uninstall {
         ~Uninstall() { InstallFormsBackend(nullptr); }
     } uninstall;
-    return TakeScreenPasses(
-        [&QuizBytes, &System] { return std::make_unique<WindowPass>(QuizBytes, System); });
+    return TakeScreenPasses(QuizBytes, System);
 }
 
 std::vector<ScreenPage> PlanScreenPages(const WindowScreens& Screens, const std::string& QuizName)

@@ -38,7 +38,8 @@ std::vector<ScreenPage> PlanScreenPages(const WindowScreens& Screens, const std:
 // What the passes need of a window system beyond the forms layer, whose IFormPeer::Render takes
 // the pictures.
 struct PreviewWindowSystem {
-    // Delivers what the window system has queued for the window, so that it is up to date.
+    // Delivers what the window system has queued for the window, so that it is up to date; none
+    // in a program whose own event loop runs it.
     std::function<void()> PumpEvents;
     // Shown and active as the program's message loop leaves it (Qt's palette follows both), or
     // painted hidden (Win32 paints the client area into a memory bitmap as it does on screen).
