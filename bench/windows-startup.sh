@@ -54,11 +54,17 @@ done
 : >"$work/others"
 for i in $(seq "$runs"); do
   o=
-  case $((i % 3)) in
-  1) q=$(run_once "$quiz"); b=$(run_once "$bare"); [ -n "$other" ] && o=$(run_other) ;;
-  2) b=$(run_once "$bare"); [ -n "$other" ] && o=$(run_other); q=$(run_once "$quiz") ;;
-  *) [ -n "$other" ] && o=$(run_other); q=$(run_once "$quiz"); b=$(run_once "$bare") ;;
-  esac
+  if [ -z "$other" ]; then
+    if [ $((i % 2)) -eq 1 ]; then q=$(run_once "$quiz"); b=$(run_once "$bare")
+    else b=$(run_once "$bare"); q=$(run_once "$quiz"); fi
+  else
+    # Each of the three goes first, second and third in turn.
+    case $((i % 3)) in
+    1) q=$(run_once "$quiz"); b=$(run_once "$bare"); o=$(run_other) ;;
+    2) b=$(run_once "$bare"); o=$(run_other); q=$(run_once "$quiz") ;;
+    *) o=$(run_other); q=$(run_once "$quiz"); b=$(run_once "$bare") ;;
+    esac
+  fi
   [ -n "$q" ] && [ -n "$b" ] && echo "$q $b" >>"$work/pairs"
   [ -n "$o" ] && [ -n "$q" ] && echo "$q $o" >>"$work/others"
 done
@@ -73,13 +79,15 @@ if [ "$measured" -gt 0 ]; then
   echo "  (ratio: median over the pairs of quiz.exe / bare_window.exe)"
 fi
 if [ -n "$other" ] && [ -s "$work/others" ]; then
-  other_ms=$(LC_ALL=C awk '{ print $2 }' "$work/others" | median)
-  paired=$(LC_ALL=C awk '{ print $1 / $2 }' "$work/others" | median)
+  this_ms=$(bench_column 1 <"$work/others" | bench_median)
+  other_ms=$(bench_column 2 <"$work/others" | bench_median)
+  read -r paired low high <<<"$(bench_paired_ratio 1 2 <"$work/others")"
   echo "== against $other, in the same rounds: $(wc -l <"$work/others") of $runs pairs measured"
   LC_ALL=C printf '  %-34s %10s %16s %8s\n' median quiz.exe other ratio
-  LC_ALL=C printf '  %-34s %10.1f %16.1f %8.3f\n' "launch to first frame (ms)" \
-    "$(LC_ALL=C awk '{ print $1 }' "$work/others" | median)" "$other_ms" "$paired"
-  echo "  (ratio: median over the pairs of this build's quiz.exe / the other)"
+  LC_ALL=C printf '  %-34s %10.1f %16.1f %8.3f\n' "launch to first frame (ms)" "$this_ms" \
+    "$other_ms" "$paired"
+  LC_ALL=C printf '  (ratio: median over the pairs of this build'"'"'s quiz.exe / the other; quartiles %.3f, %.3f)\n' \
+    "$low" "$high"
 fi
 for program in "$quiz" "$bare" ${other:+"$other"}; do
   imports=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$program" 2>/dev/null | LC_ALL=C awk '/DLL Name/ { printf "%s ", $3 }')
