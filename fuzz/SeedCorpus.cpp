@@ -9,7 +9,7 @@
 
 #include "LineScrambler.h"
 #include "PictureSeeds.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 #include "Windows1251.h"
 
 #include <cstdio>

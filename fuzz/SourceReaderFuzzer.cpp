@@ -18,7 +18,7 @@
 #include "QuizConstants.h"
 #include "QuizReader.h"
 #include "ToolError.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -35,8 +35,8 @@ void StudentWindowHost::Answer(int32_t Index)
     PressButton();
 }
 
-void StudentWindowHost::ReportError(const std::string& Message)
+void StudentWindowHost::ReportError(const ProgramText& Message)
 {
-    if (m_FirstReport.empty())
+    if (m_FirstReport.Empty())
         m_FirstReport = Message;
 }

@@ -23,9 +23,8 @@ public:
     StudentWindowHost& operator=(const StudentWindowHost&) = delete;
 
     TForm1& Window() const { return *m_Window; }
-    // The window's first error report as its box would show it, in the program's 8-bit text;
-    // empty while it has reported none.
-    const std::string& FirstReport() const { return m_FirstReport; }
+    // The window's first error report as its box would show it; empty while it has reported none.
+    const ProgramText& FirstReport() const { return m_FirstReport; }
 
     // Shows the window and makes it the active one, as the program's message loop does at start.
     void Show();
@@ -40,9 +39,9 @@ public:
     void Answer(int32_t Index);
 
 private:
-    void ReportError(const std::string& Message) override;
+    void ReportError(const ProgramText& Message) override;
 
     // Before the window, which reports to it until it is gone.
-    std::string m_FirstReport;
+    ProgramText m_FirstReport;
     std::unique_ptr<TForm1> m_Window;
 };

@@ -71,11 +71,12 @@ void TForm1::FormCreate(TObject*)
 
 void TForm1::ShowQuestion(const QuizQuestion& Question, bool IsLastQuestion)
 {
-    Label1->SetCaption(Question.Text);
+    // The engine's text is the program's own 8-bit text; it becomes one at the window.
+    Label1->SetCaption(ProgramText(Question.Text));
     ShowAnswers(Question);
     BitBtn1->SetEnabled(false);
     if (IsLastQuestion) {
-        BitBtn1->SetCaption(FinishCaption);
+        BitBtn1->SetCaption(ProgramText(FinishCaption));
         BitBtn1->SetGlyph({});
         BitBtn1->Font().SetStyle(fsBold);
     }
@@ -109,7 +110,7 @@ void TForm1::CreateAnswerLabels()
         label->SetAutoSize(false);
         label->Font().SetName(AnswerLabelFontName);
         label->Font().SetSize(AnswerLabelFontSize);
-        label->SetCaption(std::to_string(i));
+        label->SetCaption(ProgramText(std::to_string(i)));
         label->SetTag(i);
         label->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
             AnswerLabelMouseMove(Sender, Shift, X, Y);
@@ -124,7 +125,7 @@ void TForm1::ShowAnswers(const QuizQuestion& Question)
 {
     for (int32_t i = 1; i <= AnswersPerQuestion; ++i) {
         AnswerLabel(i)->SetColor(clSkyBlue);
-        AnswerLabel(i)->SetCaption(AnswerCaptionPrefix + Question.Answer(i));
+        AnswerLabel(i)->SetCaption(ProgramText(AnswerCaptionPrefix + Question.Answer(i)));
     }
 }
 

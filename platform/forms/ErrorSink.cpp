@@ -4,18 +4,20 @@
 
 #include <new>
 
-std::string ReportedMessage(const std::exception& Error)
+// An exception's message is the program's own text, as every text the window shows.
+ProgramText ReportedMessage(const std::exception& Error)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&Error))
-        return WithFullStop(own->Message());
+        return WithFullStop(ProgramText(own->Message()));
     if (dynamic_cast<const std::bad_alloc*>(&Error))
-        return WithFullStop("Out of memory");
-    return WithFullStop(Error.what());
+        return WithFullStop(ProgramText("Out of memory"));
+    return WithFullStop(ProgramText(Error.what()));
 }
 
-std::string WithFullStop(std::string Message)
+ProgramText WithFullStop(const ProgramText& Message)
 {
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
-        Message += '.';
+    const std::string& bytes = Message.Bytes();
+    if (!bytes.empty() && static_cast<unsigned char>(bytes.back()) > '.')
+        return ProgramText(bytes + '.');
     return Message;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ProgramText.h"
+
 #include <exception>
-#include <string>
 
 // Where the exceptions that leave a form's handlers are reported, after which the program goes
 // on: the application for the forms it makes (its error box), or whoever hosts a form made
@@ -9,14 +10,14 @@
 class IErrorSink {
 public:
     virtual ~IErrorSink() = default;
-    // Message as the error box shows it (ReportedMessage), in the program's 8-bit text. It must
-    // not throw: it is called from inside the event dispatch.
-    virtual void ReportError(const std::string& Message) = 0;
+    // Message as the error box shows it (ReportedMessage). It must not throw: it is called from
+    // inside the event dispatch.
+    virtual void ReportError(const ProgramText& Message) = 0;
 };
 
 // What the error box says for Error: an Exception's own message, "Out of memory" for a failed
 // allocation, any other's what(); with the full stop of WithFullStop.
-std::string ReportedMessage(const std::exception& Error);
+ProgramText ReportedMessage(const std::exception& Error);
 
 // The message as the error box shows it: a full stop added when its last byte sorts after ".".
-std::string WithFullStop(std::string Message);
+ProgramText WithFullStop(const ProgramText& Message);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ButtonFace.h"
+#include "FontCharset.h"
 #include "Graphics.h"
+#include "ProgramText.h"
 #include "TFont.h"
-#include "TextCodec.h"
 #include "TextLayout.h"
 
 #include <string>
@@ -12,7 +13,8 @@
 
 // A form's stored description: the window's settings, then its controls in the order they are
 // created (a later control lies above an earlier one), handlers named as the form publishes them.
-// Pictures and glyphs name images in the program's resources.
+// Pictures and glyphs name images in the program's resources; captions and hints are the
+// program's own 8-bit text.
 
 struct FontDescription {
     std::string Name = "MS Sans Serif";
@@ -32,7 +34,7 @@ struct BoundsDescription {
 struct LabelDescription {
     std::string Name;
     BoundsDescription Bounds;
-    std::string Caption;
+    ProgramText Caption;
     TColor Color = clBtnFace;
     bool ParentColor = true;
     bool Transparent = false;
@@ -47,7 +49,7 @@ struct LabelDescription {
 struct BitBtnDescription {
     std::string Name;
     BoundsDescription Bounds;
-    std::string Caption;
+    ProgramText Caption;
     bool Enabled = true;
     int TabOrder = 0;
     std::string OnClick;
@@ -65,7 +67,7 @@ struct ImageDescription {
     BoundsDescription Bounds;
     bool Visible = true;
     std::string Picture;
-    std::string Hint;
+    ProgramText Hint;
     bool ShowHint = false;
     bool ParentShowHint = true;
     bool Transparent = false;
@@ -85,7 +87,7 @@ struct FormDescription {
     int ClientHeight = 0;
     TFormBorderStyle BorderStyle = bsSizeable;
     TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
-    std::string Caption;
+    ProgramText Caption;
     TColor Color = clBtnFace;
     FontDescription Font;
     // False: OnCreate runs once the whole description, controls included, is loaded.

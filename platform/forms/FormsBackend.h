@@ -84,11 +84,11 @@ public:
     virtual std::string LowerCase(const std::string& Text) = 0;
 
     // A box with the stop icon and one OK button, modal for the whole program. Title in UTF-8,
-    // Message 8-bit, read with DecodeProgramText (TextCodec.h). A backend that can wait returns
+    // Message the program's own text (Utf16FromProgramText). A backend that can wait returns
     // once the user has pressed OK; one that cannot may return at once, with the box still showing.
     // The toolkit relies on neither: it expects no answer, and the program goes on the same way
     // after it.
-    virtual void ShowErrorBox(const std::string& Title, const std::string& Message) = 0;
+    virtual void ShowErrorBox(const std::string& Title, const ProgramText& Message) = 0;
 
     // The native controls and the system's dialogs, for the callers that ask the backend for
     // everything: made by the controls' backend installed beside this one (IControlsBackend,

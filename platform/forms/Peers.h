@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "ProgramText.h"
 
 #include <functional>
 #include <string>
@@ -146,8 +147,7 @@ public:
     // Repaint Area (client coordinates) at the next paint; an empty area repaints nothing. The
     // paint itself comes later, from the event loop, never inside this call.
     virtual void InvalidateArea(const TRect& Area) = 0;
-    // The caption: 8-bit text, read with DecodeProgramText (TextCodec.h) as every text is, or
-    // UTF-8 when TForm::CaptionIsUtf8.
+    // The caption changed: show TForm::Caption, UTF-8 whatever text the form was given.
     virtual void CaptionChanged() = 0;
     // The surface's colour: repaint it all.
     virtual void ColorChanged() = 0;
@@ -180,10 +180,10 @@ public:
     }
     // Where the pointer is now, in the client area; false when it is not over the client area.
     virtual bool PointerPosition(int& X, int& Y) const = 0;
-    // Shows Text (8-bit, read with DecodeProgramText) in a hint window near the client point X, Y
+    // Shows Text (read with Utf16FromProgramText) in a hint window near the client point X, Y
     // (below the pointer), until HideHint or the next ShowHint. The hint's clock is the form's
     // (HintClock): the backend neither hides the hint by itself nor follows the pointer.
-    virtual void ShowHint(const std::string& Text, int X, int Y) = 0;
+    virtual void ShowHint(const ProgramText& Text, int X, int Y) = 0;
     // Takes the hint off the screen at once; nothing when none shows.
     virtual void HideHint() = 0;
 };

@@ -37,7 +37,7 @@ std::string ApplicationTitleFromPath(
 }
 
 TApplication::TApplication()
-    : ErrorReport([](const std::string& Title, const std::string& Message) {
+    : ErrorReport([](const std::string& Title, const ProgramText& Message) {
         FormsBackend().ShowErrorBox(Title, Message);
     })
     , m_Title(ApplicationTitleFromPath(FormsBackend().ProgramFilePath(),
@@ -92,4 +92,4 @@ void TApplication::FormClosed(TForm& Form)
         FormsBackend().QuitEventLoop();
 }
 
-void TApplication::ReportError(const std::string& Message) { ErrorReport(m_Title, Message); }
+void TApplication::ReportError(const ProgramText& Message) { ErrorReport(m_Title, Message); }

@@ -46,12 +46,12 @@ public:
     void FormClosed(TForm& Form);
 
     // A report of one of its forms, shown through ErrorReport under the title; the program goes on.
-    void ReportError(const std::string& Message) override;
+    void ReportError(const ProgramText& Message) override;
 
     // Shows one error: a modal box with the stop icon, one OK button, Title (UTF-8) as its
-    // caption, Message in the locale's 8-bit code page. Tests replace it to record the reports
-    // instead of blocking on a box.
-    std::function<void(const std::string& Title, const std::string& Message)> ErrorReport;
+    // caption, Message the program's own text. Tests replace it to record the reports instead of
+    // blocking on a box.
+    std::function<void(const std::string& Title, const ProgramText& Message)> ErrorReport;
 
 private:
     void AddForm(TForm& Form);

@@ -10,7 +10,7 @@ TBitBtn::TBitBtn(TForm* Owner)
     SetWindowPeer(FormsBackend().CreateBitBtnPeer(*this));
 }
 
-void TBitBtn::SetCaption(const std::string& Caption)
+void TBitBtn::SetCaption(const ProgramText& Caption)
 {
     if (m_Caption == Caption)
         return;
@@ -52,7 +52,7 @@ ButtonFace TBitBtn::Face(ITextMeasurer& Measurer) const
 {
     const TextLine caption = ShownCaption();
     TSize text;
-    if (!caption.Text.empty())
+    if (!caption.Text.Empty())
         text = { Measurer.TextWidth(m_Font, caption.Text),
             (Measurer.LineHeight(m_Font) + SubPixels - 1) / SubPixels };
     return LayOutButtonFace({ Width(), Height() }, text, { m_Glyph.Width(), m_Glyph.Height() },

@@ -6,8 +6,6 @@
 #include "TFont.h"
 #include "TextLayout.h"
 
-#include <string>
-
 // A push button with a caption and a glyph picture side by side (LayOutButtonFace), drawn in the
 // classic look: greyed and embossed while disabled, made from the one glyph and the caption. The
 // glyph's bottom-left colour is see-through. Tab gives it the focus once it is enabled; Space and
@@ -17,8 +15,8 @@ class TBitBtn : public TButtonControl {
 public:
     explicit TBitBtn(TForm* Owner);
 
-    const std::string& Caption() const { return m_Caption; }
-    void SetCaption(const std::string& Caption);
+    const ProgramText& Caption() const { return m_Caption; }
+    void SetCaption(const ProgramText& Caption);
     // The glyph; an empty bitmap removes it.
     const TBitmap& Glyph() const { return m_Glyph; }
     void SetGlyph(const TBitmap& Glyph);
@@ -38,7 +36,7 @@ public:
     ButtonFace Face(ITextMeasurer& Measurer) const;
 
 private:
-    std::string m_Caption;
+    ProgramText m_Caption;
     TBitmap m_Glyph;
     TButtonLayout m_Layout = blGlyphLeft;
     int m_Spacing = 4;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FontCharset.h"
 #include "Graphics.h"
-#include "TextCodec.h"
 
 #include <functional>
 #include <string>

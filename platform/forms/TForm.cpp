@@ -143,21 +143,14 @@ void TForm::CreateFromDescription()
     DoCreate();
 }
 
+// Every 8-bit text has one UTF-8 reading of its own, so the caption is kept in the one encoding.
+void TForm::SetCaption(const ProgramText& Caption) { SetCaption(Utf8FromProgramText(Caption)); }
+
 void TForm::SetCaption(const std::string& Caption)
 {
-    if (m_Caption == Caption && !m_CaptionIsUtf8)
+    if (m_Caption == Caption)
         return;
     m_Caption = Caption;
-    m_CaptionIsUtf8 = false;
-    m_FormPeer->CaptionChanged();
-}
-
-void TForm::SetUtf8Caption(const std::string& Caption)
-{
-    if (m_Caption == Caption && m_CaptionIsUtf8)
-        return;
-    m_Caption = Caption;
-    m_CaptionIsUtf8 = true;
     m_FormPeer->CaptionChanged();
 }
 

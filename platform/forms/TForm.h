@@ -38,12 +38,12 @@ public:
     IErrorSink* ErrorSink() const { return m_ErrorSink; }
     void SetErrorSink(IErrorSink* Sink) { m_ErrorSink = Sink; }
 
+    // The caption as the title bar shows it, in UTF-8 whichever text it was given in.
     const std::string& Caption() const { return m_Caption; }
-    // 8-bit, as every text of the stored descriptions.
+    // The program's own text, as every text of the stored descriptions.
+    void SetCaption(const ProgramText& Caption);
+    // UTF-8, for a program whose texts are UTF-8 (the native controls').
     void SetCaption(const std::string& Caption);
-    // The caption in UTF-8 instead, for a program whose texts are UTF-8 (the native controls').
-    void SetUtf8Caption(const std::string& Caption);
-    bool CaptionIsUtf8() const { return m_CaptionIsUtf8; }
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     TFont& Font() { return m_Font; }
@@ -117,7 +117,6 @@ private:
     void CreateImage(const ImageDescription& Description);
 
     std::string m_Caption;
-    bool m_CaptionIsUtf8 = false;
     TColor m_Color = clBtnFace;
     TFont m_Font;
     TFormBorderStyle m_BorderStyle = bsSizeable;

@@ -51,7 +51,7 @@ void TImage::Rested(int X, int Y)
 {
     m_PointerX = Left() + X;
     m_PointerY = Top() + Y;
-    if (!m_ShowHint || m_Hint.empty())
+    if (!m_ShowHint || m_Hint.Empty())
         return;
     m_Clock.PointerRested(FormsBackend().NowMilliseconds());
     Apply(HintClock::Change::None);

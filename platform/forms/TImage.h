@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HintClock.h"
+#include "ProgramText.h"
 #include "TBitmap.h"
 #include "TControl.h"
 
@@ -23,8 +24,8 @@ public:
     const TBitmap& Picture() const;
     bool Transparent() const { return m_Transparent; }
     void SetTransparent(bool Transparent);
-    const std::string& Hint() const { return m_Hint; }
-    void SetHint(const std::string& Hint) { m_Hint = Hint; }
+    const ProgramText& Hint() const { return m_Hint; }
+    void SetHint(const ProgramText& Hint) { m_Hint = Hint; }
     bool ShowHint() const { return m_ShowHint; }
     void SetShowHint(bool ShowHint) { m_ShowHint = ShowHint; }
     void SetVisible(bool Visible) override;
@@ -44,7 +45,7 @@ private:
     mutable TBitmap m_Picture;
     mutable std::string m_PictureName;
     bool m_Transparent = false;
-    std::string m_Hint;
+    ProgramText m_Hint;
     bool m_ShowHint = false;
     HintClock m_Clock;
     std::unique_ptr<ITimer> m_Timer;

@@ -11,7 +11,7 @@ TLabel::TLabel(TForm* Owner)
     SetPeer(FormsBackend().CreateLabelPeer(*this));
 }
 
-void TLabel::SetCaption(const std::string& Caption)
+void TLabel::SetCaption(const ProgramText& Caption)
 {
     if (m_Caption == Caption)
         return;
@@ -113,18 +113,18 @@ void TLabel::TextChanged()
 
 // Text past the first MaxShownBytes cannot show in any box on the screen; laying out a caption of
 // millions of characters would stall the window for minutes.
-std::string TLabel::ShownCaption() const
+ProgramText TLabel::ShownCaption() const
 {
-    if (m_Caption.size() <= MaxShownBytes)
+    if (m_Caption.Size() <= MaxShownBytes)
         return m_Caption;
-    return m_Caption.substr(0, MaxShownBytes);
+    return ProgramText(m_Caption.Bytes().substr(0, MaxShownBytes));
 }
 
 // With AutoSize the box takes the size of its text, its top-left corner staying where it is.
 void TLabel::AdjustBounds()
 {
     // An empty caption leaves the box as it is: a new label has no text to fit yet.
-    if (!m_AutoSize || m_Caption.empty())
+    if (!m_AutoSize || m_Caption.Empty())
         return;
     const TSize size
         = MeasureCaption(ShownCaption(), m_Font, m_Rules, Width(), FormsBackend().TextMeasurer());

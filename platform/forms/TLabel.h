@@ -6,12 +6,11 @@
 #include "TextLayout.h"
 
 #include <cstddef>
-#include <string>
 
 // A label without a window of its own: it fills its box with its colour (unless transparent) and
-// draws its 8-bit caption, read in its font's character set, clipped to the box. A press on it
-// keeps the drag that follows; a click is a left press and a left release inside the box, and a
-// double-click clicks once. Its peer draws the lines that TextLines() gives.
+// draws its caption, the program's 8-bit text, clipped to the box. A press on it keeps the drag
+// that follows; a click is a left press and a left release inside the box, and a double-click
+// clicks once. Its peer draws the lines that TextLines() gives.
 class TLabel : public TControl {
 public:
     // How much of a caption is laid out and drawn: far more than any box shows, so a longer one
@@ -20,8 +19,8 @@ public:
 
     explicit TLabel(TForm* Owner);
 
-    const std::string& Caption() const { return m_Caption; }
-    void SetCaption(const std::string& Caption);
+    const ProgramText& Caption() const { return m_Caption; }
+    void SetCaption(const ProgramText& Caption);
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     bool ParentColor() const { return m_ParentColor; }
@@ -63,10 +62,10 @@ protected:
 private:
     void FontChanged();
     void TextChanged();
-    std::string ShownCaption() const;
+    ProgramText ShownCaption() const;
     void AdjustBounds();
 
-    std::string m_Caption;
+    ProgramText m_Caption;
     TColor m_Color = clBtnFace;
     bool m_ParentColor = true;
     bool m_Transparent = false;

@@ -2,47 +2,52 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
-TextLine ResolveAccelChars(const std::string& Text)
+TextLine ResolveAccelChars(const ProgramText& Caption)
 {
-    TextLine line;
-    line.Text.reserve(Text.size());
-    for (size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] != '&') {
-            line.Text += Text[i];
+    const std::string& text = Caption.Bytes();
+    std::string shown;
+    std::vector<size_t> underlined;
+    shown.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            shown += text[i];
             continue;
         }
-        if (++i == Text.size())
+        if (++i == text.size())
             break;
-        if (Text[i] != '&')
-            line.Underlined.push_back(line.Text.size());
-        line.Text += Text[i];
+        if (text[i] != '&')
+            underlined.push_back(shown.size());
+        shown += text[i];
     }
-    return line;
+    return { ProgramText(std::move(shown)), std::move(underlined) };
 }
 
-std::string WithAccelPrefixes(const TextLine& Line)
+ProgramText WithAccelPrefixes(const TextLine& Line)
 {
+    const std::string& text = Line.Text.Bytes();
     std::string marked;
-    marked.reserve(Line.Text.size() + Line.Underlined.size() + 8);
+    marked.reserve(text.size() + Line.Underlined.size() + 8);
     size_t next = 0;
-    for (size_t i = 0; i < Line.Text.size(); ++i) {
+    for (size_t i = 0; i < text.size(); ++i) {
         if (next < Line.Underlined.size() && Line.Underlined[next] == i) {
             marked += '&';
             ++next;
-        } else if (Line.Text[i] == '&') {
+        } else if (text[i] == '&') {
             marked += '&';
         }
-        marked += Line.Text[i];
+        marked += text[i];
     }
-    return marked;
+    return ProgramText(std::move(marked));
 }
 
 namespace {
 // The piece of Line from Begin to End, with its underlined positions.
 TextLine Slice(const TextLine& Line, size_t Begin, size_t End)
 {
-    TextLine part { Line.Text.substr(Begin, End - Begin), {} };
+    TextLine part { ProgramText(Line.Text.Bytes().substr(Begin, End - Begin)), {} };
     for (const size_t at : Line.Underlined) {
         if (at >= Begin && at < End)
             part.Underlined.push_back(at - Begin);
@@ -118,7 +123,9 @@ std::vector<std::pair<size_t, size_t>> BreakLines(
             = BreakOpportunities(Shown, paragraph, paragraphEnd);
         for (const BreakOpportunity& at : breaks) {
             if (fitted && at.End > lineBegin
-                && Measurer.TextWidth(Font, Shown.substr(lineBegin, at.End - lineBegin)) > Width) {
+                && Measurer.TextWidth(
+                       Font, ProgramText(Shown.substr(lineBegin, at.End - lineBegin)))
+                    > Width) {
                 lines.emplace_back(lineBegin, fitted->End);
                 lineBegin = fitted->Next;
             }
@@ -131,19 +138,21 @@ std::vector<std::pair<size_t, size_t>> BreakLines(
 }
 }
 
-TextBlock LayOutText(const std::string& Caption, const TFont& Font, const TextLayoutRules& Rules,
+TextBlock LayOutText(const ProgramText& Caption, const TFont& Font, const TextLayoutRules& Rules,
     TTextLayout Layout, int BoxWidth, int BoxHeight, ITextMeasurer& Measurer)
 {
     TextBlock block;
-    if (Caption.empty())
+    if (Caption.Empty())
         return block;
     TextLine shown = Rules.ShowAccelChar ? ResolveAccelChars(Caption) : TextLine { Caption, {} };
     std::vector<std::pair<size_t, size_t>> pieces;
     if (Rules.WordWrap) {
-        pieces = BreakLines(shown.Text, Font, BoxWidth, Measurer);
+        pieces = BreakLines(shown.Text.Bytes(), Font, BoxWidth, Measurer);
     } else {
-        std::replace(shown.Text.begin(), shown.Text.end(), '\n', ' ');
-        pieces.emplace_back(0, shown.Text.size());
+        std::string oneLine = shown.Text.Bytes();
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        shown.Text = ProgramText(std::move(oneLine));
+        pieces.emplace_back(0, shown.Text.Size());
     }
     block.LineHeight = Measurer.LineHeight(Font);
     const int spacing = Measurer.LineSpacing(Font);
@@ -156,7 +165,7 @@ TextBlock LayOutText(const std::string& Caption, const TFont& Font, const TextLa
         top = BoxHeight * SubPixels - block.Height;
     for (const auto& [begin, end] : pieces) {
         TextBlock::Line line { Slice(shown, begin, end), top, 0 };
-        line.Width = line.Text.Text.empty() ? 0 : Measurer.TextWidth(Font, line.Text.Text);
+        line.Width = line.Text.Text.Empty() ? 0 : Measurer.TextWidth(Font, line.Text.Text);
         block.Width = std::max(block.Width, line.Width);
         block.Lines.push_back(std::move(line));
         top += spacing;
@@ -164,7 +173,7 @@ TextBlock LayOutText(const std::string& Caption, const TFont& Font, const TextLa
     return block;
 }
 
-TSize MeasureCaption(const std::string& Caption, const TFont& Font, const TextLayoutRules& Rules,
+TSize MeasureCaption(const ProgramText& Caption, const TFont& Font, const TextLayoutRules& Rules,
     int WrapWidth, ITextMeasurer& Measurer)
 {
     const TextBlock block = LayOutText(Caption, Font, Rules, tlTop, WrapWidth, 0, Measurer);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Graphics.h"
+#include "ProgramText.h"
 #include "TFont.h"
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -19,18 +19,18 @@ struct TextLayoutRules {
 // One line of text as it is drawn: its 8-bit characters with every "&" prefix resolved, and the
 // positions (in Text) of the characters drawn underlined.
 struct TextLine {
-    std::string Text;
+    ProgramText Text;
     std::vector<size_t> Underlined;
     bool operator==(const TextLine&) const = default;
 };
 
 // The "&" prefix rule: an "&" is not shown and underlines the character after it; "&&" shows one
 // "&"; an "&" at the very end is dropped.
-TextLine ResolveAccelChars(const std::string& Text);
+TextLine ResolveAccelChars(const ProgramText& Text);
 
 // The line written back with "&" prefixes, as a toolkit's own text drawing takes it: each
 // underlined character behind an "&", each shown "&" doubled.
-std::string WithAccelPrefixes(const TextLine& Line);
+ProgramText WithAccelPrefixes(const TextLine& Line);
 
 // Vertical text metrics are in 64ths of a pixel, so that a line centred in a box lands where the
 // toolkit's own centring would put it.
@@ -42,7 +42,7 @@ constexpr int SubPixels = 64;
 class ITextMeasurer {
 public:
     virtual ~ITextMeasurer() = default;
-    virtual int TextWidth(const TFont& Font, const std::string& Text) = 0;
+    virtual int TextWidth(const TFont& Font, const ProgramText& Text) = 0;
     virtual int LineHeight(const TFont& Font) = 0;
     virtual int LineSpacing(const TFont& Font) = 0;
 };
@@ -68,10 +68,10 @@ struct TextBlock {
 // Lays out Caption: one line (a line end shows as a space), or with WordWrap lines broken
 // between words where a line would be wider than BoxWidth (a word wider than the box stands
 // alone and is cut off), then placed up and down by Layout in a box BoxHeight tall.
-TextBlock LayOutText(const std::string& Caption, const TFont& Font, const TextLayoutRules& Rules,
+TextBlock LayOutText(const ProgramText& Caption, const TFont& Font, const TextLayoutRules& Rules,
     TTextLayout Layout, int BoxWidth, int BoxHeight, ITextMeasurer& Measurer);
 
 // The size in pixels the caption takes: its widest line, and its lines' height (rounded up) but
 // at least one line.
-TSize MeasureCaption(const std::string& Caption, const TFont& Font, const TextLayoutRules& Rules,
+TSize MeasureCaption(const ProgramText& Caption, const TFont& Font, const TextLayoutRules& Rules,
     int WrapWidth, ITextMeasurer& Measurer);

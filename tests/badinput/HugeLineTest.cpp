@@ -85,11 +85,11 @@ std::string ShowHugeLine()
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     found << "riseMiB " << (PeakResidentBytes() - baseline) / MiB << "\n";
     const TForm1& form = window->Form();
-    found << "captionSize " << form.Label1->Caption().size() << "\n";
-    found << "captionIsTheLine " << RepeatsPeriod(form.Label1->Caption(), plain) << "\n";
+    found << "captionSize " << form.Label1->Caption().Bytes().size() << "\n";
+    found << "captionIsTheLine " << RepeatsPeriod(form.Label1->Caption().Bytes(), plain) << "\n";
     bool stripsEmpty = true;
     for (int i = 1; i <= AnswersPerQuestion; ++i)
-        stripsEmpty = stripsEmpty && form.AnswerLabel(i)->Caption() == " ";
+        stripsEmpty = stripsEmpty && form.AnswerLabel(i)->Caption().Bytes() == " ";
     found << "stripsEmpty " << stripsEmpty << "\n";
     found << "reports " << window->Reports().size() << "\n";
     window->Click(QuizWindow::OnStrip(2));

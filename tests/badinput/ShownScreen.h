@@ -28,9 +28,9 @@ inline void PrintTo(const ShownScreen& Screen, std::ostream* Out)
 
 inline ShownScreen ScreenOf(const TForm1& Form)
 {
-    ShownScreen screen { Form.Label1->Caption(), {} };
+    ShownScreen screen { Form.Label1->Caption().Bytes(), {} };
     for (int i = 1; i <= AnswersPerQuestion; ++i)
-        screen.Strips.at(size_t(i - 1)) = Form.AnswerLabel(i)->Caption();
+        screen.Strips.at(size_t(i - 1)) = Form.AnswerLabel(i)->Caption().Bytes();
     return screen;
 }
 

@@ -64,7 +64,7 @@ class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
 
 TEST_P(ErrorFullStop, IsAddedOnlyAfterACharacterAboveTheFullStop)
 {
-    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+    EXPECT_EQ(WithFullStop(ProgramText(GetParam().Message)).Bytes(), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorFullStop, ::testing::ValuesIn(FullStopCases()), RowName());
@@ -74,7 +74,7 @@ class RecordingApplication : public ::testing::Test {
 protected:
     RecordingApplication()
     {
-        m_Application.ErrorReport = [this](const std::string& Title, const std::string& Message) {
+        m_Application.ErrorReport = [this](const std::string& Title, const ProgramText& Message) {
             Titles.push_back(QString::fromStdString(Title));
             Reports.push_back(DecodeText(Message));
         };

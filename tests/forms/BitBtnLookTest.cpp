@@ -26,7 +26,7 @@ public:
         Button->SetBounds(10, 10, 217, 33);
         Button->Font().SetName("MS Sans Serif");
         Button->Font().SetHeight(-16);
-        Button->SetCaption(NextCaption);
+        Button->SetCaption(ProgramText(NextCaption));
         Button->SetGlyph(TBitmap::FromResource(ArrowResource));
         Button->SetLayout(blGlyphRight);
         Button->SetSpacing(7);

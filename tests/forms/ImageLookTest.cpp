@@ -99,7 +99,7 @@ TEST(ImageHint, ShowsTheHintTextAfterThePointerHasRestedAndGoesWhenItLeaves)
 {
     HideAnyHint();
     ImageHost host(true);
-    host.Image->SetHint("\xCF\xEE\xE4\xF1\xEA\xE0\xE7\xEA\xE0"); // Подсказка
+    host.Image->SetHint(ProgramText("\xCF\xEE\xE4\xF1\xEA\xE0\xE7\xEA\xE0")); // Подсказка
     host.Image->SetShowHint(true);
     QTest::mouseMove(host.Window(), ImageAt + QPoint(30, 20));
     EXPECT_FALSE(QToolTip::isVisible());

@@ -22,7 +22,7 @@ public:
         Label->Font().SetName("Times New Roman");
         Label->Font().SetHeight(-27);
         Label->Font().SetColor(clBlack);
-        Label->SetCaption(Caption);
+        Label->SetCaption(ProgramText(Caption));
         m_Host.Show();
         if (!QTest::qWaitForWindowExposed(&m_Host.Window()))
             throw std::runtime_error("the label's window was never exposed");

@@ -85,9 +85,9 @@ inline void PrintTo(const DocumentQuestion& Question, std::ostream* Out)
 // shows five lines, and a strip 58 characters.
 class FakeMeasurer : public ITextMeasurer {
 public:
-    int TextWidth(const TFont&, const std::string& Text) override
+    int TextWidth(const TFont&, const ProgramText& Text) override
     {
-        return 10 * static_cast<int>(Text.size());
+        return 10 * static_cast<int>(Text.Size());
     }
     int LineHeight(const TFont&) override { return 20 * SubPixels; }
     int LineSpacing(const TFont&) override { return 20 * SubPixels; }

@@ -160,7 +160,8 @@ TEST(EditorOnASmallScreen, ScalesTheStudentsWindowDownAndSaysSo)
     EXPECT_EQ(editor->Preview->Width(),
         editor->Preview->MarginLeft() + 688 * editor->Preview->Scale() / 100);
     ASSERT_NE(editor->ScaleNote, nullptr);
-    EXPECT_NE(editor->ScaleNote->Caption().find(std::to_string(editor->Preview->Scale()) + "%"),
+    EXPECT_NE(
+        editor->ScaleNote->Caption().Bytes().find(std::to_string(editor->Preview->Scale()) + "%"),
         std::string::npos);
 }
 

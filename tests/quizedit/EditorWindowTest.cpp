@@ -454,7 +454,7 @@ TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEd
     TypeIntoAnswer(2, QStringLiteral("!"));
     EXPECT_EQ(Editor().Document().Question(3).Answers[1].back(), '!');
     EXPECT_NE(PreviewPicture(), before);
-    EXPECT_TRUE(Editor().StudentScreen().Report.empty());
+    EXPECT_TRUE(Editor().StudentScreen().Report.Empty());
 }
 
 TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
@@ -587,7 +587,7 @@ TEST_P(PreviewAfterEdits, ShowsAfterEachEditWhatAWindowMadeAnewShows)
         Do(GetParam().Steps[step]);
         const PreviewScreen fresh
             = ShowStudentQuestion(PackedQuizBytes(Editor().Document()), Editor().CurrentQuestion());
-        ASSERT_TRUE(fresh.Report.empty()) << fresh.Report;
+        ASSERT_TRUE(fresh.Report.Empty()) << fresh.Report.Bytes();
         EXPECT_EQ(Editor().StudentScreen().RightAnswer, fresh.RightAnswer) << "after step " << step;
         EXPECT_EQ(PreviewPicture(), ToQImage(fresh.Picture)) << "after step " << step;
     }

@@ -58,7 +58,7 @@ public:
             Y = PointerY;
             return PointerInside;
         }
-        void ShowHint(const std::string& Text, int, int) override { Hint = Text; }
+        void ShowHint(const ProgramText& Text, int, int) override { Hint = Text.Bytes(); }
         void HideHint() override { Hint.clear(); }
 
         int Invalidated = 0;
@@ -93,9 +93,9 @@ public:
 
     class Measurer final : public ITextMeasurer {
     public:
-        int TextWidth(const TFont&, const std::string& Text) override
+        int TextWidth(const TFont&, const ProgramText& Text) override
         {
-            return CharWidth * static_cast<int>(Text.size());
+            return CharWidth * static_cast<int>(Text.Size());
         }
         int LineHeight(const TFont&) override { return LineHeightPixels * SubPixels; }
         int LineSpacing(const TFont&) override { return LineSpacingPixels * SubPixels; }
@@ -178,9 +178,9 @@ public:
         }
         return lower;
     }
-    void ShowErrorBox(const std::string& Title, const std::string& Message) override
+    void ShowErrorBox(const std::string& Title, const ProgramText& Message) override
     {
-        ErrorBoxes.emplace_back(Title, Message);
+        ErrorBoxes.emplace_back(Title, Message.Bytes());
     }
     int RunEventLoop() override { return 0; }
     void QuitEventLoop() override { ++QuitRequests; }

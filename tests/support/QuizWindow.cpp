@@ -72,7 +72,7 @@ std::unique_ptr<QuizWindow> QuizWindow::InPreparedFolder(
 void QuizWindow::Start()
 {
     m_Application = std::make_unique<TApplication>();
-    m_Application->ErrorReport = [this](const std::string& Title, const std::string& Message) {
+    m_Application->ErrorReport = [this](const std::string& Title, const ProgramText& Message) {
         m_Reports.push_back(DecodeText(Message));
         m_ReportTitles.push_back(QString::fromStdString(Title));
     };

@@ -51,7 +51,7 @@ class FullStopRule : public ::testing::TestWithParam<FullStopCase> { };
 
 TEST_P(FullStopRule, IsAddedOnlyAfterACharacterAboveTheFullStop)
 {
-    EXPECT_EQ(WithFullStop(GetParam().Message), GetParam().Shown);
+    EXPECT_EQ(WithFullStop(ProgramText(GetParam().Message)).Bytes(), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule, ::testing::ValuesIn(FullStopCases()), RowName());

@@ -85,7 +85,7 @@ protected:
     {
         auto* button = new TBitBtn(&m_Form);
         button->SetBounds(0, 0, 217, 33);
-        button->SetCaption(Caption);
+        button->SetCaption(ProgramText(Caption));
         button->SetGlyph(TBitmap::FromResource("ARROW"));
         button->SetLayout(blGlyphRight);
         button->SetSpacing(7);
@@ -114,7 +114,7 @@ TEST(ButtonCaption, IsShownWithItsPrefixesResolved)
     FakeFormsBackend backend;
     EmptyForm form;
     auto* button = new TBitBtn(&form);
-    button->SetCaption("&Next && more");
-    EXPECT_EQ(button->ShownCaption(), (TextLine { "Next & more", { 0 } }));
+    button->SetCaption(ProgramText("&Next && more"));
+    EXPECT_TRUE(button->ShownCaption() == (TextLine { ProgramText("Next & more"), { 0 } }));
 }
 }

@@ -21,7 +21,7 @@
 namespace {
 class RecordingSink final : public IErrorSink {
 public:
-    void ReportError(const std::string& Message) override { Reports.push_back(Message); }
+    void ReportError(const ProgramText& Message) override { Reports.push_back(Message.Bytes()); }
     std::vector<std::string> Reports;
 };
 

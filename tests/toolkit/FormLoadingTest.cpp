@@ -19,21 +19,21 @@ FormDescription SampleDescription()
         .Name = "Sample",
         .ClientWidth = 300,
         .ClientHeight = 200,
-        .Caption = "Sample",
+        .Caption = ProgramText("Sample"),
         .Font = { "Serif", -20, DEFAULT_CHARSET, clWindowText, 0 },
         .OnCreate = "SampleCreate",
         .OnMouseMove = "SampleMouseMove",
         .Controls = {
-            LabelDescription { .Name = "Plain", .Bounds = { 10, 10, 100, 30 }, .Caption = "a",
+            LabelDescription { .Name = "Plain", .Bounds = { 10, 10, 100, 30 }, .Caption = ProgramText("a"),
                 .AutoSize = false, .Font = {} },
-            LabelDescription { .Name = "Own", .Bounds = { 10, 50, 100, 30 }, .Caption = "bb",
+            LabelDescription { .Name = "Own", .Bounds = { 10, 50, 100, 30 }, .Caption = ProgramText("bb"),
                 .Color = clTeal, .ParentColor = false, .AutoSize = true, .ParentFont = false,
                 .Font = { "Sans", -11, RUSSIAN_CHARSET, clWhite, fsBold } },
             BitBtnDescription { .Name = "Button", .Bounds = { 200, 150, 90, 30 },
-                .Caption = "go", .Enabled = false, .OnClick = "ButtonClick", .Glyph = "ARROW",
+                .Caption = ProgramText("go"), .Enabled = false, .OnClick = "ButtonClick", .Glyph = "ARROW",
                 .Font = {} },
             ImageDescription { .Name = "Picture", .Bounds = { 0, 0, 300, 200 }, .Visible = false,
-                .Picture = "FACE", .Hint = "hint", .ShowHint = true, .Transparent = true },
+                .Picture = "FACE", .Hint = ProgramText("hint"), .ShowHint = true, .Transparent = true },
         },
     };
 }
@@ -100,7 +100,7 @@ TEST_F(FormLoading, MakesTheControlsInOrderWithTheirSettings)
     EXPECT_EQ(button.Glyph().Width(), 34);
     EXPECT_FALSE(picture.Visible());
     EXPECT_EQ(picture.Picture().Height(), 190);
-    EXPECT_EQ(picture.Hint(), "hint");
+    EXPECT_EQ(picture.Hint().Bytes(), "hint");
 }
 
 TEST_F(FormLoading, BindsTheNamedHandlers)

@@ -43,7 +43,8 @@ TEST_P(RepaintArea, IsAskedOfTheForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RepaintArea,
-    ::testing::Values(RepaintCase { "Caption", [](TLabel& L) { L.SetCaption("new"); }, { Box } },
+    ::testing::Values(
+        RepaintCase { "Caption", [](TLabel& L) { L.SetCaption(ProgramText("new")); }, { Box } },
         RepaintCase { "Colour", [](TLabel& L) { L.SetColor(clTeal); }, { Box } },
         RepaintCase { "Moved", [](TLabel& L) { L.SetLeft(50); }, { Box, { 50, 20, 100, 30 } } },
         RepaintCase { "Grown", [](TLabel& L) { L.SetHeight(60); }, { Box, { 10, 20, 100, 60 } } },
@@ -72,7 +73,7 @@ TEST(RepaintAreaOfAButton, IsTheButtonWindowsOwn)
     auto* buttonPeer = backend.Peers.back();
     const int before = buttonPeer->Invalidated;
     backend.Peers[0]->InvalidatedAreas.clear();
-    button->SetCaption("go");
+    button->SetCaption(ProgramText("go"));
     button->SetBounds(10, 10, 80, 30);
     EXPECT_EQ(buttonPeer->Invalidated, before + 2);
     EXPECT_TRUE(backend.Peers[0]->InvalidatedAreas.empty());

@@ -60,16 +60,16 @@ TEST_F(HostedStudentWindow, EachReportsToItsOwnHostBesideTheProgramsWindowAndIts
     ASSERT_EQ(m_Backend.ErrorBoxes.size(), 1u);
     EXPECT_EQ(m_Backend.ErrorBoxes[0].second, "File not found.");
     EXPECT_EQ(Form1, application.MainForm());
-    EXPECT_TRUE(first.FirstReport().empty());
-    EXPECT_TRUE(second.FirstReport().empty());
+    EXPECT_TRUE(first.FirstReport().Empty());
+    EXPECT_TRUE(second.FirstReport().Empty());
 
     RaiseOnStrip(first.Window(), 2, "First");
     RaiseOnStrip(second.Window(), 3, "Second");
     second.ClickStrip(3);
     first.ClickStrip(2);
     second.ClickStrip(3);
-    EXPECT_EQ(first.FirstReport(), "First.");
-    EXPECT_EQ(second.FirstReport(), "Second.");
+    EXPECT_EQ(first.FirstReport().Bytes(), "First.");
+    EXPECT_EQ(second.FirstReport().Bytes(), "Second.");
     EXPECT_EQ(m_Backend.ErrorBoxes.size(), 1u);
 
     // The program's window still reports to its application's box, and to no host.
@@ -77,15 +77,15 @@ TEST_F(HostedStudentWindow, EachReportsToItsOwnHostBesideTheProgramsWindowAndIts
     Form1->BitBtn1->Click();
     ASSERT_EQ(m_Backend.ErrorBoxes.size(), 2u);
     EXPECT_EQ(m_Backend.ErrorBoxes[1].second, "I/O error 104.");
-    EXPECT_EQ(first.FirstReport(), "First.");
-    EXPECT_EQ(second.FirstReport(), "Second.");
+    EXPECT_EQ(first.FirstReport().Bytes(), "First.");
+    EXPECT_EQ(second.FirstReport().Bytes(), "Second.");
 }
 
 TEST_F(HostedStudentWindow, NeedsNoApplicationAndLeavesForm1Alone)
 {
     StudentWindowHost host(EightQuestionQuiz());
     EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(host.Window().Label1->Caption(), "Q1");
+    EXPECT_EQ(host.Window().Label1->Caption().Bytes(), "Q1");
     EXPECT_FALSE(host.Window().Showing());
     host.Show();
     EXPECT_TRUE(host.Window().Showing());
@@ -98,12 +98,12 @@ TEST_F(HostedStudentWindow, IsDrivenOnlyAsAStudentCanDriveIt)
     TForm1& window = host.Window();
     // The button is disabled until a strip is chosen: a press does nothing.
     host.PressButton();
-    EXPECT_EQ(window.Label1->Caption(), "Q1");
+    EXPECT_EQ(window.Label1->Caption().Bytes(), "Q1");
     host.ClickStrip(3);
     EXPECT_EQ(window.State().SelectedAnswer(), 3);
     EXPECT_EQ(window.AnswerLabel(3)->Color(), clYellow);
     host.PressButton();
-    EXPECT_EQ(window.Label1->Caption(), "Q2");
+    EXPECT_EQ(window.Label1->Caption().Bytes(), "Q2");
     for (int question = 2; question <= 8; ++question)
         host.Answer(1);
     // Seven right of eight: the smiling face, the strips gone and the button hidden.
@@ -116,6 +116,6 @@ TEST_F(HostedStudentWindow, IsDrivenOnlyAsAStudentCanDriveIt)
     EXPECT_TRUE(window.Image1->Visible());
     EXPECT_FALSE(window.Image2->Visible());
     EXPECT_FALSE(window.Image3->Visible());
-    EXPECT_TRUE(host.FirstReport().empty());
+    EXPECT_TRUE(host.FirstReport().Empty());
 }
 }

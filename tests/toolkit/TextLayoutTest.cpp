@@ -26,8 +26,8 @@ class AccelChars : public ::testing::TestWithParam<AccelCase> { };
 
 TEST_P(AccelChars, HideThemselvesAndUnderlineTheNextCharacter)
 {
-    const TextLine line = ResolveAccelChars(GetParam().Caption);
-    EXPECT_EQ(line.Text, GetParam().Shown);
+    const TextLine line = ResolveAccelChars(ProgramText(GetParam().Caption));
+    EXPECT_EQ(line.Text.Bytes(), GetParam().Shown);
     EXPECT_EQ(line.Underlined, GetParam().Underlined);
 }
 
@@ -35,8 +35,8 @@ TEST_P(AccelChars, HideThemselvesAndUnderlineTheNextCharacter)
 // come out as the same shown text and underlines.
 TEST_P(AccelChars, WrittenBackWithPrefixesResolveToTheSameLine)
 {
-    const TextLine line = ResolveAccelChars(GetParam().Caption);
-    EXPECT_EQ(ResolveAccelChars(WithAccelPrefixes(line)), line);
+    const TextLine line = ResolveAccelChars(ProgramText(GetParam().Caption));
+    EXPECT_TRUE(ResolveAccelChars(WithAccelPrefixes(line)) == line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, AccelChars,
@@ -72,11 +72,11 @@ protected:
 TEST_P(LabelLayout, BreaksAndPlacesTheLines)
 {
     const LayoutCase& c = GetParam();
-    const TextBlock block = LayOutText(
-        c.Caption, m_Font, { c.WordWrap, true }, c.Layout, c.BoxWidth, c.BoxHeight, m_Measurer);
+    const TextBlock block = LayOutText(ProgramText(c.Caption), m_Font, { c.WordWrap, true },
+        c.Layout, c.BoxWidth, c.BoxHeight, m_Measurer);
     std::vector<std::string> lines;
     for (const TextBlock::Line& line : block.Lines)
-        lines.push_back(line.Text.Text);
+        lines.push_back(line.Text.Text.Bytes());
     EXPECT_EQ(lines, c.Lines);
     ASSERT_FALSE(block.Lines.empty());
     EXPECT_EQ(block.Lines[0].Top, c.FirstTop * Px);
@@ -129,9 +129,9 @@ TEST(LabelLayout, UnderlineFollowsItsCharacterOntoItsLine)
 {
     FakeFormsBackend::Measurer measurer;
     const TextBlock block
-        = LayOutText("aaa b&cd", TFont(), { true, true }, tlTop, 40, 100, measurer);
+        = LayOutText(ProgramText("aaa b&cd"), TFont(), { true, true }, tlTop, 40, 100, measurer);
     ASSERT_EQ(block.Lines.size(), 2u);
-    EXPECT_EQ(block.Lines[1].Text.Text, "bcd");
+    EXPECT_EQ(block.Lines[1].Text.Text.Bytes(), "bcd");
     EXPECT_EQ(block.Lines[1].Text.Underlined, std::vector<size_t> { 1 });
     EXPECT_TRUE(block.Lines[0].Text.Underlined.empty());
 }
@@ -139,18 +139,19 @@ TEST(LabelLayout, UnderlineFollowsItsCharacterOntoItsLine)
 TEST(LabelLayout, WithoutAccelCharsTheAmpersandIsText)
 {
     FakeFormsBackend::Measurer measurer;
-    const TextBlock block = LayOutText("a&b", TFont(), { false, false }, tlTop, 40, 20, measurer);
+    const TextBlock block
+        = LayOutText(ProgramText("a&b"), TFont(), { false, false }, tlTop, 40, 20, measurer);
     ASSERT_EQ(block.Lines.size(), 1u);
-    EXPECT_EQ(block.Lines[0].Text.Text, "a&b");
+    EXPECT_EQ(block.Lines[0].Text.Text.Bytes(), "a&b");
     EXPECT_EQ(block.Lines[0].Width, 30);
 }
 
 TEST(LabelLayout, CaptionSizeIsItsWidestLineAndItsLinesHeight)
 {
     FakeFormsBackend::Measurer measurer;
-    EXPECT_EQ(MeasureCaption("abc", TFont(), {}, 0, measurer), (TSize { 30, 20 }));
-    EXPECT_EQ(
-        MeasureCaption("aaaa bb ccc", TFont(), { true, true }, 50, measurer), (TSize { 40, 68 }));
-    EXPECT_EQ(MeasureCaption("", TFont(), {}, 0, measurer), (TSize { 0, 20 }));
+    EXPECT_EQ(MeasureCaption(ProgramText("abc"), TFont(), {}, 0, measurer), (TSize { 30, 20 }));
+    EXPECT_EQ(MeasureCaption(ProgramText("aaaa bb ccc"), TFont(), { true, true }, 50, measurer),
+        (TSize { 40, 68 }));
+    EXPECT_EQ(MeasureCaption(ProgramText(), TFont(), {}, 0, measurer), (TSize { 0, 20 }));
 }
 }

@@ -67,9 +67,9 @@ TEST_F(WindowOnFakeBackend, WithoutAQuizFileReportsItAndKeepsThePlaceholders)
     Start();
     ASSERT_EQ(m_Backend.ErrorBoxes.size(), 1u);
     EXPECT_EQ(m_Backend.ErrorBoxes[0].second, "File not found.");
-    EXPECT_EQ(Form1->Label1->Caption(), "Label1");
+    EXPECT_EQ(Form1->Label1->Caption().Bytes(), "Label1");
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(Form1->AnswerLabel(i)->Caption(), std::to_string(i));
+        EXPECT_EQ(Form1->AnswerLabel(i)->Caption().Bytes(), std::to_string(i));
         EXPECT_EQ(Form1->AnswerLabel(i)->Color(), clSkyBlue);
     }
     EXPECT_FALSE(Form1->BitBtn1->Enabled());
@@ -81,8 +81,8 @@ TEST_F(WindowOnFakeBackend, StripsHoverThroughTheSurfaceAndSelectOnAClick)
     m_Folder.WriteFile("test", ScrambledQuizFile(EightQuestions()));
     Start();
     ASSERT_TRUE(m_Backend.ErrorBoxes.empty());
-    EXPECT_EQ(Form1->Label1->Caption(), "Q1");
-    EXPECT_EQ(Form1->AnswerLabel(2)->Caption(), " 1.2");
+    EXPECT_EQ(Form1->Label1->Caption().Bytes(), "Q1");
+    EXPECT_EQ(Form1->AnswerLabel(2)->Caption().Bytes(), " 1.2");
     MoveTo(300, StripMiddle(2));
     EXPECT_EQ(Form1->AnswerLabel(2)->Color(), clMoneyGreen);
     // Straight onto strip 3 with no report in the gap: the hover stays on strip 2.
@@ -96,7 +96,7 @@ TEST_F(WindowOnFakeBackend, StripsHoverThroughTheSurfaceAndSelectOnAClick)
     EXPECT_EQ(Form1->State().SelectedAnswer(), 4);
     EXPECT_TRUE(Form1->BitBtn1->Enabled());
     Form1->BitBtn1->Click();
-    EXPECT_EQ(Form1->Label1->Caption(), "Q2");
+    EXPECT_EQ(Form1->Label1->Caption().Bytes(), "Q2");
     EXPECT_FALSE(Form1->BitBtn1->Enabled());
 }
 }

@@ -38,17 +38,17 @@ TEST(ButtonThroughPassTest, EachPressShowsTheNextQuestionWithTheButtonDisabledAg
 {
     Win32QuizWindow window(MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 }));
     for (int question = 1; question <= 7; ++question) {
-        EXPECT_EQ(
-            Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос " + std::to_string(question));
-        EXPECT_EQ(Utf8FromCp1251(window.Form().BitBtn1->Caption()), "следующий вопрос");
+        EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption().Bytes()),
+            "Вопрос " + std::to_string(question));
+        EXPECT_EQ(Utf8FromCp1251(window.Form().BitBtn1->Caption().Bytes()), "следующий вопрос");
         EXPECT_FALSE(IsWindowEnabled(window.Button()));
         window.Answer(2);
         EXPECT_EQ(window.StripColors(),
             (std::array<COLORREF, 4> { ScreenColours::SkyBlue, ScreenColours::SkyBlue,
                 ScreenColours::SkyBlue, ScreenColours::SkyBlue }));
     }
-    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос 8");
-    EXPECT_EQ(Utf8FromCp1251(window.Form().BitBtn1->Caption()), "Закончить тест");
+    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption().Bytes()), "Вопрос 8");
+    EXPECT_EQ(Utf8FromCp1251(window.Form().BitBtn1->Caption().Bytes()), "Закончить тест");
     EXPECT_NE(window.Form().BitBtn1->Font().Style() & fsBold, 0u);
     EXPECT_FALSE(IsWindowEnabled(window.Button()));
     window.Click(Win32QuizWindow::OnStrip(4));
@@ -68,7 +68,7 @@ TEST(ButtonThroughPassTest, TabGivesTheFocusThenSpaceAndEnterPress)
     window.Key(VK_TAB);
     ASSERT_EQ(GetFocus(), window.Button());
     window.Key(VK_SPACE);
-    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос 2");
+    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption().Bytes()), "Вопрос 2");
     EXPECT_NE(GetFocus(), window.Button()) << "disabling the button takes the focus from it";
     EXPECT_EQ(window.StripColors()[2], ScreenColours::SkyBlue) << "no hover after a new question";
 
@@ -77,6 +77,6 @@ TEST(ButtonThroughPassTest, TabGivesTheFocusThenSpaceAndEnterPress)
     window.Key(VK_TAB);
     ASSERT_EQ(GetFocus(), window.Button());
     window.Key(VK_RETURN);
-    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос 3");
+    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption().Bytes()), "Вопрос 3");
 }
 }

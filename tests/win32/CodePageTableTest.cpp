@@ -87,13 +87,13 @@ TEST(CodePageTableTest, CaptionAndStripsAreCyrillicOnThisSystemsCodePage)
 
     const TLabel& strip = *window.Form().AnswerLabel(1);
     const std::vector<COLORREF> stripShown = Shown(window, strip);
-    EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption(), 1251), DT_LEFT));
+    EXPECT_EQ(stripShown, Drawn(strip, Decoded(strip.Caption().Bytes(), 1251), DT_LEFT));
     const TLabel& question = *window.Form().Label1;
     const std::vector<COLORREF> questionShown = Shown(window, question);
-    EXPECT_EQ(questionShown, Drawn(question, Decoded(question.Caption(), 1251), DT_CENTER));
+    EXPECT_EQ(questionShown, Drawn(question, Decoded(question.Caption().Bytes(), 1251), DT_CENTER));
     // Read in the system's own page, the same bytes would look otherwise.
     if (GetACP() != 1251) {
-        EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption(), GetACP()), DT_LEFT));
+        EXPECT_NE(stripShown, Drawn(strip, Decoded(strip.Caption().Bytes(), GetACP()), DT_LEFT));
     }
 }
 
@@ -103,7 +103,7 @@ TEST(CodePageTableTest, EveryCaptionHasItsGlyphsInTheFontItIsDrawnWith)
 {
     Win32QuizWindow window(MarkedQuizLines({ 1 }));
     TForm1& form = window.Form();
-    const std::vector<std::pair<const TFont*, std::string>> captions {
+    const std::vector<std::pair<const TFont*, ProgramText>> captions {
         { &form.Label1->Font(), form.Label1->Caption() },
         { &form.AnswerLabel(1)->Font(), form.AnswerLabel(1)->Caption() },
         { &form.BitBtn1->Font(), form.BitBtn1->Caption() },

@@ -47,7 +47,7 @@ TEST(StartupTest, FirstQuestionShowsSkyBlueStripsTealQuestionAndDisabledButton)
     EXPECT_EQ(window.PixelAt({ 30, 30 }), ScreenColours::Teal);
     EXPECT_EQ(window.PixelAt(Win32QuizWindow::OnSurface()), GetSysColor(COLOR_BTNFACE));
     EXPECT_FALSE(IsWindowEnabled(window.Button()));
-    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption()), "Вопрос 1");
+    EXPECT_EQ(Utf8FromCp1251(window.Form().Label1->Caption().Bytes()), "Вопрос 1");
     EXPECT_TRUE(window.Reports().empty());
 }
 
@@ -69,9 +69,9 @@ TEST_P(StartupFailureTest, ReportedUnderTheTitleThenWindowOpensWithPlaceholders)
     auto window = Win32QuizWindow::InPreparedFolder(GetParam().Prepare);
     ASSERT_EQ(window->Reports(), std::vector<std::string> { GetParam().Report });
     EXPECT_EQ(window->ReportTitles(), std::vector<std::string> { TestTitle });
-    EXPECT_EQ(window->Form().Label1->Caption(), "Label1");
+    EXPECT_EQ(window->Form().Label1->Caption().Bytes(), "Label1");
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(window->Form().AnswerLabel(i)->Caption(), std::to_string(i));
+        EXPECT_EQ(window->Form().AnswerLabel(i)->Caption().Bytes(), std::to_string(i));
     EXPECT_FALSE(IsWindowEnabled(window->Button()));
 
     window->Click(Win32QuizWindow::OnStrip(3));

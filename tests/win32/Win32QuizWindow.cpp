@@ -114,8 +114,8 @@ void Win32QuizWindow::Start(bool RealErrorBox)
 {
     m_Application = std::make_unique<TApplication>();
     if (!RealErrorBox)
-        m_Application->ErrorReport = [this](const std::string& Title, const std::string& Message) {
-            m_Reports.push_back(Utf8FromCp1251(Message));
+        m_Application->ErrorReport = [this](const std::string& Title, const ProgramText& Message) {
+            m_Reports.push_back(Utf8FromCp1251(Message.Bytes()));
             m_ReportTitles.push_back(Title);
         };
     CreateQuizWindow();

@@ -31,7 +31,7 @@ int PlainFinishInk()
     button->SetBounds(0, 0, ButtonBox.width(), ButtonBox.height());
     button->Font().SetName("MS Sans Serif");
     button->Font().SetHeight(-16);
-    button->SetCaption(Cp1251("Закончить тест"));
+    button->SetCaption(ProgramText(Cp1251("Закончить тест")));
     host.Show();
     if (!QTest::qWaitForWindowExposed(&host.Window()))
         return -1;
@@ -48,9 +48,10 @@ TEST(ButtonThroughPass, DisabledAtEachQuestionEnabledByAClickAndRelabelledAtQues
     for (int n = 1; n <= QuestionsPerQuiz; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
         const bool last = n == QuestionsPerQuiz;
-        ASSERT_EQ(form.Label1->Caption(), Cp1251("Вопрос " + std::to_string(n)));
+        ASSERT_EQ(form.Label1->Caption().Bytes(), Cp1251("Вопрос " + std::to_string(n)));
         EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
-        EXPECT_EQ(form.BitBtn1->Caption(), Cp1251(last ? "Закончить тест" : "следующий вопрос"));
+        EXPECT_EQ(
+            form.BitBtn1->Caption().Bytes(), Cp1251(last ? "Закончить тест" : "следующий вопрос"));
         EXPECT_EQ(form.BitBtn1->HasGlyph(), !last);
         EXPECT_EQ(form.BitBtn1->Font().Style(), last ? unsigned(fsBold) : 0u);
         EXPECT_EQ(GreenPixels(window.Grab()), 0);
@@ -107,7 +108,7 @@ TEST_P(ButtonKeyboard, TabGivesTheEnabledButtonTheFocusAndTheKeyPressesIt)
         window.Key(GetParam().Key);
         if (n < QuestionsPerQuiz) {
             ASSERT_EQ(form.State().QuestionNumber(), n + 1);
-            EXPECT_EQ(form.Label1->Caption(), Cp1251("Вопрос " + std::to_string(n + 1)));
+            EXPECT_EQ(form.Label1->Caption().Bytes(), Cp1251("Вопрос " + std::to_string(n + 1)));
             // Disabled again, the button has lost the focus.
             EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
             EXPECT_FALSE(QtButtonOf(*form.BitBtn1).hasFocus());

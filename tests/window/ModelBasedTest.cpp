@@ -507,7 +507,7 @@ private:
             expect(quiz.QuestionNumber() == model.QuestionNumber(),
                 "question " + std::to_string(quiz.QuestionNumber()) + ", expected "
                     + std::to_string(model.QuestionNumber()));
-            expect(form.Label1->Caption()
+            expect(form.Label1->Caption().Bytes()
                     == Cp1251("Вопрос " + std::to_string(model.QuestionNumber())),
                 "the question label does not show question "
                     + std::to_string(model.QuestionNumber()));
@@ -518,7 +518,7 @@ private:
                     + ", expected " + (model.ButtonEnabled() ? "enabled" : "disabled"));
             const char* caption = model.QuestionNumber() == QuestionsPerQuiz ? "Закончить тест"
                                                                              : "следующий вопрос";
-            expect(form.BitBtn1->Caption() == Cp1251(caption),
+            expect(form.BitBtn1->Caption().Bytes() == Cp1251(caption),
                 std::string("the button does not read ") + caption);
         } else {
             for (int32_t i = 1; i <= 4; ++i)

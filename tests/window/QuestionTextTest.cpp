@@ -212,7 +212,7 @@ TEST(AnswerText, EmptyAnswerGivesAStripWithOneSpaceThatHoversAndSelects)
 {
     QuizWindow window(FirstQuestion("Вопрос", { "один", "два", "", "четыре" }));
     const TLabel& strip = *window.Form().AnswerLabel(3);
-    EXPECT_EQ(strip.Caption(), " ");
+    EXPECT_EQ(strip.Caption().Bytes(), " ");
     const QRect box = BoxOf(strip);
     EXPECT_EQ(CountPixels(window.Grab(), box, [](const QColor& c) { return c != SkyBlue; }), 0);
     window.MoveTo(QuizWindow::OnStrip(3));

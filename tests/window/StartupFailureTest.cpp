@@ -60,19 +60,19 @@ TEST_P(StartupFailure, ReportsOnceThenShowsThePlaceholders)
     ASSERT_EQ(Window->ReportTitles().size(), 1u);
     EXPECT_EQ(Window->ReportTitles()[0], QString::fromStdString(Application->Title()));
     const TForm1& form = Window->Form();
-    EXPECT_EQ(form.Label1->Caption(), "Label1");
+    EXPECT_EQ(form.Label1->Caption().Bytes(), "Label1");
     const QImage shown = Window->Grab();
     EXPECT_EQ(shown.pixelColor(30, 30), Teal);
     EXPECT_FALSE(InkBounds(shown, QRect(24, 24, 633, 113), [](const QColor& c) {
         return c == QColor(Qt::white);
     }).isEmpty());
     for (int i = 1; i <= AnswersPerQuestion; ++i) {
-        EXPECT_EQ(form.AnswerLabel(i)->Caption(), std::to_string(i));
+        EXPECT_EQ(form.AnswerLabel(i)->Caption().Bytes(), std::to_string(i));
         EXPECT_EQ(Window->StripColor(i), SkyBlue) << i;
         EXPECT_FALSE(InkBounds(shown, BoxOf(*form.AnswerLabel(i)), IsDarkInk).isEmpty()) << i;
     }
     EXPECT_FALSE(QtButtonOf(*form.BitBtn1).isEnabled());
-    EXPECT_EQ(form.BitBtn1->Caption(), Cp1251("следующий вопрос"));
+    EXPECT_EQ(form.BitBtn1->Caption().Bytes(), Cp1251("следующий вопрос"));
     EXPECT_TRUE(form.BitBtn1->HasGlyph());
     EXPECT_TRUE(IsShown(form));
 }
@@ -101,7 +101,7 @@ TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothin
         else
             EXPECT_EQ(window.Grab(), firstPress) << "press " << press;
     }
-    EXPECT_EQ(form.Label1->Caption(), "Label1");
+    EXPECT_EQ(form.Label1->Caption().Bytes(), "Label1");
     EXPECT_EQ(form.State().SelectedAnswer(), 2);
 
     // Another answer, and a press from the keyboard: the same.
@@ -115,7 +115,7 @@ TEST_P(StartupFailure, StripsWorkAndEveryPressReportsTheClosedFileChangingNothin
     EXPECT_EQ(window.Reports(), expected);
     EXPECT_EQ(window.StripColor(4), Yellow);
     EXPECT_TRUE(QtButtonOf(*form.BitBtn1).isEnabled());
-    EXPECT_EQ(form.AnswerLabel(1)->Caption(), "1");
+    EXPECT_EQ(form.AnswerLabel(1)->Caption().Bytes(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StartupFailure,

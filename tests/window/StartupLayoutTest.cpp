@@ -59,7 +59,7 @@ TEST_F(StartupLayout, SurfaceIsTheButtonFaceColour)
 TEST_F(StartupLayout, QuestionIsWhiteTimesOnATealBoxCentredBothWays)
 {
     EXPECT_EQ(BoxOf(*Form.Label1), QRect(24, 24, 633, 113));
-    EXPECT_EQ(Form.Label1->Caption(), Cp1251("Вопрос 1"));
+    EXPECT_EQ(Form.Label1->Caption().Bytes(), Cp1251("Вопрос 1"));
     for (const QPoint at : { QPoint(24, 24), QPoint(656, 24), QPoint(24, 136), QPoint(656, 136) })
         EXPECT_EQ(Shown.pixelColor(at), Teal) << at.x() << "," << at.y();
     EXPECT_TRUE(SameColour(Shown.pixelColor(23, 24), Surface()));
@@ -87,8 +87,8 @@ TEST_F(StartupLayout, AnswerStripsAreSkyBlueWithTheAnswersBehindOneSpace)
         ASSERT_NE(strip, nullptr);
         const QRect box(50, 130 + 50 * i, 580, 35);
         EXPECT_EQ(BoxOf(*strip), box) << i;
-        EXPECT_EQ(
-            strip->Caption(), std::string(" ").append(Cp1251("Ответ 1." + std::to_string(i))));
+        EXPECT_EQ(strip->Caption().Bytes(),
+            std::string(" ").append(Cp1251("Ответ 1." + std::to_string(i))));
         EXPECT_EQ(strip->Tag(), i);
         for (const QPoint at :
             { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
@@ -115,7 +115,7 @@ TEST_F(StartupLayout, ButtonIsDisabledWithTheNextQuestionCaptionAndTheGreyedArro
 {
     EXPECT_EQ(BoxOf(*Form.BitBtn1), QRect(456, 400, 217, 33));
     EXPECT_FALSE(QtButtonOf(*Form.BitBtn1).isEnabled());
-    EXPECT_EQ(Form.BitBtn1->Caption(), Cp1251("следующий вопрос"));
+    EXPECT_EQ(Form.BitBtn1->Caption().Bytes(), Cp1251("следующий вопрос"));
     EXPECT_TRUE(Form.BitBtn1->HasGlyph());
     EXPECT_EQ(Form.BitBtn1->Font().Style(), 0u);
     EXPECT_EQ(Form.BitBtn1->Font().Height(), -16);
@@ -152,7 +152,7 @@ TEST_F(StartupLayout, PicturesAreHiddenAtTheirBounds)
         EXPECT_EQ(QSize(p.Image->Picture().Width(), p.Image->Picture().Height()), p.Size) << p.Hint;
         EXPECT_TRUE(p.Image->Transparent()) << p.Hint;
         EXPECT_TRUE(p.Image->ShowHint()) << p.Hint;
-        EXPECT_EQ(p.Image->Hint(), Cp1251(p.Hint));
+        EXPECT_EQ(p.Image->Hint().Bytes(), Cp1251(p.Hint));
     }
     // Nothing of them shows: no yellow of a face anywhere.
     EXPECT_EQ(CountPixels(Shown, Shown.rect(), [](const QColor& c) { return c == Yellow; }), 0);

@@ -1,7 +1,7 @@
 #include "DocumentSource.h"
 
 #include "QuizConstants.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";

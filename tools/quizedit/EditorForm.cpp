@@ -8,7 +8,6 @@
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizConstants.h"
-#include "QuizSource.h"
 #include "RecoveryCopy.h"
 #include "StudentScreens.h"
 #include "TApplication.h"
@@ -173,8 +172,8 @@ void EditorForm::FitToScreen()
     const std::string note = Tr("The student's window is shown at {1}%: the screen has no room for "
                                 "its real size of 688 × 446.",
         percent);
-    // Labels show 8-bit text; the note's every character is in the code page.
-    ScaleNote->SetCaption(EncodeSourceLine(SourceLine { "", note }).Bytes);
+    // Labels show the program's 8-bit text; a character it lacks shows as "?".
+    ScaleNote->SetCaption(ProgramTextFromUtf8(note));
     SetClientSize(Preview->Left() + MarkMargin + width + Gap, EditorLayout::ClientHeight);
 }
 
@@ -227,7 +226,7 @@ void EditorForm::UpdateTitle()
 {
     const std::string name
         = m_Document.File().empty() ? Tr("new quiz") : FileNameOf(m_Document.File());
-    SetUtf8Caption(Tr("Quiz editor — {1}", name));
+    SetCaption(Tr("Quiz editor — {1}", name));
 }
 
 std::string EditorForm::PackedBytes() const { return PackedQuizBytes(m_Document); }

@@ -1,7 +1,7 @@
 #include "QuizDocument.h"
 
 #include "QuizConstants.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 #include <stdexcept>
 #include <utility>

@@ -17,10 +17,10 @@ std::unique_ptr<StudentWindowHost> MakeWindowAt(
     const std::string& PackedBytes, int Number, PreviewScreen& Screen)
 {
     auto host = std::make_unique<StudentWindowHost>(PackedBytes);
-    for (int question = 1; question < Number && host->FirstReport().empty(); ++question)
+    for (int question = 1; question < Number && host->FirstReport().Empty(); ++question)
         host->Answer(1);
     Screen.Report = host->FirstReport();
-    Screen.RightAnswer = Screen.Report.empty() ? host->Window().State().CorrectAnswer() : 0;
+    Screen.RightAnswer = Screen.Report.Empty() ? host->Window().State().CorrectAnswer() : 0;
     return host;
 }
 
@@ -50,7 +50,7 @@ std::optional<ReachedQuestion> ReadQuestion(const std::string& PackedBytes, int 
 // the button, each with its box.
 struct ControlLook {
     const TControl* Control;
-    std::string Caption;
+    ProgramText Caption;
     TColor Color;
     bool Enabled;
     TRect Box;
@@ -61,7 +61,7 @@ struct ControlLook {
 std::vector<ControlLook> QuestionLooks(const TForm1& Window)
 {
     std::vector<ControlLook> looks;
-    const auto add = [&looks](const TControl& Control, const std::string& Caption, TColor Color) {
+    const auto add = [&looks](const TControl& Control, const ProgramText& Caption, TColor Color) {
         looks.push_back({ &Control, Caption, Color, Control.Enabled(), Control.BoundsRect() });
     };
     add(*Window.Label1, Window.Label1->Caption(), Window.Label1->Color());
@@ -109,14 +109,14 @@ void StudentPreview::Show(const std::string& PackedBytes, int Number, PreviewScr
         m_Number = Number;
         m_Host->Window().FormPeer().RenderInto(Screen.Picture);
         // A window that reported an error stays as the failing step left it: never shown anew.
-        if (!Screen.Report.empty())
+        if (!Screen.Report.Empty())
             m_Host.reset();
         return;
     }
     TForm1& window = m_Host->Window();
     const std::vector<ControlLook> before = QuestionLooks(window);
     window.ShowQuestion(reached->Loaded.Question, reached->Loaded.IsLast);
-    Screen.Report.clear();
+    Screen.Report = {};
     Screen.RightAnswer = reached->RightAnswer;
     window.FormPeer().RenderAreasInto(Screen.Picture, ChangedBoxes(before, QuestionLooks(window)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "ProgramText.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ struct PreviewScreen {
     // The strip (1 to 4) the program scores as right; 0 when the window could not say.
     int32_t RightAnswer = 0;
     // The window's own error report when it could not read the quiz; empty otherwise.
-    std::string Report;
+    ProgramText Report;
 };
 
 // Question Number (1 to 8) of the packed quiz PackedBytes, nothing chosen yet.

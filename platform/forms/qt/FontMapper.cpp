@@ -1,5 +1,7 @@
 #include "FontMapper.h"
 
+#include "QtText.h"
+
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <map>
@@ -10,16 +12,16 @@ QString AskFontconfig(const std::string& Face)
 {
     FcPattern* pattern = FcPatternCreate();
     if (pattern == nullptr)
-        return QString::fromStdString(Face);
+        return FromUtf8(Face);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Face.c_str()));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    QString family = QString::fromStdString(Face);
+    QString family = FromUtf8(Face);
     FcChar8* matched = nullptr;
     if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
-        family = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+        family = FromUtf8(reinterpret_cast<const char*>(matched));
     if (match != nullptr)
         FcPatternDestroy(match);
     FcPatternDestroy(pattern);

@@ -1,5 +1,7 @@
 #include "LegacyWindowNames.h"
 
+#include "QtText.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <optional>
@@ -65,12 +67,12 @@ std::optional<IcccmText> ToIcccmText(const QString& Text)
 void SetTextProperty(Display* X11, ::Window Window, Atom Property, const QString& Text)
 {
     const std::optional<IcccmText> icccm = ToIcccmText(Text);
-    const QByteArray utf8 = Text.toUtf8();
+    const std::string utf8 = Utf8Of(Text);
     const Atom type = !icccm ? XInternAtom(X11, "UTF8_STRING", False)
         : icccm->Compound    ? XInternAtom(X11, "COMPOUND_TEXT", False)
                              : XA_STRING;
     const auto* bytes
-        = reinterpret_cast<const unsigned char*>(icccm ? icccm->Bytes.data() : utf8.constData());
+        = reinterpret_cast<const unsigned char*>(icccm ? icccm->Bytes.data() : utf8.data());
     const int length
         = icccm ? static_cast<int>(icccm->Bytes.size()) : static_cast<int>(utf8.size());
     XChangeProperty(X11, Window, Property, type, 8, PropModeReplace, bytes, length);

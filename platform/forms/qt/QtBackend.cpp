@@ -32,18 +32,17 @@ int QtFormsBackend::ScreenPixelsPerInch()
 
 std::string QtFormsBackend::ProgramFilePath()
 {
-    return QCoreApplication::applicationFilePath().toStdString();
+    return Utf8Of(QCoreApplication::applicationFilePath());
 }
 
 std::string QtFormsBackend::LowerCase(const std::string& Text)
 {
-    return ::LowerCase(QString::fromStdString(Text)).toStdString();
+    return Utf8Of(::LowerCase(FromUtf8(Text)));
 }
 
-void QtFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+void QtFormsBackend::ShowErrorBox(const std::string& Title, const ProgramText& Message)
 {
-    QMessageBox box(
-        QMessageBox::Critical, QString::fromStdString(Title), DecodeText(Message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, FromUtf8(Title), DecodeText(Message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

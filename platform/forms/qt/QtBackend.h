@@ -41,7 +41,7 @@ public:
     void SetApplicationIcon(const std::string& Name) override;
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
-    void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    void ShowErrorBox(const std::string& Title, const ProgramText& Message) override;
     int RunEventLoop() override;
     void QuitEventLoop() override;
 

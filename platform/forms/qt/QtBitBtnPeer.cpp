@@ -84,7 +84,7 @@ void QtBitBtnPeer::DrawFace(
     const QPoint offset(Pass.Shift, Pass.Shift);
     Painter.setFont(ToQFont(font));
     Painter.setPen(ColorToQColor(Pass.Flat ? Pass.FlatColor : font.Color()));
-    if (!Caption.Text.empty())
+    if (!Caption.Text.Empty())
         Painter.drawText(ToQRect(Face.Text).translated(offset),
             Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignCenter, MnemonicText(Caption));
     if (m_Glyph.isNull())

@@ -54,5 +54,5 @@ void QtControlsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialo
         break;
     }
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    Chosen(accepted ? dialog.selectedFiles().front().toStdString() : std::string());
+    Chosen(accepted ? Utf8Of(dialog.selectedFiles().front()) : std::string());
 }

@@ -1,15 +1,17 @@
 #include "QtEditPeer.h"
 
 #include "TEdit.h"
+#include "UnicodeText.h"
 
 #include <QTextCursor>
+#include <algorithm>
 
+namespace {
 int Utf16Position(const QString& Text, int Index)
 {
-    int position = 0;
-    for (int i = 0; i < Index && position < Text.size(); ++i)
-        position += Text.at(position).isHighSurrogate() && position + 1 < Text.size() ? 2 : 1;
-    return position;
+    return static_cast<int>(
+        ::Utf16Position(Text.toStdU16String(), static_cast<size_t>(std::max(Index, 0))));
+}
 }
 
 QtLineEditPeer::QtLineEditPeer(TCustomEdit& Edit)
@@ -17,7 +19,7 @@ QtLineEditPeer::QtLineEditPeer(TCustomEdit& Edit)
     , m_Edit(Edit)
 {
     connect(this, &QLineEdit::textEdited, this,
-        [this](const QString& Text) { m_Edit.TextEdited(Text.toStdString()); });
+        [this](const QString& Text) { m_Edit.TextEdited(Utf8Of(Text)); });
 }
 
 void QtLineEditPeer::TextChanged()
@@ -41,7 +43,7 @@ QtMemoPeer::QtMemoPeer(TCustomEdit& Edit)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this,
-        [this] { m_Edit.TextEdited(toPlainText().toStdString()); });
+        [this] { m_Edit.TextEdited(Utf8Of(toPlainText())); });
 }
 
 void QtMemoPeer::TextChanged()

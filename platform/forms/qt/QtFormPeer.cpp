@@ -77,14 +77,13 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
 
 void QtFormPeer::CaptionChanged()
 {
-    setWindowTitle(m_Form.CaptionIsUtf8() ? QString::fromStdString(m_Form.Caption())
-                                          : DecodeText(m_Form.Caption()));
+    setWindowTitle(FromUtf8(m_Form.Caption()));
     SetLegacyWindowNames(*this);
 }
 
 void QtFormPeer::SetIconText(const std::string& Text)
 {
-    setWindowIconText(QString::fromStdString(Text));
+    setWindowIconText(FromUtf8(Text));
     SetLegacyWindowNames(*this);
 }
 
@@ -208,7 +207,7 @@ bool QtFormPeer::PointerPosition(int& X, int& Y) const
 }
 
 // Shown for as long as Qt's tooltip may stay: the form's hint clock hides it.
-void QtFormPeer::ShowHint(const std::string& Text, int X, int Y)
+void QtFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
     QToolTip::showText(mapToGlobal(QPoint(X, Y)), DecodeText(Text), this, QRect(),
         std::numeric_limits<int>::max());

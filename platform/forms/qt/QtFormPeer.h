@@ -35,7 +35,7 @@ public:
     void RenderInto(TPixelBuffer& Picture) const override;
     void RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, int X, int Y) override;
+    void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
 
     // The pointer went over a child window (a button, a native control), which Qt tells the form

@@ -39,7 +39,7 @@ void QtLabelPeer::Paint(QPainter& Painter)
     for (const TextBlock::Line& line : block.Lines) {
         const QRectF lineBox(
             0, line.Top / double(SubPixels), box.width(), block.LineHeight / double(SubPixels));
-        if (!lineBox.intersects(box) || line.Text.Text.empty())
+        if (!lineBox.intersects(box) || line.Text.Text.Empty())
             continue;
         Painter.drawText(
             lineBox, flags, accel ? MnemonicText(line.Text) : DecodeText(line.Text.Text));

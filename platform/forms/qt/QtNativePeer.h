@@ -2,6 +2,7 @@
 
 #include "QtFormPeer.h"
 #include "QtGraphics.h"
+#include "QtText.h"
 #include "TControl.h"
 #include "TForm.h"
 
@@ -78,8 +79,3 @@ private:
             form->FocusReported(m_Control, Focused);
     }
 };
-
-inline QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
-
-// The UTF-16 position of the Unicode character Index of Text (clamped to its end).
-int Utf16Position(const QString& Text, int Index);

@@ -1,7 +1,7 @@
 #include "QtText.h"
 
 #include "FontMapper.h"
-#include "TextCodec.h"
+#include "UnicodeText.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 
-QString DecodeText(const std::string& Text)
+QString DecodeText(const ProgramText& Text)
 {
-    const std::u16string text = DecodeProgramText(Text);
-    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+    return QString::fromStdU16String(Utf16FromProgramText(Text));
 }
+
+QString FromUtf8(const std::string& Text) { return QString::fromStdU16String(Utf16FromUtf8(Text)); }
+
+std::string Utf8Of(const QString& Text) { return Utf8FromUtf16(Text.toStdU16String()); }
 
 // Plain ASCII other than "I" (which Turkish and Azeri lower to a dotless i) is lowered alike in
 // every locale, so the locale's case rules are only started for any other name.
@@ -74,7 +77,7 @@ const QtTextMeasurer::Metrics& QtTextMeasurer::MetricsOf(const TFont& Font)
         .first->second;
 }
 
-int QtTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
+int QtTextMeasurer::TextWidth(const TFont& Font, const ProgramText& Text)
 {
     return MetricsOf(Font)
         .Font

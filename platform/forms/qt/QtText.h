@@ -10,8 +10,13 @@
 #include <string>
 #include <tuple>
 
-// The program's 8-bit text (captions, the quiz's text, messages), read by the toolkit's one rule.
-QString DecodeText(const std::string& Text);
+// The program's 8-bit text (captions, the quiz's text, messages), read by the runtime's one rule.
+QString DecodeText(const ProgramText& Text);
+
+// UTF-8 text (the native controls', the dialogs', file names) to and from Qt's, through the
+// runtime's one codec.
+QString FromUtf8(const std::string& Text);
+std::string Utf8Of(const QString& Text);
 
 // Text in lower case by the rules of the system's locale.
 QString LowerCase(const QString& Text);
@@ -27,7 +32,7 @@ QString MnemonicText(const TextLine& Line);
 // once.
 class QtTextMeasurer final : public ITextMeasurer {
 public:
-    int TextWidth(const TFont& Font, const std::string& Text) override;
+    int TextWidth(const TFont& Font, const ProgramText& Text) override;
     int LineHeight(const TFont& Font) override;
     int LineSpacing(const TFont& Font) override;
 

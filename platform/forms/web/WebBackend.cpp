@@ -10,7 +10,7 @@
 
 std::string WebFormsBackend::LowerCase(const std::string& Text) { return WebPage::LowerCase(Text); }
 
-void WebFormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+void WebFormsBackend::ShowErrorBox(const std::string& Title, const ProgramText& Message)
 {
     // The window shows what it holds under the box, and nothing newer until it is closed.
     PaintIfNeeded();

@@ -47,7 +47,7 @@ public:
     void SetApplicationIcon(const std::string&) override { }
     std::string ProgramFilePath() override { return "/quiz"; }
     std::string LowerCase(const std::string& Text) override;
-    void ShowErrorBox(const std::string& Title, const std::string& Message) override;
+    void ShowErrorBox(const std::string& Title, const ProgramText& Message) override;
     int RunEventLoop() override;
     void QuitEventLoop() override { m_Quit = true; }
 

@@ -70,7 +70,7 @@ void WebFormPeer::BoundsChanged(const TRect&)
     Invalidate();
 }
 
-void WebFormPeer::CaptionChanged() { WebPage::SetCaption(Utf8FromProgramText(m_Form.Caption())); }
+void WebFormPeer::CaptionChanged() { WebPage::SetCaption(m_Form.Caption()); }
 
 void WebFormPeer::BorderChanged()
 {
@@ -119,7 +119,7 @@ bool WebFormPeer::PointerPosition(int& X, int& Y) const
     return m_PointerInside;
 }
 
-void WebFormPeer::ShowHint(const std::string& Text, int X, int Y)
+void WebFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
     WebPage::ShowHint(Utf8FromProgramText(Text), X, Y);
 }

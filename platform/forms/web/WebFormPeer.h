@@ -37,7 +37,7 @@ public:
     bool Showing() const override { return m_Showing; }
     TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, int X, int Y) override;
+    void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
 
     TForm& Form() const { return m_Form; }

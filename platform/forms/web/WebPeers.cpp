@@ -56,8 +56,8 @@ void DrawLine(const TextLine& Line, const TFont& Font, uint32_t Rgb, int Left, i
     WebPage::DrawText(Utf8FromProgramText(Line.Text), CssFont(Font), Rgb, Left, Top);
     ITextMeasurer& measurer = WebBackend().TextMeasurer();
     for (const size_t at : Line.Underlined) {
-        const int from = measurer.TextWidth(Font, Line.Text.substr(0, at));
-        const int to = measurer.TextWidth(Font, Line.Text.substr(0, at + 1));
+        const int from = measurer.TextWidth(Font, ProgramText(Line.Text.Bytes().substr(0, at)));
+        const int to = measurer.TextWidth(Font, ProgramText(Line.Text.Bytes().substr(0, at + 1)));
         WebPage::FillRect(Left + from, Top + Height - 2, to - from, 1, Rgb);
     }
 }
@@ -80,7 +80,7 @@ void WebLabelPeer::Paint(const TRect& Box) const
     const int lineHeight = (block.LineHeight + SubPixels - 1) / SubPixels;
     for (const TextBlock::Line& line : block.Lines) {
         const int top = Box.Top + PixelsFromSubPixels(line.Top);
-        if (line.Text.Text.empty() || top >= Box.Top + Box.Height || top + lineHeight <= Box.Top)
+        if (line.Text.Text.Empty() || top >= Box.Top + Box.Height || top + lineHeight <= Box.Top)
             continue;
         int left = Box.Left;
         if (m_Label.Alignment() == taCenter)
@@ -148,7 +148,7 @@ void WebBitBtnPeer::Paint(const TRect& Box) const
         const int x = Box.Left + pass.Shift;
         const int y = Box.Top + pass.Shift;
         const uint32_t colour = RgbOf(pass.Flat ? pass.FlatColor : font.Color());
-        if (!caption.Text.empty())
+        if (!caption.Text.Empty())
             DrawLine(
                 caption, font, colour, x + face.Text.Left, y + face.Text.Top, face.Text.Height);
         const TBitmap& glyph = m_Button.Glyph();

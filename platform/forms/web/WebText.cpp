@@ -4,25 +4,6 @@
 
 #include <cmath>
 
-std::string Utf8FromProgramText(const std::string& Text)
-{
-    std::string utf8;
-    utf8.reserve(Text.size() * 2);
-    for (const char16_t unit : DecodeProgramText(Text)) {
-        if (unit < 0x80) {
-            utf8 += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (unit >> 6));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (unit >> 12));
-            utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 namespace {
 std::string FallbackFaces(const std::string& Face)
 {
@@ -70,9 +51,9 @@ uint32_t RgbOf(TColor Color)
     return ((Color & 0xFF) << 16) | (Color & 0xFF00) | ((Color >> 16) & 0xFF);
 }
 
-int WebTextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
+int WebTextMeasurer::TextWidth(const TFont& Font, const ProgramText& Text)
 {
-    if (Text.empty())
+    if (Text.Empty())
         return 0;
     return static_cast<int>(
         std::lround(WebPage::TextWidth(CssFont(Font), Utf8FromProgramText(Text))));

@@ -5,9 +5,6 @@
 
 #include <string>
 
-// The program's 8-bit text (captions, the quiz's text, messages) as the page takes it, UTF-8.
-std::string Utf8FromProgramText(const std::string& Text);
-
 // The CSS font of a toolkit font: its height in pixels, its style, and its face followed by the
 // faces a browser is likely to have where it has not that one (as fontconfig picks on Linux).
 std::string CssFont(const TFont& Font);
@@ -18,7 +15,7 @@ uint32_t RgbOf(TColor Color);
 // Text measured by the page's canvas, in the fonts the peers draw with.
 class WebTextMeasurer final : public ITextMeasurer {
 public:
-    int TextWidth(const TFont& Font, const std::string& Text) override;
+    int TextWidth(const TFont& Font, const ProgramText& Text) override;
     int LineHeight(const TFont& Font) override;
     int LineSpacing(const TFont& Font) override;
 };

@@ -132,7 +132,7 @@ std::string Win32FormsBackend::LowerCase(const std::string& Text)
     return Utf8FromWide(wide);
 }
 
-void Win32FormsBackend::ShowErrorBox(const std::string& Title, const std::string& Message)
+void Win32FormsBackend::ShowErrorBox(const std::string& Title, const ProgramText& Message)
 {
     // Modal for the whole program: the forms take no input until OK, but go on repainting.
     DisabledWindows disabled { m_Window, {} };

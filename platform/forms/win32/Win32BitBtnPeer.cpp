@@ -69,7 +69,7 @@ void Win32BitBtnPeer::DrawFace(HDC Context, const RECT& Box, const ButtonFace& F
     const COLORREF colour = ToColorRef(Pass.Flat ? Pass.FlatColor : font.Color());
     SetBkMode(Context, TRANSPARENT);
     SetTextColor(Context, colour);
-    if (!Caption.Text.empty()) {
+    if (!Caption.Text.Empty()) {
         HGDIOBJ previous = SelectObject(Context, FontHandle(font));
         const std::wstring text = WideFromProgramText(WithAccelPrefixes(Caption));
         RECT at = ToRect(Face.Text);

@@ -1,4 +1,5 @@
 #include "TEdit.h"
+#include "UnicodeText.h"
 #include "WideText.h"
 #include "Win32NativePeers.h"
 
@@ -19,13 +20,9 @@ std::string WithLineEnds(const std::string& Text, bool CrLf)
     return out;
 }
 
-// The UTF-16 position of the Unicode character Index of Text (clamped to its end).
-int Utf16Position(const std::wstring& Text, int Index)
+WPARAM Utf16Position(const std::u16string& Text, int Index)
 {
-    size_t position = 0;
-    for (int i = 0; i < Index && position < Text.size(); ++i)
-        position += Text[position] >= 0xD800 && Text[position] < 0xDC00 ? 2 : 1;
-    return static_cast<int>(std::min(position, Text.size()));
+    return static_cast<WPARAM>(::Utf16Position(Text, static_cast<size_t>(std::max(Index, 0))));
 }
 }
 
@@ -47,8 +44,8 @@ void Win32EditPeer::TextChanged()
 
 void Win32EditPeer::Select(int Start, int Length)
 {
-    const std::wstring text = WideFromUtf8(WindowTextOf(m_Window));
-    SendMessageW(m_Window, EM_SETSEL, static_cast<WPARAM>(Utf16Position(text, Start)),
+    const std::u16string text = Utf16FromUtf8(WindowTextOf(m_Window));
+    SendMessageW(m_Window, EM_SETSEL, Utf16Position(text, Start),
         static_cast<LPARAM>(Utf16Position(text, Start + Length)));
     SendMessageW(m_Window, EM_SCROLLCARET, 0, 0);
     SetFocus(m_Window);

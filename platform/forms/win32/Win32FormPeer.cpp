@@ -92,8 +92,7 @@ void Win32FormPeer::BoundsChanged(const TRect&) { Place(); }
 
 void Win32FormPeer::CaptionChanged()
 {
-    const std::wstring caption = m_Form.CaptionIsUtf8() ? WideFromUtf8(m_Form.Caption())
-                                                        : WideFromProgramText(m_Form.Caption());
+    const std::wstring caption = WideFromUtf8(m_Form.Caption());
     SetWindowTextW(m_Window, caption.c_str());
 }
 
@@ -141,7 +140,7 @@ bool Win32FormPeer::PointerPosition(int& X, int& Y) const
     return Showing() && PtInRect(&client, at);
 }
 
-void Win32FormPeer::ShowHint(const std::string& Text, int X, int Y)
+void Win32FormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
     m_Hint.Show(m_Window, WideFromProgramText(Text), X, Y);
 }

@@ -45,7 +45,7 @@ public:
     // A DIB section painted by PaintArea (Win32FormPicture.cpp).
     TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
-    void ShowHint(const std::string& Text, int X, int Y) override;
+    void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
 
     // Draws Area of the client area into Context (client coordinates) as WM_PAINT does: the

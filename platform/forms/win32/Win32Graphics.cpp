@@ -1,7 +1,5 @@
 #include "Win32Graphics.h"
 
-#include "TextCodec.h"
-
 #include <map>
 #include <tuple>
 
@@ -10,12 +8,6 @@ COLORREF ToColorRef(TColor Color)
     if ((Color & clSystemColor) != 0)
         return GetSysColor(static_cast<int>(Color & 0xFF));
     return static_cast<COLORREF>(Color & 0xFFFFFF);
-}
-
-std::wstring WideFromProgramText(const std::string& Text)
-{
-    const std::u16string text = DecodeProgramText(Text);
-    return std::wstring(text.begin(), text.end());
 }
 
 BITMAPINFO TopDownPictureInfo(int Width, int Height)

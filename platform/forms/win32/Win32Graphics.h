@@ -17,10 +17,6 @@ inline RECT ToRect(const TRect& Rect)
     return { Rect.Left, Rect.Top, Rect.Left + Rect.Width, Rect.Top + Rect.Height };
 }
 
-// The program's 8-bit text (captions, the quiz's text, messages), read by the toolkit's one rule
-// rather than the system's ANSI code page, which may be 1252 or 65001.
-std::wstring WideFromProgramText(const std::string& Text);
-
 // The GDI font of a toolkit font, made through CreateFontW once per distinct font and kept for
 // the program's life.
 HFONT FontHandle(const TFont& Font);

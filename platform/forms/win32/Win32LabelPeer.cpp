@@ -42,7 +42,7 @@ void Win32LabelPeer::Paint(HDC Context, const RECT& Box)
         const int top = Box.top
             + (line.Top >= 0 ? (line.Top + SubPixels / 2) / SubPixels
                              : -((-line.Top + SubPixels / 2) / SubPixels));
-        if (top >= Box.bottom || top + lineHeight <= Box.top || line.Text.Text.empty())
+        if (top >= Box.bottom || top + lineHeight <= Box.top || line.Text.Text.Empty())
             continue;
         RECT at { Box.left, top, Box.right, top + lineHeight };
         const std::wstring text

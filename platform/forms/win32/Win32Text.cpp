@@ -9,7 +9,7 @@ Win32TextMeasurer::Win32TextMeasurer()
 
 Win32TextMeasurer::~Win32TextMeasurer() { DeleteDC(m_Context); }
 
-int Win32TextMeasurer::TextWidth(const TFont& Font, const std::string& Text)
+int Win32TextMeasurer::TextWidth(const TFont& Font, const ProgramText& Text)
 {
     const std::wstring wide = WideFromProgramText(Text);
     if (wide.empty())

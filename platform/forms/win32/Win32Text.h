@@ -13,7 +13,7 @@ public:
     Win32TextMeasurer(const Win32TextMeasurer&) = delete;
     Win32TextMeasurer& operator=(const Win32TextMeasurer&) = delete;
 
-    int TextWidth(const TFont& Font, const std::string& Text) override;
+    int TextWidth(const TFont& Font, const ProgramText& Text) override;
     int LineHeight(const TFont& Font) override;
     int LineSpacing(const TFont& Font) override;
 

@@ -1,26 +1,21 @@
 #include "WideText.h"
 
-#include <windows.h>
+#include "UnicodeText.h"
 
+// wchar_t is a UTF-16 unit on Windows; the units are copied one by one, not reinterpreted.
 std::wstring WideFromUtf8(const std::string& Text)
 {
-    if (Text.empty())
-        return {};
-    const int size = static_cast<int>(Text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, wide.data(), length);
-    return wide;
+    const std::u16string units = Utf16FromUtf8(Text);
+    return std::wstring(units.begin(), units.end());
 }
 
 std::string Utf8FromWide(const std::wstring& Text)
 {
-    if (Text.empty())
-        return {};
-    const int size = static_cast<int>(Text.size());
-    const int length
-        = WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), size, narrow.data(), length, nullptr, nullptr);
-    return narrow;
+    return Utf8FromUtf16(std::u16string(Text.begin(), Text.end()));
+}
+
+std::wstring WideFromProgramText(const ProgramText& Text)
+{
+    const std::u16string units = Utf16FromProgramText(Text);
+    return std::wstring(units.begin(), units.end());
 }

@@ -55,7 +55,7 @@ std::vector<QuizProblem> CheckQuizLayout(
         const int questionLine = (q - 1) * BlockLines + 1;
         if (questionLine > lineCount)
             break;
-        const std::string& text = Lines[size_t(questionLine - 1)];
+        const ProgramText text(Lines[size_t(questionLine - 1)]);
         const TSize size
             = MeasureCaption(text, questionFont, questionRules, label.Bounds.Width, Measurer);
         if (size.Height > label.Bounds.Height) {
@@ -72,12 +72,11 @@ std::vector<QuizProblem> CheckQuizLayout(
         }
         for (int a = 1; a <= AnswersPerQuestion && questionLine + a <= lineCount; ++a) {
             const std::string& line = Lines[size_t(questionLine + a - 1)];
-            const std::string caption
-                = AnswerCaptionPrefix + (line.empty() ? line : line.substr(1));
+            const ProgramText caption(AnswerCaptionPrefix + (line.empty() ? line : line.substr(1)));
             const int width = MeasureCaption(caption, answerFont, answerRules, 0, Measurer).Width;
             if (width > AnswerLabelWidth) {
                 // In characters of this answer's own average width, rounded up: what to cut.
-                const auto characters = static_cast<long long>(caption.size());
+                const auto characters = static_cast<long long>(caption.Size());
                 const long long over
                     = std::max(1LL, ((width - AnswerLabelWidth) * characters + width - 1) / width);
                 problems.push_back({ questionLine + a, 0,

@@ -1,25 +1,14 @@
 #include "ScreenPasses.h"
 
 #include "StudentWindowHost.h"
-#include "TextCodec.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "Utf8Text.h"
 
 #include <array>
 #include <memory>
 
 namespace {
-// The program's Windows-1251 report as the tool's UTF-8.
-std::string Utf8FromProgramText(const std::string& Text)
-{
-    std::string utf8;
-    for (const char16_t unit : DecodeProgramText(Text))
-        AppendUtf8(utf8, unit);
-    return utf8;
-}
-
 // One pass's window, shown as the window system needs it; what its going leaves queued is
 // delivered before the next pass starts.
 class Pass {
@@ -28,7 +17,7 @@ public:
         : m_System(System)
         , m_Host(std::make_unique<StudentWindowHost>(PackedBytes))
     {
-        if (m_Host->FirstReport().empty() && m_System.ShowsWindow)
+        if (m_Host->FirstReport().Empty() && m_System.ShowsWindow)
             m_Host->Show();
     }
     ~Pass()
@@ -70,8 +59,8 @@ public:
 
     void RaiseReports() const
     {
-        const std::string& report = m_Host->FirstReport();
-        if (!report.empty())
+        const ProgramText& report = m_Host->FirstReport();
+        if (!report.Empty())
             throw ToolError(
                 Tr("the program cannot read the quiz: {1}", Utf8FromProgramText(report)));
     }

@@ -3,7 +3,7 @@
 #include "QuizConstants.h"
 #include "QuotedText.h"
 #include "Translate.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 #include "Windows1251.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "LineScrambler.h"
 #include "QuizConstants.h"
 #include "SourceText.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "QuotedText.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 #include "Windows1251.h"
 
 #include <cstdio>

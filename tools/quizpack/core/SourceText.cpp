@@ -1,6 +1,6 @@
 #include "SourceText.h"
 
-#include "Utf8Text.h"
+#include "UnicodeText.h"
 #include "Windows1251.h"
 
 #include <algorithm>

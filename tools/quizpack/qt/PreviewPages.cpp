@@ -1,6 +1,7 @@
 #include "PreviewPages.h"
 
 #include "QtGraphics.h"
+#include "QtText.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -46,8 +47,7 @@ std::vector<PreviewPage> PreviewPages(const WindowScreens& Screens, const std::s
 {
     std::vector<PreviewPage> pages;
     for (const ScreenPage& screen : PlanScreenPages(Screens, QuizName)) {
-        QImage page
-            = PageAround(ToQImage(screen.Window), QString::fromStdString(screen.Plan.Heading));
+        QImage page = PageAround(ToQImage(screen.Window), FromUtf8(screen.Plan.Heading));
         if (screen.Plan.MarkedStrip != 0)
             MarkStrip(page, screen.Plan.MarkedStrip);
         pages.push_back({ screen.Plan.Name, std::move(page) });

@@ -1,5 +1,7 @@
 #include "PreviewPdf.h"
 
+#include "QtText.h"
+
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
@@ -23,7 +25,7 @@ std::string PreviewPdf(const std::vector<PreviewPage>& Pages, const std::string&
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(Title));
+        writer.setTitle(FromUtf8(Title));
         writer.setCreator(QStringLiteral("quizpack"));
         writer.setResolution(PixelsPerInch);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -4,6 +4,7 @@
 #include "DropAction.h"
 #include "ForkedWork.h"
 #include "PreviewCommand.h"
+#include "QtText.h"
 #include "Translate.h"
 
 #include <QApplication>
@@ -81,8 +82,8 @@ void ShowBox(const DropReport& Report, int& Argc, char** Argv)
 {
     QApplication application(Argc, Argv);
     DialogReportProbe::InstallIfRequested();
-    QMessageBox box(IconOf(Report.Outcome), QStringLiteral("quizpack"),
-        QString::fromStdString(Report.Text), QMessageBox::Ok);
+    QMessageBox box(
+        IconOf(Report.Outcome), QStringLiteral("quizpack"), FromUtf8(Report.Text), QMessageBox::Ok);
     // File names are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -9,6 +9,7 @@
 #include "PackCommand.h"
 #include "PreviewCommand.h"
 #include "QtDropDialog.h"
+#include "QtText.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -25,7 +26,7 @@ namespace {
 void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message)
 {
     if (Type == QtCriticalMsg || Type == QtFatalMsg)
-        std::cerr << "quizpack: " << Message.toStdString() << '\n';
+        std::cerr << "quizpack: " << Utf8Of(Message) << '\n';
 }
 
 // The fonts of the fit check need a GUI application; without a display the offscreen platform

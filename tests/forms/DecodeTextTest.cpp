@@ -79,10 +79,11 @@ TEST_P(DecodeInLocale, TheQuizTextIsCyrillicAndEveryByteIsWindows1251)
 {
     const LocaleCase& c = GetParam();
     LocaleVariables locale(c.All, c.Ctype, c.Lang);
-    EXPECT_EQ(DecodeText("\xD2\xE5\xF1\xF2"), QString::fromUtf8("Тест"));
-    EXPECT_EQ(DecodeText("\xF1\xEB\xE5\xE4\xF3\xFE\xF9\xE8\xE9 \xE2\xEE\xEF\xF0\xEE\xF1"),
+    EXPECT_EQ(DecodeText(ProgramText("\xD2\xE5\xF1\xF2")), QString::fromUtf8("Тест"));
+    EXPECT_EQ(
+        DecodeText(ProgramText("\xF1\xEB\xE5\xE4\xF3\xFE\xF9\xE8\xE9 \xE2\xEE\xEF\xF0\xEE\xF1")),
         QString::fromUtf8("следующий вопрос"));
-    EXPECT_EQ(DecodeText(AllBytes()), QtReadsAsWindows1251(AllBytes()));
+    EXPECT_EQ(DecodeText(ProgramText(AllBytes())), QtReadsAsWindows1251(AllBytes()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DecodeInLocale,
@@ -103,7 +104,7 @@ TEST(DecodeText, EveryUpperByteIsOneCharacterOfItsOwn)
     std::string upper;
     for (int byte = 0x80; byte <= 0xFF; ++byte)
         upper += static_cast<char>(byte);
-    const QString text = DecodeText(upper);
+    const QString text = DecodeText(ProgramText(upper));
     ASSERT_EQ(text.size(), 128);
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
     EXPECT_EQ(text.at(0xC0 - 0x80), QChar(0x0410)); // А
