@@ -43,7 +43,7 @@ check() {
   fi
 }
 
-check "quizpack " "--help --version check drop launcher pack preview unpack"
+check "quizpack " "--help --version check drop launcher pack preview results unpack"
 check "quizpack p" "pack preview"
 check "quizpack un" "unpack"
 check "quizpack d" "drop"
@@ -64,5 +64,7 @@ check "quizpack launcher cl" "class5 class6"
 check "quizpack launcher class5 -o cl" "class5 class5.desktop class6"
 check "quizpack drop my" "mybank.txt myquiz.txt"
 check "quizpack drop -" "--help"
+check "quizpack results --" "--all-attempts --help --quiz"
+check "quizpack results cl" "class5 class6"
 check "quizpack --help " ""
 exit "$failed"

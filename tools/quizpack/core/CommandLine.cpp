@@ -30,6 +30,7 @@ const std::vector<CommandEntry>& Commands()
         { "drop", ToolCommand::Drop, {} },
         { "web", ToolCommand::Web,
             { "-o", "--output", "--from", "--plain", "--packed", "--encoding", "--force" } },
+        { "results", ToolCommand::Results, { "-o", "--output", "--quiz", "--all-attempts" } },
     };
     return commands;
 }
@@ -104,6 +105,16 @@ std::string UsageText()
              "left half written.\n"
              "Exit status: 0 done (check: no problems), 1 the input has problems or a file\n"
              "cannot be read or written, 2 the command line is wrong.\n");
+    text += Tr("\n"
+               "  quizpack results FOLDER [--quiz QUIZ] [-o FILE.csv|-o FILE.xlsx]\n"
+               "                   [--all-attempts]\n"
+               "results   Shows the class from the attempt files the students' programs wrote\n"
+               "          into FOLDER: each student's first finished attempt (every one with\n"
+               "          --all-attempts), sorted by name, what each question did, and the\n"
+               "          files set apart with the reason (damaged, unfinished, repeated, or\n"
+               "          of another quiz: QUIZ, a packed quiz or its source, says which quiz;\n"
+               "          without it, the one most attempts are of). -o writes the students'\n"
+               "          sheet as CSV, or both sheets as an .xlsx workbook.\n");
     return text;
 }
 
@@ -182,14 +193,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
                 Refuse(Tr("unknown encoding \"{1}\" (utf-8, utf-16 or windows-1251)", name));
         } else if (option == "--force") {
             line.Force = true;
+        } else if (option == "--quiz") {
+            line.Quiz = value();
+            if (line.Quiz->empty())
+                Refuse(Tr("option {1} needs a file name", option));
+        } else if (option == "--all-attempts") {
+            line.AllAttempts = true;
         }
     }
     // drop without a file says, in its box, how to use it.
     if (files.empty() && line.Command == ToolCommand::Drop)
         return line;
     if (files.empty())
-        Refuse(line.Command == ToolCommand::Launcher ? Tr("\"{1}\" needs a folder", command)
-                                                     : Tr("\"{1}\" needs a file", command));
+        Refuse(line.Command == ToolCommand::Launcher || line.Command == ToolCommand::Results
+                ? Tr("\"{1}\" needs a folder", command)
+                : Tr("\"{1}\" needs a file", command));
     if (files.size() > 1)
         Refuse(Tr("\"{1}\" takes one file, not {2}", command, files.size()));
     line.Input = files[0];

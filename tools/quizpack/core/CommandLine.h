@@ -9,17 +9,30 @@
 #include <string_view>
 #include <vector>
 
-enum class ToolCommand { Help, Version, Pack, Unpack, Check, Preview, Launcher, Drop, Web };
+enum class ToolCommand {
+    Help,
+    Version,
+    Pack,
+    Unpack,
+    Check,
+    Preview,
+    Launcher,
+    Drop,
+    Web,
+    Results
+};
 
 // What the command line asks for.
 struct CommandLine {
     ToolCommand Command = ToolCommand::Help;
-    std::string Input; // the file (a folder for launcher; empty for drop without one)
+    std::string Input; // the file (a folder for launcher and results; empty for drop without one)
     std::optional<std::string> Output; // -o
     // --from plain|aiken, --plain or --packed; nothing lets the content tell.
     std::optional<QuizFileKind> Kind;
     std::optional<SourceEncoding> Encoding; // --encoding
     bool Force = false; // --force, for pack and web
+    std::optional<std::string> Quiz; // --quiz, for results
+    bool AllAttempts = false; // --all-attempts, for results
 
     // Raises UsageError for an unknown command or option, a missing or extra file, or an option
     // the command does not take.

@@ -3,8 +3,10 @@
 // Folders and moves, for writing a set of files all or none. Declared here once and implemented
 // once per system: posix/FolderFiles.cpp, win32/Win32Folders.cpp.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A call the system refused; what() is the system's own words for why.
 class FileFailure : public std::runtime_error {
@@ -27,6 +29,16 @@ void MoveFileOver(const std::string& From, const std::string& To);
 // a failure; raises nothing.
 void RemoveFile(const std::string& Path);
 void RemoveFolder(const std::string& Path);
+
+// A plain file found in a folder, and its size when listed.
+struct FolderEntry {
+    std::string Name;
+    uint64_t Size = 0;
+};
+
+// The plain files directly inside Folder (links followed; folders and devices left out), in no
+// particular order. Raises FileFailure when Folder cannot be listed.
+std::vector<FolderEntry> FilesInFolder(const std::string& Folder);
 
 // Name inside Folder, with the system's separator unless Folder ends in one.
 std::string PathInFolder(const std::string& Folder, const std::string& Name);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,4 +43,19 @@ void RemoveFolder(const std::string& Path) { ::rmdir(Path.c_str()); }
 std::string PathInFolder(const std::string& Folder, const std::string& Name)
 {
     return Folder + "/" + Name;
+}
+
+std::vector<FolderEntry> FilesInFolder(const std::string& Folder)
+{
+    DIR* folder = ::opendir(Folder.c_str());
+    if (folder == nullptr)
+        throw Failure(errno);
+    std::vector<FolderEntry> files;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat status { };
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
+            files.push_back({ entry->d_name, static_cast<uint64_t>(status.st_size) });
+    }
+    ::closedir(folder);
+    return files;
 }

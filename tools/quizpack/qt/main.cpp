@@ -10,6 +10,7 @@
 #include "PreviewCommand.h"
 #include "QtDropDialog.h"
 #include "QtText.h"
+#include "ResultsCommand.h"
 #include "UnpackCommand.h"
 #include "WebCommand.h"
 
@@ -70,6 +71,9 @@ int Run(int argc, char** argv)
     }
     case ToolCommand::Launcher:
         LauncherCommand(line, std::cout, std::cerr);
+        return 0;
+    case ToolCommand::Results:
+        ResultsCommand(line, std::cout);
         return 0;
     case ToolCommand::Drop:
         return QtDropCommand(line, argc, argv);

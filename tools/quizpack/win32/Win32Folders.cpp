@@ -53,3 +53,20 @@ std::string PathInFolder(const std::string& Folder, const std::string& Name)
         return Folder + Name;
     return Folder + "\\" + Name;
 }
+
+std::vector<FolderEntry> FilesInFolder(const std::string& Folder)
+{
+    WIN32_FIND_DATAW found {};
+    const HANDLE search = FindFirstFileExW(WideFromUtf8(PathInFolder(Folder, "*")).c_str(),
+        FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        throw Failure(GetLastError());
+    std::vector<FolderEntry> files;
+    do {
+        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0)
+            files.push_back({ Utf8FromWide(found.cFileName),
+                uint64_t(found.nFileSizeHigh) << 32 | found.nFileSizeLow });
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return files;
+}

@@ -8,6 +8,7 @@
 #include "ExitStatus.h"
 #include "PackCommand.h"
 #include "PreviewCommand.h"
+#include "ResultsCommand.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackCommand.h"
@@ -78,6 +79,9 @@ int Run(const std::vector<std::string>& Arguments, bool InABox)
     case ToolCommand::Launcher:
         throw ToolError(Tr("launcher writes desktop entries for Linux; on Windows, make a shortcut "
                            "to quiz.exe whose \"Start in\" folder is the one that holds \"test\""));
+    case ToolCommand::Results:
+        ResultsCommand(line, std::cout);
+        return 0;
     case ToolCommand::Drop:
         return Win32DropCommand(line, InABox, std::cout, std::cerr);
     }
