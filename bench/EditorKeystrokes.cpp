@@ -70,5 +70,5 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int count = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
-    return StartToolkit(argc, argv, [&] { return Run(argv[1], count); });
+    return StartToolkitWithControls(argc, argv, [&] { return Run(argv[1], count); });
 }

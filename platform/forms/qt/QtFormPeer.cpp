@@ -4,8 +4,8 @@
 #include "LeftButtonCapture.h"
 #include "LegacyWindowNames.h"
 #include "QtGraphics.h"
-#include "QtMainMenuPeer.h"
 #include "QtText.h"
+#include "QtWindowMenuBar.h"
 #include "TForm.h"
 #include "TMainMenu.h"
 
@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -86,11 +87,10 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
 void QtFormPeer::MenuChanged()
 {
     if (m_Bar != nullptr)
-        m_Bar->ShowIn(nullptr);
-    m_Bar = m_Form.Menu() != nullptr ? &dynamic_cast<QtMainMenuPeer&>(m_Form.Menu()->Peer())
-                                     : nullptr;
+        dynamic_cast<QtWindowMenuBar&>(*m_Bar).ShowIn(nullptr);
+    m_Bar = m_Form.Menu() != nullptr ? &dynamic_cast<QMenuBar&>(m_Form.Menu()->Peer()) : nullptr;
     if (m_Bar != nullptr)
-        m_Bar->ShowIn(this);
+        dynamic_cast<QtWindowMenuBar&>(*m_Bar).ShowIn(this);
     PlaceClientArea();
 }
 

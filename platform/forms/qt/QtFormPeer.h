@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QtMainMenuPeer;
+class QMenuBar;
 class QMouseEvent;
 class QPainter;
 class TControl;
@@ -70,7 +70,7 @@ private:
 
     TForm& m_Form;
     PointerFilter m_Pointer;
-    QPointer<QtMainMenuPeer> m_Bar;
+    QPointer<QMenuBar> m_Bar;
     int m_ClientTop = 0;
 };
 

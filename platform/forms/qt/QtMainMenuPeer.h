@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Peers.h"
+#include "QtWindowMenuBar.h"
 
 #include <QMenuBar>
 #include <vector>
@@ -11,12 +12,11 @@ class TMenuItem;
 
 // A menu bar as Qt's own, in no window until its form's peer shows it above the client area
 // (ShowIn); each item's shortcut is then an action of that whole window.
-class QtMainMenuPeer final : public QMenuBar, public IMenuPeer {
+class QtMainMenuPeer final : public QMenuBar, public IMenuPeer, public QtWindowMenuBar {
 public:
     explicit QtMainMenuPeer(TMainMenu& Menu);
     void ItemsChanged() override;
-    // Moves the bar into Window, or out of every window (null), its shortcuts with it.
-    void ShowIn(QWidget* Window);
+    void ShowIn(QWidget* Window) override;
 
 protected:
     // Over the bar, the pointer has left the client area, as from the system's own menu bar.

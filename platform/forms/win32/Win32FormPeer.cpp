@@ -8,7 +8,6 @@
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
-#include "Win32MainMenuPeer.h"
 #include "Win32NativeWindow.h"
 
 namespace {
@@ -216,8 +215,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     }
     case WM_COMMAND:
         if (L == 0) {
-            // A menu item or its shortcut.
-            if (auto* menu = Win32MainMenuPeer::Of(m_Window); menu && menu->Chosen(LOWORD(W)))
+            // A menu item or its shortcut; only the controls' backend makes menus.
+            if (Win32Backend().MenuChosen(m_Window, LOWORD(W)))
                 return 0;
             break;
         }
