@@ -16,6 +16,7 @@
 #include "RowName.h"
 #include "StudentPreview.h"
 #include "TApplication.h"
+#include "TMainMenu.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
 #include "Unit1.h"
@@ -158,7 +159,7 @@ protected:
     // Chooses Caption from the File menu with the pointer, as a person does.
     void ChooseFromFileMenu(const QString& Caption)
     {
-        auto& bar = WidgetOf<QMenuBar>(Editor().Menu);
+        auto& bar = dynamic_cast<QMenuBar&>(Editor().Menu()->Peer());
         QAction* file = bar.actions().front();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
         QMenu* menu = file->menu();
@@ -245,18 +246,18 @@ protected:
     // What the editor's window shows of the student's window.
     QImage PreviewPicture() const
     {
-        const TRect box = Editor().Preview->BoundsRect();
+        const QRect box = QtWindowBox(*Editor().Preview);
         return QtWindowOf(Editor())
-            .grab(QRect(box.Left + Editor().Preview->MarginLeft(), box.Top, 688, 446))
+            .grab(QRect(box.left() + Editor().Preview->MarginLeft(), box.top(), 688, 446))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
     // The margin beside it, where the mark is.
     QImage MarkMargin() const
     {
-        const TRect box = Editor().Preview->BoundsRect();
+        const QRect box = QtWindowBox(*Editor().Preview);
         return QtWindowOf(Editor())
-            .grab(QRect(box.Left, box.Top, Editor().Preview->MarginLeft(), 446))
+            .grab(QRect(box.left(), box.top(), Editor().Preview->MarginLeft(), 446))
             .toImage();
     }
 
@@ -704,7 +705,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
         QStringLiteral("Сохранить тест для учеников"));
     EXPECT_EQ(WidgetOf<QPushButton>(Editor().TryButton).text(), QStringLiteral("Попробовать"));
     QStringList fileMenu;
-    for (QAction* item : WidgetOf<QMenuBar>(Editor().Menu).actions().front()->menu()->actions())
+    for (QAction* item :
+        dynamic_cast<QMenuBar&>(Editor().Menu()->Peer()).actions().front()->menu()->actions())
         fileMenu << item->text();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Экспортировать просмотр…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();

@@ -241,14 +241,15 @@ TEST(MainMenu, EachAddShowsTheItemsAgainAndAChoiceRunsItsCommand)
 {
     FakeFormsBackend backend;
     EmptyForm form;
-    auto* menu = new TMainMenu(&form);
+    auto menu = std::make_unique<TMainMenu>();
     int saved = 0;
     auto file = std::make_unique<TMenuItem>("&Файл");
     TMenuItem& save = file->Add(std::make_unique<TMenuItem>(
         "&Сохранить", TShortCut { 'S', ssCtrl }, [&saved](TObject*) { ++saved; }));
     menu->Add(std::move(file));
     menu->Add(std::make_unique<TMenuItem>("&Вопрос"));
-    EXPECT_EQ(PeerOf<FakeMenuPeer>(*menu).ItemsShown, 2);
+    EXPECT_EQ(dynamic_cast<FakeMenuPeer&>(menu->Peer()).ItemsShown, 2);
+    form.SetMenu(std::move(menu));
     save.Click();
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(save.ShortCut(), (TShortCut { 'S', ssCtrl }));

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -351,6 +352,28 @@ private:
 
     EditorOnSample m_Sample;
 };
+
+// The menu bar is the window's own, above the client area, which keeps the form's size: the
+// first controls stand a gap under the bar, with no band between.
+TEST_F(Win32EditorWindow, TheMenuBarIsAboveTheClientAreaWithNoBandUnderIt)
+{
+    HWND window = Win32WindowOf(Editor());
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Editor().ClientWidth());
+    EXPECT_EQ(client.bottom, Editor().ClientHeight());
+    MENUBARINFO bar {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetMenuBarInfo(window, OBJID_MENU, 0, &bar));
+    POINT origin { 0, 0 };
+    ClientToScreen(window, &origin);
+    EXPECT_LT(bar.rcBar.top, origin.y);
+    RECT list {};
+    GetWindowRect(Win32NativeWindowOf(*Editor().Questions), &list);
+    EXPECT_EQ(list.top - origin.y, Editor().Questions->Top());
+    // Wine's bar takes the client area's first row in its bottom edge: a pixel either way.
+    EXPECT_LE(std::abs(list.top - bar.rcBar.bottom - Editor().Questions->Top()), 1);
+}
 
 TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
 {

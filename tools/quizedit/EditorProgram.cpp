@@ -20,9 +20,9 @@ int EditorProgram(int ArgumentCount, char* Arguments[])
     EditorForm* editor = nullptr;
     application.CreateForm(editor, services);
     if (ArgumentCount > 1)
-        editor->OpenFile(Arguments[1]);
+        editor->Commands().OpenFile(Arguments[1]);
     // Asked once the window shows, from the event loop.
-    const auto offer = FormsBackend().CreateTimer([editor] { editor->OfferRecovery(); });
+    const auto offer = FormsBackend().CreateTimer([editor] { editor->Commands().OfferRecovery(); });
     offer->Start(0);
     return application.Run();
 }

@@ -130,10 +130,10 @@ public:
     virtual void ItemIndexChanged() = 0;
 };
 
-// The peer of a menu bar (TMainMenu): the window system's own, at the control's box, its items'
-// shortcuts taken wherever the focus is in the form's window; a chosen item is reported
-// (TMenuItem::Click).
-class IMenuPeer : public IWindowPeer {
+// The peer of a menu bar (TMainMenu): the window system's own, shown by the form peer of the form
+// given it (IFormPeer::MenuChanged), its items' shortcuts taken wherever the focus is in that
+// form's window; a chosen item is reported (TMenuItem::Click). Until then it shows nowhere.
+class IMenuPeer : public IControlPeer {
 public:
     // The items changed (TMainMenu::Items and their submenus): show them all again.
     virtual void ItemsChanged() = 0;
@@ -154,6 +154,11 @@ public:
     // The frame and the caption bar's buttons, as FrameOf gives them for the form's BorderStyle
     // and BorderIcons; the client area keeps its size.
     virtual void BorderChanged() = 0;
+    // TForm::Menu changed: its peer's bar shows above the client area, outside it, in the
+    // window's own frame (none when null; the bar shown before goes from the window). The client
+    // area keeps its size and its coordinates: the window grows by the bar, and what the client
+    // area shows, reports and renders stays where it was.
+    virtual void MenuChanged() = 0;
     // The text a taskbar or window list shows for the window (UTF-8); the caption stays its own.
     // Called once, for the main form, before it is shown.
     virtual void SetIconText(const std::string& Text) = 0;

@@ -50,9 +50,6 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
-    // No one reaches a form through its reference while it goes.
-    for (const auto& clear : m_References)
-        clear();
     m_Forms.clear();
     if (Application == this)
         Application = nullptr;

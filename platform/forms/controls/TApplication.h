@@ -25,16 +25,12 @@ public:
     void Initialize();
     // Makes the form, sets Reference to it, loads its description, then runs its OnCreate, the
     // form reporting to this application. The first form made is the main form; the application
-    // owns every form, and sets Reference back to null when it destroys them.
+    // owns every form. Reference is only written here: it may go before the application does.
     template <typename FormClass, typename... Arguments>
     void CreateForm(FormClass*& Reference, Arguments&&... FormArguments)
     {
         auto* form = new FormClass(std::forward<Arguments>(FormArguments)...);
         Reference = form;
-        m_References.emplace_back([&Reference, form] {
-            if (Reference == form)
-                Reference = nullptr;
-        });
         AddForm(*form);
     }
     TForm* MainForm() const { return m_MainForm; }
@@ -58,7 +54,6 @@ private:
 
     std::string m_Title;
     std::vector<std::unique_ptr<TForm>> m_Forms;
-    std::vector<std::function<void()>> m_References;
     TForm* m_MainForm = nullptr;
 };
 

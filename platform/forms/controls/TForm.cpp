@@ -4,8 +4,10 @@
 #include "Exception.h"
 #include "FormsBackend.h"
 #include "TApplication.h"
+#include "TMainMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 void SetParent(TControl& Control, TForm& Parent)
 {
@@ -28,12 +30,24 @@ TForm::TForm()
     m_FormPeer->ColorChanged();
 }
 
-// The controls go first: a windowed control's peer lives inside the form's peer.
+// The controls and the menu bar go first: their peers live inside the form's peer.
 TForm::~TForm()
 {
     m_Destroying = true;
     while (!m_Controls.empty())
         delete m_Controls.back();
+    m_Menu.reset();
+}
+
+void TForm::SetMenu(std::unique_ptr<TMainMenu> Menu)
+{
+    if (Menu == nullptr && m_Menu == nullptr)
+        return;
+    // The bar shown until now goes once the peer has taken it from the window.
+    const std::unique_ptr<TMainMenu> shown = std::exchange(m_Menu, std::move(Menu));
+    if (m_Menu != nullptr)
+        m_Menu->m_Form = this;
+    m_FormPeer->MenuChanged();
 }
 
 void TForm::AddControl(TControl& Control) { m_Controls.push_back(&Control); }

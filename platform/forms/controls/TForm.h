@@ -6,11 +6,13 @@
 #include "TFont.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class IErrorSink;
 class IFormPeer;
+class TMainMenu;
 
 // A top-level window whose client area has a fixed size, built from its stored description.
 // The program's form publishes its controls and handlers by name; loading binds them. It owns
@@ -54,6 +56,10 @@ public:
     TFormBorderStyle BorderStyle() const { return m_BorderStyle; }
     void SetBorderStyle(TFormBorderStyle Style, TBorderIcons Icons);
     TBorderIcons BorderIcons() const { return m_BorderIcons; }
+    // The menu bar, which the form owns: shown above the client area, outside it, so that the
+    // client area keeps its size and its coordinates (a layout starts at 0); null takes it away.
+    void SetMenu(std::unique_ptr<TMainMenu> Menu);
+    TMainMenu* Menu() const { return m_Menu.get(); }
     // The outer top-left corner of the window on the screen.
     void SetPosition(int Left, int Top);
     // Shows the window and makes it the active one.
@@ -122,6 +128,7 @@ private:
     TFormBorderStyle m_BorderStyle = bsSizeable;
     TBorderIcons m_BorderIcons = biSystemMenu | biMinimize | biMaximize;
     std::vector<TControl*> m_Controls;
+    std::unique_ptr<TMainMenu> m_Menu;
     PointerRouter m_Router;
     IFormPeer* m_FormPeer = nullptr;
     IErrorSink* m_ErrorSink = nullptr;

@@ -14,12 +14,13 @@ TFormPicture::TFormPicture(TForm* Owner)
 void TFormPicture::SetPicture(TPixelBuffer Picture)
 {
     m_Picture = std::move(Picture);
+    m_Shown = &m_Picture;
     Invalidate();
 }
 
-void TFormPicture::SwapPicture(TPixelBuffer& Picture)
+void TFormPicture::ShowPicture(const TPixelBuffer& Picture)
 {
-    std::swap(m_Picture, Picture);
+    m_Shown = &Picture;
     Invalidate();
 }
 
@@ -50,5 +51,5 @@ void TFormPicture::SetScale(int Percent)
 
 TSize TFormPicture::ShownSize() const
 {
-    return { m_Picture.Width * m_Scale / 100, m_Picture.Height * m_Scale / 100 };
+    return { m_Shown->Width * m_Scale / 100, m_Shown->Height * m_Scale / 100 };
 }

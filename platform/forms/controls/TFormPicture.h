@@ -20,11 +20,12 @@ class TFormPicture : public TControl {
 public:
     explicit TFormPicture(TForm* Owner);
 
-    const TPixelBuffer& Picture() const { return m_Picture; }
+    const TPixelBuffer& Picture() const { return *m_Shown; }
+    // Shows a picture of the control's own.
     void SetPicture(TPixelBuffer Picture);
-    // Shows Picture and gives back the one shown until now, whose memory the caller may draw the
-    // next picture into.
-    void SwapPicture(TPixelBuffer& Picture);
+    // Shows Picture where its host keeps it, for a host that draws picture after picture into the
+    // same memory: it must stay while shown, and be shown again after each drawing.
+    void ShowPicture(const TPixelBuffer& Picture);
     int MarginLeft() const { return m_MarginLeft; }
     void SetMarginLeft(int MarginLeft);
     // 100 shows the picture pixel for pixel; less, scaled down to ShownSize (at least 10).
@@ -38,6 +39,7 @@ public:
 
 private:
     TPixelBuffer m_Picture;
+    const TPixelBuffer* m_Shown = &m_Picture;
     int m_MarginLeft = 0;
     int m_Scale = 100;
     TPolygonOverlay m_Overlay;

@@ -4,6 +4,8 @@
 #include "FormsBackend.h"
 #include "TForm.h"
 
+#include <utility>
+
 TLabel::TLabel(TForm* Owner)
     : TControl(Owner)
 {
@@ -11,11 +13,11 @@ TLabel::TLabel(TForm* Owner)
     SetPeer(FormsBackend().CreateLabelPeer(*this));
 }
 
-void TLabel::SetCaption(const ProgramText& Caption)
+void TLabel::SetCaption(ProgramText Caption)
 {
     if (m_Caption == Caption)
         return;
-    m_Caption = Caption;
+    m_Caption = std::move(Caption);
     TextChanged();
 }
 

@@ -20,7 +20,8 @@ public:
     explicit TLabel(TForm* Owner);
 
     const ProgramText& Caption() const { return m_Caption; }
-    void SetCaption(const ProgramText& Caption);
+    // Taken by value, so that a quiz's long line is held once, not copied again.
+    void SetCaption(ProgramText Caption);
     TColor Color() const { return m_Color; }
     void SetColor(TColor Color);
     bool ParentColor() const { return m_ParentColor; }

@@ -2,6 +2,7 @@
 
 #include "EventDispatch.h"
 #include "FormsBackend.h"
+#include "TForm.h"
 
 #include <utility>
 
@@ -24,22 +25,22 @@ void TMenuItem::Click()
     const TMenuItem* top = this;
     while (top->m_ParentItem != nullptr)
         top = top->m_ParentItem;
-    DispatchEvent(top->m_Bar != nullptr ? ErrorSinkOf(*top->m_Bar) : nullptr, [this] {
+    const TForm* form = top->m_Bar != nullptr ? top->m_Bar->Form() : nullptr;
+    DispatchEvent(form != nullptr ? ErrorSinkOf(*form) : nullptr, [this] {
         if (OnClick)
             OnClick(this);
     });
 }
 
-TMainMenu::TMainMenu(TForm* Owner)
-    : TControl(Owner)
+TMainMenu::TMainMenu()
+    : m_Peer(FormsBackend().CreateMainMenuPeer(*this))
 {
-    SetWindowPeer(FormsBackend().CreateMainMenuPeer(*this));
 }
 
 TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> Item)
 {
     Item->m_Bar = this;
     m_Items.push_back(std::move(Item));
-    static_cast<IMenuPeer&>(*WindowPeer()).ItemsChanged();
+    m_Peer->ItemsChanged();
     return *m_Items.back();
 }

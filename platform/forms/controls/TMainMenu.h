@@ -2,7 +2,6 @@
 
 #include "Classes.h"
 #include "Peers.h"
-#include "TControl.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@ struct TShortCut {
     bool operator==(const TShortCut&) const = default;
 };
 
+class TForm;
 class TMainMenu;
 
 // One item of a menu: a UTF-8 caption ("&" before its access key), its shortcut, and either the
@@ -48,18 +48,27 @@ private:
     TMainMenu* m_Bar = nullptr;
 };
 
-// The menu bar of a form: its top-level items, each with a submenu. It is a window of its own at
-// its box, the top of the client area; the shortcuts of its items work wherever the focus is in
-// the form's window.
-class TMainMenu : public TControl {
+// A menu bar: its top-level items, each with a submenu. A form shows it above its client area,
+// outside it, once given it (TForm::SetMenu); the shortcuts of its items then work wherever the
+// focus is in the form's window.
+class TMainMenu : public TComponent {
 public:
-    explicit TMainMenu(TForm* Owner);
+    TMainMenu();
+    TMainMenu(const TMainMenu&) = delete;
+    TMainMenu& operator=(const TMainMenu&) = delete;
 
     const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return m_Items; }
     // Adds a top-level item and shows the bar again.
     TMenuItem& Add(std::unique_ptr<TMenuItem> Item);
-    bool Windowless() const override { return false; }
+    IMenuPeer& Peer() const { return *m_Peer; }
+    // The form the bar was given to; null before.
+    TForm* Form() const { return m_Form; }
 
 private:
+    friend class TForm;
+
     std::vector<std::unique_ptr<TMenuItem>> m_Items;
+    TForm* m_Form = nullptr;
+    // Last, so that it goes before the items it shows.
+    std::unique_ptr<IMenuPeer> m_Peer;
 };

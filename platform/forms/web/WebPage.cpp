@@ -57,8 +57,8 @@ EM_JS(void, quiz_page_capture_pointer, (int Capture), { FormsPage.capturePointer
 EM_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
     FormsPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
 });
-EM_JS(void, quiz_page_start_timer, (int Id, int Generation, int Milliseconds), {
-    FormsPage.startTimer(Id, Generation, Milliseconds);
+EM_JS(void, quiz_page_start_timer, (int Id, int Milliseconds), {
+    FormsPage.startTimer(Id, Milliseconds);
 });
 EM_JS(void, quiz_page_stop_timer, (int Id), { FormsPage.stopTimer(Id); });
 EM_JS(void, quiz_page_start_event_loop, (), { FormsPage.startEventLoop(); });
@@ -142,10 +142,7 @@ void ErrorBox(const std::string& Title, const std::string& Message)
     quiz_page_error_box(Title.c_str(), Message.c_str());
 }
 
-void StartTimer(int Id, int Generation, int Milliseconds)
-{
-    quiz_page_start_timer(Id, Generation, Milliseconds);
-}
+void StartTimer(int Id, int Milliseconds) { quiz_page_start_timer(Id, Milliseconds); }
 
 void StopTimer(int Id) { quiz_page_stop_timer(Id); }
 

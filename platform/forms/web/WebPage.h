@@ -48,7 +48,8 @@ void HideHint();
 // the program once the last one is closed.
 void ErrorBox(const std::string& Title, const std::string& Message);
 
-void StartTimer(int Id, int Generation, int Milliseconds);
+// Queues a timer event of Id once Milliseconds have passed, in place of one of Id not yet come.
+void StartTimer(int Id, int Milliseconds);
 void StopTimer(int Id);
 
 // From now on the page calls the program for each input event it queues, and no more once the
@@ -63,7 +64,7 @@ struct Event {
     // Pointer: the report's kind, the position, the button (0 left, 1 middle, 2 right), the
     // buttons held (1 left, 2 right, 4 middle) and the modifiers (1 shift, 2 alt, 4 ctrl).
     // Key: the key's code (9, 13, 32), A 1 when pressed and 0 when released, Modifiers.
-    // Timer: A the id, B the generation it was started in.
+    // Timer: A the id.
     int32_t Report = 0;
     int32_t X = 0;
     int32_t Y = 0;

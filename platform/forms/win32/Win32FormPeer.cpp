@@ -3,11 +3,11 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TMainMenu.h"
 #include "WideText.h"
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
-#include "Win32MainMenuPeer.h"
 #include "Win32NativeWindow.h"
 
 namespace {
@@ -103,6 +103,13 @@ void Win32FormPeer::BorderChanged()
 {
     const LONG_PTR visible = GetWindowLongPtrW(m_Window, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(m_Window, GWL_STYLE, static_cast<LONG_PTR>(Style()) | visible);
+    Place();
+}
+
+void Win32FormPeer::MenuChanged()
+{
+    Win32Backend().ShowMenu(m_Window, m_Form.Menu());
+    // The system's menu is outside the client area: the window grows around it.
     Place();
 }
 
@@ -205,8 +212,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     }
     case WM_COMMAND:
         if (L == 0) {
-            // A menu item or its shortcut.
-            if (auto* menu = Win32MainMenuPeer::Of(m_Window); menu && menu->Chosen(LOWORD(W)))
+            // A menu item or its shortcut; only the controls' backend makes menus.
+            if (Win32Backend().MenuChosen(m_Window, LOWORD(W)))
                 return 0;
             break;
         }

@@ -37,6 +37,7 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    void MenuChanged() override;
     // The taskbar button is the application window's: it takes the text.
     void SetIconText(const std::string& Text) override;
     void Show() override;

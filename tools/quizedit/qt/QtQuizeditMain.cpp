@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     StartGettext();
-    return StartToolkit(argc, argv, [argc, argv] {
+    return StartToolkitWithControls(argc, argv, [argc, argv] {
         TranslateQtTexts(QLocale());
         return EditorProgram(argc, argv);
     });

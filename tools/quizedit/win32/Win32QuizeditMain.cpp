@@ -26,6 +26,6 @@ int main()
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     const int argc = static_cast<int>(arguments.size());
-    return StartToolkit(
+    return StartToolkitWithControls(
         argc, pointers.data(), [argc, &pointers] { return EditorProgram(argc, pointers.data()); });
 }
