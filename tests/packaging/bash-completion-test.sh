@@ -14,7 +14,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-completion.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir class5 class6
-touch myquiz.txt mybank.txt notes.pdf class5.desktop
+touch myquiz.txt mybank.txt notes.pdf class5.desktop class5.html class5.zip
 
 failed=0
 # The words typed so far (the last one is being completed) and the answers expected, sorted.
@@ -43,7 +43,7 @@ check() {
   fi
 }
 
-check "quizpack " "--help --version check drop launcher pack preview results unpack"
+check "quizpack " "--help --version check drop launcher pack preview results scorm unpack web"
 check "quizpack p" "pack preview"
 check "quizpack un" "unpack"
 check "quizpack d" "drop"
@@ -54,7 +54,7 @@ check "quizpack pack --from a" "aiken"
 check "quizpack pack --encoding " "utf-16 utf-8 windows-1251"
 check "quizpack pack --encoding w" "windows-1251"
 check "quizpack pack --force my" "mybank.txt myquiz.txt"
-check "quizpack pack -o cl" "class5 class5.desktop class6"
+check "quizpack pack -o cl" "class5 class5.desktop class5.html class5.zip class6"
 check "quizpack check --" "--encoding --from --help --packed --plain"
 check "quizpack check --from " "aiken"
 check "quizpack check --plain my" "mybank.txt myquiz.txt"
@@ -62,6 +62,13 @@ check "quizpack unpack -" "--help -o"
 check "quizpack preview -o " "class5 class6 notes.pdf"
 check "quizpack launcher cl" "class5 class6"
 check "quizpack launcher class5 -o cl" "class5 class5.desktop class6"
+check "quizpack web --" "--encoding --force --from --help --packed --plain"
+check "quizpack web -o cl" "class5 class5.html class6"
+check "quizpack s" "scorm"
+check "quizpack scorm --f" "--force --from"
+check "quizpack scorm --from " "aiken plain"
+check "quizpack scorm my" "mybank.txt myquiz.txt"
+check "quizpack scorm myquiz.txt -o cl" "class5 class5.zip class6"
 check "quizpack drop my" "mybank.txt myquiz.txt"
 check "quizpack drop -" "--help"
 check "quizpack results --" "--all-attempts --help --quiz"
