@@ -474,6 +474,24 @@ TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
     EXPECT_TRUE(ours == QuizpackWrites("web", "by-quizpack.html")) << "the pages differ";
 }
 
+TEST_F(EditorWindow, SavingForAPlatformWritesThePackageQuizpackScormWrites)
+{
+    if (BuiltQuizPage().empty())
+        GTEST_SKIP() << "this build carries no browser program";
+    ChooseQuestion(5);
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    const Taken taken
+        = SaveAndTakeTheOfferedName(QStringLiteral("Save for a learning platform (SCORM)…"));
+    const std::filesystem::path package = Folder() / "quiz.zip";
+    EXPECT_EQ(taken.Offered, package.string());
+    EXPECT_EQ(
+        taken.Told, "The package for the learning platform is saved as " + package.string() + ".");
+
+    const std::string ours = ReadWholeFile(package);
+    EXPECT_FALSE(ours.empty());
+    EXPECT_TRUE(ours == QuizpackWrites("scorm", "by-quizpack.zip")) << "the packages differ";
+}
+
 // What a quiz with a problem that pack refuses on gives from each command of the File menu, as
 // the teacher answers the box that asks.
 struct RefusedCase {
@@ -517,7 +535,11 @@ INSTANTIATE_TEST_SUITE_P(FileMenu, RefusedQuiz,
         RefusedCase {
             "BrowserDeclined", QStringLiteral("Save for the browser…"), QMessageBox::No, {} },
         RefusedCase { "BrowserConfirmed", QStringLiteral("Save for the browser…"), QMessageBox::Yes,
-            { "quiz.html" } }),
+            { "quiz.html" } },
+        RefusedCase { "PlatformDeclined", QStringLiteral("Save for a learning platform (SCORM)…"),
+            QMessageBox::No, {} },
+        RefusedCase { "PlatformConfirmed", QStringLiteral("Save for a learning platform (SCORM)…"),
+            QMessageBox::Yes, { "quiz.zip" } }),
     RowName());
 
 // The editor of a build that carries no browser program.
@@ -711,6 +733,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Экспортировать просмотр…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для браузера…")))
+        << fileMenu.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для платформы обучения (SCORM)…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(
         WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));

@@ -592,7 +592,9 @@ INSTANTIATE_TEST_SUITE_P(FileMenu, Win32RefusedQuiz,
     ::testing::Values(RefusedCase { "ExportNo", "Export the preview…", { VK_TAB, VK_RETURN }, {} },
         RefusedCase { "ExportYes", "Export the preview…", { VK_RETURN }, { "quiz-preview" } },
         RefusedCase { "BrowserCancel", "Save for the browser…", { VK_ESCAPE }, {} },
-        RefusedCase { "BrowserYes", "Save for the browser…", { VK_RETURN }, { "quiz.html" } }),
+        RefusedCase { "BrowserYes", "Save for the browser…", { VK_RETURN }, { "quiz.html" } },
+        RefusedCase { "PlatformYes", "Save for a learning platform (SCORM)…", { VK_RETURN },
+            { "quiz.zip" } }),
     RowName());
 
 // The editor of a build that carries no browser program.

@@ -5,6 +5,7 @@
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizPageWriter.h"
+#include "ScormCommand.h"
 #include "StudentScreens.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -206,6 +207,35 @@ void EditorCommands::SaveForBrowser()
             try {
                 WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
                 m_Dialogs.Tell(Tr("The page for the browser is saved as {1}.", Path));
+            } catch (const ToolError& error) {
+                m_Dialogs.Tell(error.what());
+            }
+        });
+    });
+}
+
+void EditorCommands::SaveForPlatform()
+{
+    if (m_Services.BrowserProgram.empty()) {
+        m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
+                          "pages for a browser; nothing was written."));
+        return;
+    }
+    AfterConfirming(RefusingProblems(m_Document), [this] {
+        TFileDialog dialog;
+        dialog.What = TFileDialog::Kind::Save;
+        dialog.Title = Tr("Save for a learning platform");
+        dialog.Start = DefaultScormOutput(QuizFileOrName());
+        dialog.Filters = { Tr("SCORM packages (*.zip)") };
+        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+            if (Path.empty())
+                return;
+            // The platform lists the quiz by its file's name, a new one by the package's.
+            const std::string title = FileNameOf(
+                WithoutExtension(m_Document.File().empty() ? Path : m_Document.File()));
+            try {
+                WriteQuizPackage(m_Document, m_Services.BrowserProgram, Path, title);
+                m_Dialogs.Tell(Tr("The package for the learning platform is saved as {1}.", Path));
             } catch (const ToolError& error) {
                 m_Dialogs.Tell(error.what());
             }

@@ -38,6 +38,7 @@ public:
     void ExportPreview();
     // One HTML page that runs the quiz in a browser, as quizpack web writes it.
     void SaveForBrowser();
+    void SaveForPlatform();
     void Try();
     void Quit();
 

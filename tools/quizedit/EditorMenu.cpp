@@ -29,6 +29,8 @@ std::unique_ptr<TMainMenu> MakeEditorMenu(
         Run([commands] { commands->SaveForStudents(); })));
     file->Add(std::make_unique<TMenuItem>(Tr("Save for the browser…"), TShortCut {},
         Run([commands] { commands->SaveForBrowser(); })));
+    file->Add(std::make_unique<TMenuItem>(Tr("Save for a learning platform (SCORM)…"), TShortCut {},
+        Run([commands] { commands->SaveForPlatform(); })));
     file->Add(std::make_unique<TMenuItem>(
         Tr("Export the preview…"), TShortCut {}, Run([commands] { commands->ExportPreview(); })));
     file->Add(std::make_unique<TMenuItem>(

@@ -11,3 +11,8 @@
 // quiz, when Path is the document's own source, or when Path cannot be written; then nothing is
 // written.
 bool WriteQuizPage(const QuizDocument& Document, std::string_view Program, const std::string& Path);
+
+// The same page in the SCORM 1.2 package that quizpack scorm writes, titled Title, to Path; the
+// same guarantees and errors.
+bool WriteQuizPackage(const QuizDocument& Document, std::string_view Program,
+    const std::string& Path, std::string_view Title);
