@@ -99,4 +99,33 @@ TEST_F(WindowOnFakeBackend, StripsHoverThroughTheSurfaceAndSelectOnAClick)
     EXPECT_EQ(Form1->Label1->Caption().Bytes(), "Q2");
     EXPECT_FALSE(Form1->BitBtn1->Enabled());
 }
+
+// The window tells how the pass went once the face shows, and only then: each answer chosen, by
+// its place, with the engine's verdict, the count and the grade.
+TEST_F(WindowOnFakeBackend, AFinishedPassIsToldOnceTheFaceShows)
+{
+    m_Folder.WriteFile("test", ScrambledQuizFile(EightQuestions()));
+    Start();
+    std::vector<PassOutcome> told;
+    Form1->OnPassEnded = [&](const PassOutcome& Outcome) {
+        EXPECT_TRUE(Form1->Image2->Visible());
+        told.push_back(Outcome);
+    };
+    // Answer 1 is the right one of each question: five right, then three wrong.
+    const int chosen[] = { 1, 1, 1, 1, 1, 3, 2, 4 };
+    for (const int answer : chosen) {
+        EXPECT_TRUE(told.empty());
+        Click(300, StripMiddle(answer));
+        Form1->BitBtn1->Click();
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Right, 5);
+    EXPECT_EQ(told[0].Grade, ResultGrade::Good);
+    ASSERT_EQ(told[0].Answers.size(), 8u);
+    for (int q = 0; q < 8; ++q) {
+        EXPECT_EQ(told[0].Answers[q].Question, q + 1);
+        EXPECT_EQ(told[0].Answers[q].Chosen, chosen[q]);
+        EXPECT_EQ(told[0].Answers[q].Right, chosen[q] == 1);
+    }
+}
 }
