@@ -194,6 +194,26 @@ TEST(QuizpackExe, WebWritesOnePageCarryingThePackedSample)
             + Base64(ReadBytes(Examples() / "test")) + "</script>");
     EXPECT_EQ(ReadBytes("lesson.html"), page);
 }
+
+// The package is a zip of stored files: its manifest first and then the very page web writes,
+// byte for byte, both named in the archive.
+TEST(QuizpackExe, ScormWritesThePageWebWritesInAPackage)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("lesson.txt", ReadBytes(Examples() / "test.txt"));
+    const QuizpackResult scorm = RunQuizpack({ "scorm", "lesson.txt" });
+    EXPECT_EQ(scorm.ExitCode, 0u) << scorm.Err;
+    EXPECT_EQ(scorm.Out,
+        InUserLanguage("lesson.zip written, a package of a quiz of 8 questions for a learning "
+                       "platform (SCORM 1.2)\n",
+            "записан файл lesson.zip: пакет для платформы обучения (SCORM 1.2) с тестом из 8 "
+            "вопросов\n"));
+    ASSERT_EQ(RunQuizpack({ "web", "lesson.txt" }).ExitCode, 0u);
+    const std::string package = ReadBytes("lesson.zip");
+    EXPECT_TRUE(package.starts_with("PK\x03\x04"));
+    EXPECT_EQ(package.find("imsmanifest.xml"), 30u) << "the manifest is not the first file";
+    EXPECT_NE(package.find("quiz.html" + ReadBytes("lesson.html")), std::string::npos);
+}
 #else
 TEST(QuizpackExe, WebWithoutTheBrowserProgramSaysSoAndWritesNothing)
 {
