@@ -1,5 +1,6 @@
 #include "ResultsWorkbook.h"
 
+#include "CommandOutput.h"
 #include "Crc32.h"
 #include "ResultsClassFixture.h"
 #include "ResultsCsv.h"
@@ -26,14 +27,7 @@ std::string Python(const TemporaryFolder& Folder, const std::string& Script)
     if (!std::filesystem::exists("/usr/bin/python3"))
         return {};
     Folder.WriteFile("check.py", Script);
-    FILE* pipe = ::popen("/usr/bin/python3 check.py 2>&1", "r");
-    std::string output;
-    char buffer[512];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    if (pipe != nullptr)
-        ::pclose(pipe);
-    return output;
+    return CommandOutput("/usr/bin/python3 check.py 2>&1");
 }
 
 TEST(ZipWriterTest, PythonsZipfileReadsEveryFileBackWithItsCrc)
