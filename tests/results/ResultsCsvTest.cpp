@@ -1,5 +1,6 @@
 #include "ResultsCsv.h"
 
+#include "CommandOutput.h"
 #include "ResultsClassFixture.h"
 #include "TemporaryFolder.h"
 
@@ -59,14 +60,7 @@ std::string ReadByPython(const std::string& Csv)
         + " -c \"import csv,sys\n"
           "for row in csv.reader(open('class.csv', encoding='utf-8-sig', newline='')):\n"
           "    print('|'.join(row))\"";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    if (pipe != nullptr)
-        ::pclose(pipe);
-    return output;
+    return CommandOutput(command.c_str());
 }
 
 TEST(ResultsCsvTest, PythonsCsvReaderGetsTheCellsBackAndTheFormulaAsText)

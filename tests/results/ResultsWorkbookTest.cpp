@@ -1,13 +1,16 @@
 #include "ResultsWorkbook.h"
 
+#include "CommandOutput.h"
 #include "Crc32.h"
-#include "PythonScript.h"
 #include "ResultsClassFixture.h"
 #include "ResultsCsv.h"
 #include "TemporaryFolder.h"
 #include "ZipWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 TEST(Crc32Test, GivesTheCheckValueOfTheStandard)
@@ -18,6 +21,15 @@ TEST(Crc32Test, GivesTheCheckValueOfTheStandard)
 }
 
 #ifndef _WIN32
+// What /usr/bin/python3 prints running Script in Folder; empty when there is no python.
+std::string Python(const TemporaryFolder& Folder, const std::string& Script)
+{
+    if (!std::filesystem::exists("/usr/bin/python3"))
+        return {};
+    Folder.WriteFile("check.py", Script);
+    return CommandOutput("/usr/bin/python3 check.py 2>&1");
+}
+
 TEST(ZipWriterTest, PythonsZipfileReadsEveryFileBackWithItsCrc)
 {
     TemporaryFolder folder;
@@ -26,7 +38,7 @@ TEST(ZipWriterTest, PythonsZipfileReadsEveryFileBackWithItsCrc)
     zip.Add("папка/б.bin", std::string("\0\xff\r\n", 4));
     zip.Add("empty", "");
     folder.WriteFile("t.zip", zip.Finish());
-    const std::string read = PythonOutput(folder,
+    const std::string read = Python(folder,
         "import zipfile\n"
         "z = zipfile.ZipFile('t.zip')\n"
         "print(z.testzip())\n"
@@ -52,7 +64,7 @@ TEST(ResultsWorkbookTest, OpenpyxlReadsTheSameCellsAsTheCsvWithNumbersAsNumbers)
     // Question 1's discrimination, 0.4541, is Python's statistics.correlation of its column with
     // the rest. A CSV cell is the workbook's, but for the apostrophe that keeps a formula a text,
     // and for numbers, which the workbook holds as numbers.
-    const std::string read = PythonOutput(folder,
+    const std::string read = Python(folder,
         "import csv, openpyxl\n"
         "book = openpyxl.load_workbook('class.xlsx')\n"
         "print(book.sheetnames)\n"

@@ -1,6 +1,7 @@
 // quizpack launcher: a desktop entry that desktop-file-validate accepts, whose Path is the
 // folder whatever its name holds, and whose Exec line no folder name can change.
 
+#include "CommandOutput.h"
 #include "QuizpackRun.h"
 #include "TemporaryFolder.h"
 
@@ -37,12 +38,8 @@ std::string DesktopValue(const std::string& Entry, const std::string& Key)
 std::string Validate(const std::string& File)
 {
     const std::string command = "desktop-file-validate '" + File + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[256];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    const int status = pipe == nullptr ? -1 : ::pclose(pipe);
+    int status = -1;
+    const std::string output = CommandOutput(command, &status);
     return status == 0 ? output : "exit " + std::to_string(status) + ": " + output;
 }
 

@@ -2,6 +2,7 @@
 // its source, the CSV as python's csv module reads it under a Russian locale, and an export that
 // is written whole or not at all.
 
+#include "CommandOutput.h"
 #include "QuizpackRun.h"
 #include "ResultsClassFixture.h"
 #include "Sha256.h"
@@ -35,14 +36,7 @@ std::string PythonReads(const std::string& File, char Delimiter)
                                             "for row in csv.reader(open('")
         + File + "', encoding='utf-8-sig', newline=''), delimiter='" + Delimiter
         + "'):\n    print('|'.join(row))\" 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    if (pipe != nullptr)
-        ::pclose(pipe);
-    return output;
+    return CommandOutput(command.c_str());
 }
 
 TEST(ResultsCommand, ShowsTheClassInRussianAndExportsItForARussianSpreadsheet)

@@ -3,7 +3,7 @@
 // lists present, the title the quiz file's name whatever it holds, and the page the very page
 // web writes. It checks and refuses as web does.
 
-#include "PythonScript.h"
+#include "CommandOutput.h"
 #include "QuizpackRun.h"
 #include "Sha256.h"
 #include "TemporaryFolder.h"
@@ -39,10 +39,14 @@ print(r.get('href') in listed, [f for f in listed if f not in names], [n for n i
 open('page-in-package.html', 'wb').write(z.read(r.get('href')))
 )";
 
+// What the platform's look at Zip prints; empty when there is no python.
 std::string PackageAsRead(const TemporaryFolder& Folder, const std::string& Zip)
 {
+    if (!std::filesystem::exists("/usr/bin/python3"))
+        return {};
     std::filesystem::copy_file(Zip, "read.zip");
-    return PythonOutput(Folder, ReadPackage);
+    Folder.WriteFile("read.py", ReadPackage);
+    return CommandOutput("/usr/bin/python3 read.py 2>&1");
 }
 
 TEST(ScormCommand, WritesAPackageAPlatformTakesTitledWithTheQuizFilesNameEscaped)
