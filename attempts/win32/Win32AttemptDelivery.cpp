@@ -1,9 +1,11 @@
+// Before any header that takes in stdlib.h, which declares rand_s only when asked.
+#define _CRT_RAND_S
+
 #include "AttemptDelivery.h"
 
 #include "AttemptFileName.h"
 #include "WideText.h"
 
-#define _CRT_RAND_S
 #include <stdexcept>
 #include <stdlib.h>
 #include <windows.h>
