@@ -74,7 +74,8 @@ int MoveWithoutReplacing(const std::string& Part, const std::string& Final)
 // read cannot be opened for that, and the file is in place by then, so a failure is let be.
 void FlushFolder(const std::string& Folder)
 {
-    const int fd = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd
+        = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);

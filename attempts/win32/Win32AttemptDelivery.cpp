@@ -14,8 +14,8 @@ namespace {
 std::string SystemWords(DWORD Error)
 {
     wchar_t* words = nullptr;
-    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER
-            | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, Error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
     std::wstring text = length > 0 && words != nullptr ? std::wstring(words, length) : L"";
     ::LocalFree(words);

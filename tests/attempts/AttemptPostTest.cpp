@@ -93,8 +93,8 @@ TEST_F(AttemptPostTest, DeliversTheWholeFileUnderANameOfItsOwn)
 
 TEST_F(AttemptPostTest, ATakenNameIsNeverReplaced)
 {
-    const std::string name = AttemptFileName(*AttemptTime::Parse("2027-01-04T09:21:40+03:00"),
-        "CLASS-07", 0x1234);
+    const std::string name
+        = AttemptFileName(*AttemptTime::Parse("2027-01-04T09:21:40+03:00"), "CLASS-07", 0x1234);
     ASSERT_TRUE(DeliverAttemptFile(Results().string(), name, "first"));
     EXPECT_FALSE(DeliverAttemptFile(Results().string(), name, "second"));
     EXPECT_EQ(Contents(Results() / name), "first");
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, AttemptPostRefusalTest,
             } },
         Case { "ReadOnly",
             [](const fs::path& Results) {
-                fs::permissions(Results, fs::perms::owner_write | fs::perms::group_write
-                        | fs::perms::others_write,
+                fs::permissions(Results,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
             },
             true }),

@@ -39,9 +39,8 @@ TEST_P(PackResultsTest, WritesTheSettingsBesideTheQuizAndTheQuizAsAlways)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PackResultsTest,
-    testing::Values(
-        Case { "Share", { "pack", "quiz.txt", "--results", "\\\\server\\share\\7b" },
-            "test.settings", "\\\\server\\share\\7b" },
+    testing::Values(Case { "Share", { "pack", "quiz.txt", "--results", "\\\\server\\share\\7b" },
+                        "test.settings", "\\\\server\\share\\7b" },
         Case { "JoinedAndBesideTheOutput",
             { "pack", "--results=/mnt/школа/7 б", "quiz.txt", "-o", "out/test" },
             "out/test.settings", "/mnt/школа/7 б" }),

@@ -68,8 +68,8 @@ std::string WriteResultsSettings(const std::string& Path, const std::string& Res
     try {
         text = ResultsSettingsText(ResultsFolder);
     } catch (const std::invalid_argument&) {
-        throw ToolError(
-            Tr("\"{1}\" cannot be named as the results folder; nothing was written", ResultsFolder));
+        throw ToolError(Tr(
+            "\"{1}\" cannot be named as the results folder; nothing was written", ResultsFolder));
     }
     WriteFileAtomically(Path, text);
     return Tr("{1} written: each attempt goes into {2}", Path, ResultsFolder);

@@ -21,7 +21,8 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands()
 {
     static const std::vector<CommandEntry> commands = {
-        { "pack", ToolCommand::Pack, { "-o", "--output", "--from", "--encoding", "--force", "--results" } },
+        { "pack", ToolCommand::Pack,
+            { "-o", "--output", "--from", "--encoding", "--force", "--results" } },
         { "unpack", ToolCommand::Unpack, { "-o", "--output" } },
         { "check", ToolCommand::Check, { "--from", "--plain", "--packed", "--encoding" } },
         { "preview", ToolCommand::Preview,
