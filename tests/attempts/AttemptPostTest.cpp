@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <stdlib.h>
 #ifndef _WIN32
@@ -68,6 +69,7 @@ protected:
     AttemptPostTest()
     {
         fs::create_directory(Results());
+        fs::create_directory(m_Folder.Path() / "state");
         // The pending folder lies under the user's state (XDG) or local application data.
         SetVariable("XDG_STATE_HOME", (m_Folder.Path() / "state").string());
         SetVariable("LOCALAPPDATA", (m_Folder.Path() / "state").string());
@@ -120,6 +122,8 @@ struct Case {
     std::function<void(const fs::path& Results)> Break;
     bool NeedsPermissions = false; // permissions stop no one running as root, nor on Windows
 };
+
+void PrintTo(const Case& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class AttemptPostRefusalTest : public AttemptPostTest, public testing::WithParamInterface<Case> { };
 
@@ -206,6 +210,7 @@ TEST_F(AttemptPostTest, APendingNameTakenInTheFolderGetsAnotherAndReplacesNothin
 TEST_F(AttemptPostTest, NeitherFolderTakingItIsLostAndSaysWhy)
 {
     fs::remove_all(Results());
+    fs::remove_all(m_Folder.Path() / "state");
     std::ofstream(m_Folder.Path() / "state") << "not a folder";
     const AttemptPostResult lost = PostAttempt(Results().string(), SomeAttempt("c"));
     EXPECT_EQ(lost.Outcome, AttemptPostOutcome::Lost);
