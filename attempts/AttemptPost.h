@@ -8,6 +8,11 @@
 // user's own pending folder when the results folder will not take it, through the system's seam
 // (AttemptDelivery.h). Both calls block on the file system, a slow share included: the window
 // calls them away from the thread that paints the face. Neither raises.
+//
+// The student's program: ReadResultsSettings (ResultsSettings.h) at start-up; when On, the name
+// window, and DeliverPendingAttempts(Folder) off the window's thread; at the face (or the window's
+// close), PostAttempt(Folder, attempt) with Computer and Account from AttemptDelivery.h, and one
+// line under the face for Pending, Lost or a settings Problem.
 
 // Where an attempt went.
 enum class AttemptPostOutcome {
