@@ -43,7 +43,7 @@ int Run(const char* QuizPath, int Count)
     TApplication application;
     EditorForm* editor = nullptr;
     application.CreateForm(editor, EditorServices {});
-    editor->OpenFile(QuizPath);
+    editor->Commands().OpenFile(QuizPath);
     editor->ShowQuestion(3);
     application.ShowMainForm();
     if (!QTest::qWaitForWindowExposed(&QtWindowOf(*editor))) {
@@ -70,5 +70,5 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int count = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
-    return StartToolkit(argc, argv, [&] { return Run(argv[1], count); });
+    return StartToolkitWithControls(argc, argv, [&] { return Run(argv[1], count); });
 }

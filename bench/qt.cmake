@@ -21,6 +21,6 @@ quiz_warnings(startup_driver)
 # bench/editor-keystrokes.sh.
 if(TARGET quizedit_window)
   add_executable(editor_keystrokes EditorKeystrokes.cpp)
-  target_link_libraries(editor_keystrokes PRIVATE quizedit_window platform_forms_qt Qt6::Test)
+  target_link_libraries(editor_keystrokes PRIVATE quizedit_window platform_forms_controls Qt6::Test)
   quiz_warnings(editor_keystrokes)
 endif()

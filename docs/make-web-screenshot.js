@@ -5,7 +5,7 @@
 // Usage: node docs/make-web-screenshot.js [page carrying examples/test (default: the web
 // build's page with the sample put in its slot)]
 const path = require("node:path");
-const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("../tests/web/QuizPage.js");
+const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("../tests/web/QuizPageDriver.js");
 
 (async () => {
   const window = await QuizPage.open(sampleQuiz);

@@ -24,6 +24,12 @@ TForm1::TForm1(QuizFileSource Source)
 {
 }
 
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
 const FormDescription& TForm1::StoredDescription() const { return Form1Description(); }
 
 void TForm1::BindComponent(const std::string& Name, TControl& Control)

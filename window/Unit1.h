@@ -18,6 +18,8 @@ public:
     // The window reads its quiz from Source when it is created: "test" in the current folder
     // unless told otherwise.
     explicit TForm1(QuizFileSource Source = {});
+    // The program's reference to the window no longer names it once it is gone.
+    ~TForm1() override;
 
     TLabel* Label1 = nullptr;
     TBitBtn* BitBtn1 = nullptr;

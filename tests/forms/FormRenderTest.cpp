@@ -4,8 +4,10 @@
 #include "QtGraphics.h"
 #include "RowName.h"
 #include "TImage.h"
+#include "TMainMenu.h"
 
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -66,6 +68,42 @@ TEST_F(FormRender, IsWhatTheShownWindowShows)
         for (int x = 0; x < shown.width(); ++x)
             ASSERT_EQ(picture.At(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
     }
+}
+
+// A menu bar takes the top of the window, outside the client area: the window grows by it, and
+// the client area keeps its size, its picture and its pointer's coordinates.
+TEST_F(FormRender, AMenuBarGoesAboveTheClientAreaWhichStaysAsItWas)
+{
+    const TPixelBuffer before = m_Host.FormPeer().Render();
+    auto menu = std::make_unique<TMainMenu>();
+    menu->Add(std::make_unique<TMenuItem>("&Файл"));
+    m_Host.SetMenu(std::move(menu));
+    int movedX = -1;
+    int movedY = -1;
+    m_Host.OnMouseMove = [&movedX, &movedY](TObject*, TShiftState, int X, int Y) {
+        movedX = X;
+        movedY = Y;
+    };
+    m_Host.ShowAndWait();
+    const int top = QtWindowBox(*m_Image).top() - m_Image->Top();
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(m_Host.Window().size(), QSize(120, 80 + top));
+    const TPixelBuffer after = m_Host.FormPeer().Render();
+    ASSERT_EQ(after.Width, 120);
+    ASSERT_EQ(after.Height, 80);
+    EXPECT_EQ(after.Pixels, before.Pixels);
+    const QImage shown = m_Host.Window()
+                             .grab(QRect(0, top, 120, 80))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(after.At(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
+    }
+    QTest::mouseMove(&m_Host.Window(), QPoint(100, top + 60));
+    EXPECT_TRUE(QTest::qWaitFor([&movedX] { return movedX >= 0; }));
+    EXPECT_EQ(movedX, 100);
+    EXPECT_EQ(movedY, 60);
 }
 
 // Drawn again into the memory of an earlier picture, of the form's size or another: Render's

@@ -26,7 +26,7 @@ protected:
         EditorServices services;
         services.RecoveryPath = RecoveryPath();
         m_Application->CreateForm(m_Editor, services);
-        m_Editor->OpenFile(QuizPath());
+        m_Editor->Commands().OpenFile(QuizPath());
     }
     ~EditorFlows() override { m_Application.reset(); }
 
@@ -41,6 +41,9 @@ protected:
     }
 
     FakeFormsBackend m_Backend;
+
+    // The next editor's reference, which the application clears when it goes, after the test.
+    EditorForm* m_Next = nullptr;
 
 private:
     TemporaryFolder m_Folder;
@@ -61,7 +64,7 @@ TEST_F(EditorFlows, AnEditReachesTheDocumentAndIsNotToldBackToTheField)
 TEST_F(EditorFlows, NewWithChangesAsksAndCancelKeepsTheQuiz)
 {
     Type(1, "x");
-    Editor().NewQuiz();
+    Editor().Commands().New();
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
     m_Backend.Questions.back().Answered(TQuestionAnswer::Cancel);
     EXPECT_EQ(Editor().Document().Question(1).Answers[0], "x");
@@ -71,7 +74,7 @@ TEST_F(EditorFlows, NewWithChangesAsksAndCancelKeepsTheQuiz)
 TEST_F(EditorFlows, NewWithChangesGivenUpGivesAnEmptyQuiz)
 {
     Type(1, "x");
-    Editor().NewQuiz();
+    Editor().Commands().New();
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
     m_Backend.Questions.back().Answered(TQuestionAnswer::No);
     EXPECT_EQ(Editor().Document().Quiz(), QuizDocument().Quiz());
@@ -82,7 +85,7 @@ TEST_F(EditorFlows, NewWithChangesGivenUpGivesAnEmptyQuiz)
 TEST_F(EditorFlows, OpenWithChangesSavesThemFirstWhenAskedThenAsksForTheFile)
 {
     Type(2, "сохранено");
-    Editor().OpenQuiz();
+    Editor().Commands().Open();
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
     m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
     EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[1], "сохранено");
@@ -100,7 +103,7 @@ TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
 {
     // An empty answer: pack refuses it.
     Type(4, "");
-    Editor().SaveForStudents();
+    Editor().Commands().SaveForStudents();
     ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
     EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
     m_Backend.FileDialogs.back().Chosen(FolderPath());
@@ -122,9 +125,9 @@ TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
     // The next editor, after a crash: the copy offered and taken.
     EditorServices services;
     services.RecoveryPath = RecoveryPath();
-    EditorForm* next = nullptr;
-    Application->CreateForm(next, services);
-    next->OfferRecovery();
+    Application->CreateForm(m_Next, services);
+    EditorForm* next = m_Next;
+    next->Commands().OfferRecovery();
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
     m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
     EXPECT_EQ(next->Document().Question(1).Answers[2], "до сбоя");
@@ -140,7 +143,7 @@ TEST_F(EditorFlows, WhatOnlyTheFileHeldIsToldOnceWhenItIsOpened)
         file << "Question?\n+yes\n-no\n";
     }
     m_Backend.Messages.clear();
-    Editor().OpenFile(path);
+    Editor().Commands().OpenFile(path);
     ASSERT_EQ(m_Backend.Messages.size(), 1u);
     EXPECT_NE(m_Backend.Messages.back().second.find("short.txt"), std::string::npos)
         << m_Backend.Messages.back().second;

@@ -10,15 +10,16 @@
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
+#include "QuizPageSlot.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
 #include "StudentPreview.h"
 #include "TApplication.h"
+#include "TMainMenu.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
 #include "Unit1.h"
-#include "WebPage.h"
 #include "WholeFiles.h"
 
 #include <QApplication>
@@ -140,10 +141,10 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
 }
 
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
-// application object; the browser program's page is BrowserProgram.
+// application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
 protected:
-    explicit EditorWindow(std::string_view BrowserProgram = WebProgramPage())
+    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
         : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
     {
         QWidget& window = QtWindowOf(Editor());
@@ -158,7 +159,7 @@ protected:
     // Chooses Caption from the File menu with the pointer, as a person does.
     void ChooseFromFileMenu(const QString& Caption)
     {
-        auto& bar = WidgetOf<QMenuBar>(Editor().Menu);
+        auto& bar = dynamic_cast<QMenuBar&>(Editor().Menu()->Peer());
         QAction* file = bar.actions().front();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
         QMenu* menu = file->menu();
@@ -245,18 +246,18 @@ protected:
     // What the editor's window shows of the student's window.
     QImage PreviewPicture() const
     {
-        const TRect box = Editor().Preview->BoundsRect();
+        const QRect box = QtWindowBox(*Editor().Preview);
         return QtWindowOf(Editor())
-            .grab(QRect(box.Left + Editor().Preview->MarginLeft(), box.Top, 688, 446))
+            .grab(QRect(box.left() + Editor().Preview->MarginLeft(), box.top(), 688, 446))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
     // The margin beside it, where the mark is.
     QImage MarkMargin() const
     {
-        const TRect box = Editor().Preview->BoundsRect();
+        const QRect box = QtWindowBox(*Editor().Preview);
         return QtWindowOf(Editor())
-            .grab(QRect(box.Left, box.Top, Editor().Preview->MarginLeft(), 446))
+            .grab(QRect(box.left(), box.top(), Editor().Preview->MarginLeft(), 446))
             .toImage();
     }
 
@@ -459,7 +460,7 @@ TEST_F(EditorWindow, ExportingThePreviewWritesThePagesQuizpackPreviewWritesAndEd
 
 TEST_F(EditorWindow, SavingForTheBrowserWritesThePageQuizpackWebWrites)
 {
-    if (WebProgramPage().empty())
+    if (BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     ChooseQuestion(5);
     TypeIntoAnswer(1, QStringLiteral(" ещё"));
@@ -487,7 +488,7 @@ class RefusedQuiz : public EditorWindow, public ::testing::WithParamInterface<Re
 
 TEST_P(RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
 {
-    if (GetParam().Command.startsWith(QStringLiteral("Save for")) && WebProgramPage().empty())
+    if (GetParam().Command.startsWith(QStringLiteral("Save for")) && BuiltQuizPage().empty())
         GTEST_SKIP() << "this build carries no browser program";
     // A character the students' file cannot hold changes what they read.
     TypeIntoAnswer(1, QStringLiteral("中"));
@@ -704,7 +705,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
         QStringLiteral("Сохранить тест для учеников"));
     EXPECT_EQ(WidgetOf<QPushButton>(Editor().TryButton).text(), QStringLiteral("Попробовать"));
     QStringList fileMenu;
-    for (QAction* item : WidgetOf<QMenuBar>(Editor().Menu).actions().front()->menu()->actions())
+    for (QAction* item :
+        dynamic_cast<QMenuBar&>(Editor().Menu()->Peer()).actions().front()->menu()->actions())
         fileMenu << item->text();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Экспортировать просмотр…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();

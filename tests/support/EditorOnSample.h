@@ -20,7 +20,7 @@ public:
         m_Folder.WriteFile("quiz.txt", ReadWholeFile(Sample));
         m_Application = std::make_unique<TApplication>();
         m_Application->CreateForm(m_Editor, std::move(Services));
-        m_Editor->OpenFile(QuizPath());
+        m_Editor->Commands().OpenFile(QuizPath());
         m_Application->ShowMainForm();
     }
     ~EditorOnSample() { m_Application.reset(); }

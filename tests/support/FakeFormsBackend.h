@@ -12,15 +12,23 @@
 
 // A backend with no window system, installed for its lifetime: peers that only record what they
 // are told, a clock the test moves, timers that fire when the clock passes them, text measured as
-// CharWidth pixels per byte, and error boxes recorded.
-class FakeFormsBackend final : public IFormsBackend {
+// CharWidth pixels per byte, and error boxes recorded; its native controls and dialogs too.
+class FakeFormsBackend final : public IFormsBackend, public IControlsBackend {
 public:
     static constexpr int CharWidth = 10;
     static constexpr int LineHeightPixels = 20;
     static constexpr int LineSpacingPixels = 24;
 
-    FakeFormsBackend() { InstallFormsBackend(this); }
-    ~FakeFormsBackend() override { InstallFormsBackend(nullptr); }
+    FakeFormsBackend()
+    {
+        InstallFormsBackend(this);
+        InstallControlsBackend(this);
+    }
+    ~FakeFormsBackend() override
+    {
+        InstallControlsBackend(nullptr);
+        InstallFormsBackend(nullptr);
+    }
     FakeFormsBackend(const FakeFormsBackend&) = delete;
     FakeFormsBackend& operator=(const FakeFormsBackend&) = delete;
 
@@ -35,6 +43,7 @@ public:
         void CaptionChanged() override { }
         void ColorChanged() override { }
         void BorderChanged() override { }
+        void MenuChanged() override { }
         void SetIconText(const std::string& Text) override { IconText = Text; }
         void Show() override { Shown = true; }
         void Hide() override

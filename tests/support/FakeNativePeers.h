@@ -51,7 +51,7 @@ public:
     int IndexesShown = 0;
 };
 
-class FakeMenuPeer final : public FakeNativeOf<IMenuPeer> {
+class FakeMenuPeer final : public IMenuPeer {
 public:
     void ItemsChanged() override { ++ItemsShown; }
     int ItemsShown = 0;

@@ -1,5 +1,5 @@
-// The main of every GUI test: the toolkit started as the program starts it, on the offscreen
-// platform, then GoogleTest.
+// The main of every GUI test: the toolkit started as the program starts it, with the native
+// controls the editor's tests drive, on the offscreen platform, then GoogleTest.
 #include "ProgramEntry.h"
 
 #include <QByteArray>
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return StartToolkit(argc, argv, [&] {
+    return StartToolkitWithControls(argc, argv, [&] {
         ::testing::InitGoogleTest(&argc, argv);
         return RUN_ALL_TESTS();
     });

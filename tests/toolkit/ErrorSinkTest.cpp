@@ -68,12 +68,12 @@ void PressButton(TForm& Form, int Code)
 // An item of a submenu, which knows its bar only through the item above it.
 void ChooseMenuItem(TForm& Form, int Code)
 {
-    auto* menu = new TMainMenu(&Form);
-    SetParent(*menu, Form);
+    auto menu = std::make_unique<TMainMenu>();
     auto file = std::make_unique<TMenuItem>("&File");
     TMenuItem& save = file->Add(std::make_unique<TMenuItem>("&Save"));
     Raising(save.OnClick, Code);
     menu->Add(std::move(file));
+    Form.SetMenu(std::move(menu));
     save.Click();
 }
 

@@ -207,19 +207,23 @@ TEST(NativeButton, CaptionSetTwiceIsShownOnceAndAPressRunsOnClick)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(FormPicture, MarksOutsideThePictureBesideTheMiddleOfTheBand)
+TEST(FormPicture, DrawsTheOverlayItIsGivenAndRepaintsOnlyWhenItChanges)
 {
     FakeFormsBackend backend;
     EmptyForm form;
     auto* picture = new TFormPicture(&form);
-    picture->SetMarginLeft(56);
-    EXPECT_FALSE(picture->Marked());
-    picture->SetMark(100, 40);
-    ASSERT_TRUE(picture->Marked());
-    const auto corners = picture->MarkCorners();
-    EXPECT_EQ(corners[0], (TPoint { 46, 120 }));
-    for (const TPoint& corner : corners)
-        EXPECT_LT(corner.X, picture->MarginLeft());
+    EXPECT_TRUE(picture->Overlay().Corners.empty());
+    auto& peer = PeerOf<FakeNativeOf<IWindowPeer>>(*picture);
+    const int before = peer.Invalidated;
+    const TPolygonOverlay arrow { { { 46, 120 }, { 20, 106 }, { 20, 134 } }, 0x0000C8 };
+    picture->SetOverlay(arrow);
+    EXPECT_EQ(picture->Overlay(), arrow);
+    EXPECT_EQ(peer.Invalidated, before + 1);
+    picture->SetOverlay(arrow);
+    EXPECT_EQ(peer.Invalidated, before + 1);
+    picture->SetOverlay({});
+    EXPECT_TRUE(picture->Overlay().Corners.empty());
+    EXPECT_EQ(peer.Invalidated, before + 2);
 }
 
 TEST(NativeEdit, SelectGoesToThePeer)
@@ -237,14 +241,15 @@ TEST(MainMenu, EachAddShowsTheItemsAgainAndAChoiceRunsItsCommand)
 {
     FakeFormsBackend backend;
     EmptyForm form;
-    auto* menu = new TMainMenu(&form);
+    auto menu = std::make_unique<TMainMenu>();
     int saved = 0;
     auto file = std::make_unique<TMenuItem>("&Файл");
     TMenuItem& save = file->Add(std::make_unique<TMenuItem>(
         "&Сохранить", TShortCut { 'S', ssCtrl }, [&saved](TObject*) { ++saved; }));
     menu->Add(std::move(file));
     menu->Add(std::make_unique<TMenuItem>("&Вопрос"));
-    EXPECT_EQ(PeerOf<FakeMenuPeer>(*menu).ItemsShown, 2);
+    EXPECT_EQ(dynamic_cast<FakeMenuPeer&>(menu->Peer()).ItemsShown, 2);
+    form.SetMenu(std::move(menu));
     save.Click();
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(save.ShortCut(), (TShortCut { 'S', ssCtrl }));

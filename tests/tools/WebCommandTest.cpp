@@ -1,4 +1,4 @@
-// quizpack web: the page it writes is the browser program's page with the very bytes pack would
+// quizpack web: the page it writes is the quiz page with the very bytes pack would
 // write in its quiz slot, it refuses what pack refuses, and a quizpack built without the browser
 // program says so and writes nothing. The page itself is driven in a browser by tests/web.
 
@@ -39,11 +39,11 @@ INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Encoding,
 
 const std::string EmptySlot = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
 
-#ifdef WEB_PROGRAM_PAGE
+#ifdef QUIZ_PAGE_FILE
 // The program's page with Quiz in its slot, as the browser's script reads it back.
 std::string PageCarrying(const std::string& Quiz)
 {
-    std::string page = ReadWholeFile(WEB_PROGRAM_PAGE);
+    std::string page = ReadWholeFile(QUIZ_PAGE_FILE);
     const size_t slot = page.find(EmptySlot + "</script>");
     page.insert(slot + EmptySlot.size(), Base64(Quiz));
     return page;

@@ -4,7 +4,7 @@
 // the focus once it is enabled, then Space or Enter); a touch tap is a click.
 const { test } = require("node:test");
 const assert = require("node:assert");
-const { QuizPage, Places, sampleQuiz } = require("./QuizPage.js");
+const { QuizPage, Places, sampleQuiz } = require("./QuizPageDriver.js");
 
 const questionBox = [24, 24, 633, 113];
 

@@ -3,7 +3,7 @@
 // drawn see-through on the window, each with its hint under the resting pointer.
 const { test } = require("node:test");
 const assert = require("node:assert");
-const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("./QuizPage.js");
+const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("./QuizPageDriver.js");
 
 const right = sampleRightAnswers();
 const wrong = (question) => (right[question] % 4) + 1;

@@ -5,7 +5,7 @@
 // as the desktop window's table has them (tests/window/StripTransitionsTest.cpp).
 const { test, before, after } = require("node:test");
 const assert = require("node:assert");
-const { QuizPage, Places: P, sampleQuiz } = require("./QuizPage.js");
+const { QuizPage, Places: P, sampleQuiz } = require("./QuizPageDriver.js");
 
 const Move = (w) => ["move", w];
 const Press = (w) => ["press", w, "left"];

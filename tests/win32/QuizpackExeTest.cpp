@@ -175,7 +175,7 @@ TEST(QuizpackExe, AnOutputThatCannotBeWrittenIsLeftAsItWas)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
 }
 
-#ifdef WEB_PROGRAM_PAGE
+#ifdef QUIZ_PAGE_FILE
 // The page carries the very bytes pack writes, in the slot the page's script reads.
 TEST(QuizpackExe, WebWritesOnePageCarryingThePackedSample)
 {
@@ -187,7 +187,7 @@ TEST(QuizpackExe, WebWritesOnePageCarryingThePackedSample)
         InUserLanguage(
             "lesson.html written, a page of a quiz of 8 questions to open in a browser\n",
             "записан файл lesson.html: страница для браузера с тестом из 8 вопросов\n"));
-    std::string page = ReadBytes(WEB_PROGRAM_PAGE);
+    std::string page = ReadBytes(QUIZ_PAGE_FILE);
     const std::string slot = "<script id=\"quiz-file\" type=\"application/octet-stream\">";
     page.insert(
         page.find(slot + "</script>") + slot.size(), Base64(ReadBytes(Examples() / "test")));

@@ -1,35 +1,24 @@
 #include "EditorForm.h"
 
-#include "BrowserPage.h"
 #include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "EditorLayout.h"
+#include "EditorMenu.h"
 #include "FileContents.h"
-#include "PreviewExport.h"
-#include "PreviewQuiz.h"
+#include "FormsBackend.h"
 #include "QuizConstants.h"
-#include "RecoveryCopy.h"
-#include "StudentScreens.h"
-#include "TApplication.h"
-#include "ToolError.h"
+#include "RecoveryCopyKeeper.h"
+#include "TMainMenu.h"
 #include "Translate.h"
-#include "WebCommand.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-std::string Joined(const std::vector<DocumentProblem>& Problems)
-{
-    std::string text;
-    for (const DocumentProblem& problem : Problems)
-        text += "\n- " + problem.Message;
-    return text;
-}
-}
-
 EditorForm::EditorForm(EditorServices Services)
-    : m_Services(std::move(Services))
+    : m_Recovery(KeeperAt(m_Document, Services.RecoveryPath))
+    , m_Dialogs(*this)
+    , m_Commands(m_Document, m_Dialogs, *m_Recovery, std::move(Services),
+          { [this] { ShowDocument(); }, [this] { UpdateTitle(); }, [this] { Close(); } })
 {
 }
 
@@ -60,50 +49,14 @@ TNotifyEvent EditorForm::NotifyHandler(const std::string& Name)
 void EditorForm::FormCreate()
 {
     MakeControls();
-    m_RecoveryTimer = FormsBackend().CreateTimer([this] { KeepRecoveryCopy(); });
     ShowDocument();
-}
-
-void EditorForm::MakeMenu()
-{
-    Menu = new TMainMenu(this);
-    SetParent(*Menu, *this);
-    Menu->SetBounds(0, 0, EditorLayout::ClientWidth, EditorLayout::Menu.Height);
-    const auto command = [](std::function<void()> Command) {
-        return [Command = std::move(Command)](TObject*) { Command(); };
-    };
-    auto file = std::make_unique<TMenuItem>(Tr("&File"));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("&New"), TShortCut { 'N', ssCtrl }, command([this] { NewQuiz(); })));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("&Open…"), TShortCut { 'O', ssCtrl }, command([this] { OpenQuiz(); })));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("&Save"), TShortCut { 'S', ssCtrl }, command([this] { SaveQuiz(); })));
-    file->Add(std::make_unique<TMenuItem>(Tr("Save the test for the students"), TShortCut {},
-        command([this] { SaveForStudents(); })));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("Save for the browser…"), TShortCut {}, command([this] { SaveForBrowser(); })));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("Export the preview…"), TShortCut {}, command([this] { ExportPreview(); })));
-    file->Add(
-        std::make_unique<TMenuItem>(Tr("Try it"), TShortCut {}, command([this] { TryQuiz(); })));
-    file->Add(std::make_unique<TMenuItem>(
-        Tr("&Quit"), TShortCut { 'Q', ssCtrl }, command([this] { CloseRequested(); })));
-    Menu->Add(std::move(file));
-    auto question = std::make_unique<TMenuItem>(Tr("&Question"));
-    question->Add(
-        std::make_unique<TMenuItem>(Tr("&Next question"), TShortCut { TShortCut::PageDown, ssCtrl },
-            command([this] { ShowQuestion(m_Current % QuestionsPerQuiz + 1); })));
-    question->Add(std::make_unique<TMenuItem>(
-        Tr("&Previous question"), TShortCut { TShortCut::PageUp, ssCtrl }, command([this] {
-            ShowQuestion((m_Current + QuestionsPerQuiz - 2) % QuestionsPerQuiz + 1);
-        })));
-    Menu->Add(std::move(question));
 }
 
 void EditorForm::MakeControls()
 {
-    MakeMenu();
+    SetMenu(MakeEditorMenu(m_Commands, [this](int Step) {
+        ShowQuestion((m_Current - 1 + Step + QuestionsPerQuiz) % QuestionsPerQuiz + 1);
+    }));
     using namespace EditorLayout;
     const auto place = [this](TControl& Control, const TRect& Box) {
         SetParent(Control, *this);
@@ -137,15 +90,15 @@ void EditorForm::MakeControls()
                 DocumentChanged();
         };
     }
-    PackButton = MakeButton(0, Tr("Save the test for the students"), [this] { SaveForStudents(); });
-    TryButton = MakeButton(1, Tr("Try it"), [this] { TryQuiz(); });
+    PackButton = MakeButton(
+        0, Tr("Save the test for the students"), [this] { m_Commands.SaveForStudents(); });
+    TryButton = MakeButton(1, Tr("Try it"), [this] { m_Commands.Try(); });
 
     ProblemList = new TListBox(this);
     place(*ProblemList, EditorLayout::Problems);
     ProblemList->OnClick = [this](TObject*) { GoToProblem(ProblemList->ItemIndex()); };
-    Preview = new TFormPicture(this);
-    place(*Preview, EditorLayout::Preview);
-    Preview->SetMarginLeft(MarkMargin);
+    m_PreviewPane = std::make_unique<PreviewPane>(*this, EditorLayout::Preview, MarkMargin);
+    Preview = &m_PreviewPane->Control();
     FitToScreen();
 }
 
@@ -170,8 +123,8 @@ void EditorForm::FitToScreen()
         Preview->Left() + MarkMargin, Preview->Top() + height + Gap, width, NoteHeight * 2);
     ScaleNote->SetWordWrap(true);
     const std::string note = Tr("The student's window is shown at {1}%: the screen has no room for "
-                                "its real size of 688 × 446.",
-        percent);
+                                "its real size of {2} × {3}.",
+        percent, StudentWidth, StudentHeight);
     // Labels show the program's 8-bit text; a character it lacks shows as "?".
     ScaleNote->SetCaption(ProgramTextFromUtf8(note));
     SetClientSize(Preview->Left() + MarkMargin + width + Gap, EditorLayout::ClientHeight);
@@ -218,8 +171,7 @@ void EditorForm::DocumentChanged()
 {
     UpdateProblems();
     UpdatePreview();
-    if (!m_Services.RecoveryPath.empty())
-        m_RecoveryTimer->Start(1000);
+    m_Recovery->Changed();
 }
 
 void EditorForm::UpdateTitle()
@@ -229,21 +181,10 @@ void EditorForm::UpdateTitle()
     SetCaption(Tr("Quiz editor — {1}", name));
 }
 
-std::string EditorForm::PackedBytes() const { return PackedQuizBytes(m_Document); }
-
 void EditorForm::UpdatePreview()
 {
-    if (!m_LivePreview)
-        return;
-    // The picture on show is drawn over where the student's window changed, in place: no keystroke
-    // takes fresh memory or copies a picture.
-    Preview->SwapPicture(m_Screen.Picture);
-    m_StudentWindow.Show(PackedBytes(), m_Current, m_Screen);
-    Preview->SwapPicture(m_Screen.Picture);
-    if (m_Screen.RightAnswer >= 1 && m_Screen.RightAnswer <= AnswersPerQuestion)
-        Preview->SetMark(AnswerLabelTop(m_Screen.RightAnswer), AnswerLabelHeight);
-    else
-        Preview->SetMark(0, 0);
+    if (m_LivePreview)
+        m_PreviewPane->Show(PackedQuizBytes(m_Document), m_Current);
 }
 
 void EditorForm::UpdateProblems()
@@ -271,244 +212,4 @@ void EditorForm::GoToProblem(int Index)
         field.Select(0, static_cast<int>(field.Text().size()));
 }
 
-void EditorForm::Tell(const std::string& Message)
-{
-    FormsBackend().ShowMessage(*this, Tr("Quiz editor"), Message, {});
-}
-
-void EditorForm::ReplaceDocument(QuizDocument Document)
-{
-    m_Document = std::move(Document);
-    ShowDocument();
-}
-
-void EditorForm::AfterAskingToSave(std::function<void()> Then)
-{
-    if (!m_Document.IsDirty()) {
-        Then();
-        return;
-    }
-    FormsBackend().AskQuestion(*this, Tr("Quiz editor"),
-        Tr("The quiz has changes that are not saved. Save them?"),
-        [this, Then = std::move(Then)](TQuestionAnswer Answer) {
-            if (Answer == TQuestionAnswer::Yes)
-                SaveQuiz([Then](bool Saved) {
-                    if (Saved)
-                        Then();
-                });
-            else if (Answer == TQuestionAnswer::No)
-                Then();
-        });
-}
-
-void EditorForm::NewQuiz()
-{
-    AfterAskingToSave([this] {
-        if (!m_Services.RecoveryPath.empty())
-            RemoveRecoveryCopy(m_Services.RecoveryPath);
-        ReplaceDocument(QuizDocument());
-    });
-}
-
-void EditorForm::OpenQuiz()
-{
-    AfterAskingToSave([this] {
-        TFileDialog dialog;
-        dialog.What = TFileDialog::Kind::Open;
-        dialog.Title = Tr("Open a quiz");
-        FormsBackend().AskFileName(*this, dialog, [this](const std::string& Path) {
-            if (!Path.empty())
-                OpenFile(Path);
-        });
-    });
-}
-
-void EditorForm::OpenFile(const std::string& Path)
-{
-    try {
-        OpenedDocument opened = OpenQuizDocument(Path);
-        ReplaceDocument(std::move(opened.Document));
-        // What only the file held (a missing marker, a line too many) is told once, here.
-        std::string told = opened.Note ? *opened.Note : std::string();
-        for (const QuizProblem& problem : opened.FileProblems) {
-            if (!told.empty())
-                told += '\n';
-            told += ToolError::Format(Path, problem.Line, problem.Column, problem.Message);
-        }
-        if (!told.empty())
-            Tell(told);
-    } catch (const ToolError& error) {
-        Tell(error.what());
-    }
-}
-
-void EditorForm::SaveQuiz(std::function<void(bool Saved)> Done)
-{
-    const auto saveTo = [this, Done](const std::string& Path) {
-        bool saved = false;
-        if (!Path.empty()) {
-            try {
-                SaveQuizDocument(m_Document, Path);
-                saved = true;
-                if (!m_Services.RecoveryPath.empty())
-                    RemoveRecoveryCopy(m_Services.RecoveryPath);
-                UpdateTitle();
-            } catch (const ToolError& error) {
-                Tell(error.what());
-            }
-        }
-        if (Done)
-            Done(saved);
-    };
-    if (!m_Document.NeedsFileName()) {
-        saveTo(m_Document.File());
-        return;
-    }
-    TFileDialog dialog;
-    dialog.What = TFileDialog::Kind::Save;
-    dialog.Title = Tr("Save the quiz");
-    dialog.Filters = { Tr("Quiz sources (*.txt)") };
-    FormsBackend().AskFileName(*this, dialog, saveTo);
-}
-
-void EditorForm::SaveForStudents()
-{
-    TFileDialog dialog;
-    dialog.What = TFileDialog::Kind::Folder;
-    dialog.Title = Tr("The folder for the students' test");
-    FormsBackend().AskFileName(*this, dialog, [this](const std::string& Folder) {
-        if (Folder.empty())
-            return;
-        const auto pack = [this, Folder](bool Confirmed) {
-            try {
-                const StudentsQuiz students = PackForStudents(m_Document, Folder, Confirmed);
-                if (students.Written)
-                    Tell(Tr("The test for the students is saved as {1}.", students.File));
-                return students;
-            } catch (const ToolError& error) {
-                Tell(error.what());
-                return StudentsQuiz {};
-            }
-        };
-        const StudentsQuiz first = pack(false);
-        if (!first.Written && !first.Refusing.empty())
-            AfterConfirming(first.Refusing, [pack] { pack(true); });
-    });
-}
-
-void EditorForm::AfterConfirming(
-    const std::vector<DocumentProblem>& Refusing, std::function<void()> Then)
-{
-    if (Refusing.empty()) {
-        Then();
-        return;
-    }
-    FormsBackend().AskQuestion(*this, Tr("Quiz editor"),
-        Tr("The test has problems that change the scores or break it:{1}\n\nSave it anyway?",
-            Joined(Refusing)),
-        [Then = std::move(Then)](TQuestionAnswer Answer) {
-            if (Answer == TQuestionAnswer::Yes)
-                Then();
-        });
-}
-
-std::string EditorForm::QuizFileOrName() const
-{
-    return m_Document.File().empty() ? Tr("new quiz") : m_Document.File();
-}
-
-void EditorForm::ExportPreview()
-{
-    AfterConfirming(RefusingProblems(m_Document), [this] {
-        const std::string quiz = QuizFileOrName();
-        FormsBackend().AskFileName(
-            *this, PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
-                if (Chosen.empty())
-                    return;
-                try {
-                    const WindowScreens screens = TakeStudentScreens(PackedBytes());
-                    Tell(WritePreviewExport(Chosen, quiz, screens, PreviewQuizName(quiz)));
-                } catch (const ToolError& error) {
-                    Tell(error.what());
-                }
-            });
-    });
-}
-
-void EditorForm::SaveForBrowser()
-{
-    if (m_Services.BrowserProgram.empty()) {
-        Tell(Tr("This editor was built without the browser program, so it makes no pages for a "
-                "browser; nothing was written."));
-        return;
-    }
-    AfterConfirming(RefusingProblems(m_Document), [this] {
-        TFileDialog dialog;
-        dialog.What = TFileDialog::Kind::Save;
-        dialog.Title = Tr("Save for the browser");
-        dialog.Start = DefaultWebOutput(QuizFileOrName());
-        dialog.Filters = { Tr("Web pages (*.html)") };
-        FormsBackend().AskFileName(*this, dialog, [this](const std::string& Path) {
-            if (Path.empty())
-                return;
-            try {
-                WriteBrowserPage(m_Document, m_Services.BrowserProgram, Path);
-                Tell(Tr("The page for the browser is saved as {1}.", Path));
-            } catch (const ToolError& error) {
-                Tell(error.what());
-            }
-        });
-    });
-}
-
-void EditorForm::TryQuiz()
-{
-    try {
-        m_Services.TryQuiz(PackedBytes());
-    } catch (const ToolError& error) {
-        Tell(error.what());
-    }
-}
-
-void EditorForm::KeepRecoveryCopy()
-{
-    if (m_Services.RecoveryPath.empty() || !m_Document.IsDirty())
-        return;
-    try {
-        WriteRecoveryCopy(m_Document, m_Services.RecoveryPath);
-    } catch (const ToolError&) {
-        // The next change tries again; the editing goes on meanwhile.
-    }
-}
-
-void EditorForm::OfferRecovery()
-{
-    if (m_Services.RecoveryPath.empty())
-        return;
-    const auto offer = FindRecoveryCopy(m_Services.RecoveryPath);
-    if (!offer)
-        return;
-    const std::string name = offer->File.empty() ? Tr("new quiz") : FileNameOf(offer->File);
-    FormsBackend().AskQuestion(*this, Tr("Quiz editor"),
-        Tr("The editor ended before the changes to {1} were saved. Restore them?", name),
-        [this](TQuestionAnswer Answer) {
-            if (Answer == TQuestionAnswer::Yes) {
-                try {
-                    ReplaceDocument(RestoreRecoveryCopy(m_Services.RecoveryPath));
-                } catch (const ToolError& error) {
-                    Tell(error.what());
-                }
-            } else if (Answer == TQuestionAnswer::No) {
-                RemoveRecoveryCopy(m_Services.RecoveryPath);
-            }
-        });
-}
-
-void EditorForm::CloseRequested()
-{
-    AfterAskingToSave([this] {
-        if (!m_Services.RecoveryPath.empty())
-            RemoveRecoveryCopy(m_Services.RecoveryPath);
-        Close();
-    });
-}
+void EditorForm::CloseRequested() { m_Commands.Quit(); }

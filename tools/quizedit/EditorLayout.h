@@ -8,8 +8,8 @@
 // margin for the mark before it.
 namespace EditorLayout {
 constexpr int Gap = 8;
-constexpr TRect Menu { 0, 0, 0, 24 }; // as wide as the window
-constexpr int Top = Menu.Height + Gap;
+// The menu bar is the window's, above the client area: the controls start at its top.
+constexpr int Top = Gap;
 constexpr TRect Questions { Gap, Top, 100, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
 constexpr int FieldsWidth = 380;

@@ -3,8 +3,8 @@
 #include "EditorForm.h"
 #include "EditorSystem.h"
 #include "FormsBackend.h"
+#include "QuizPageSlot.h"
 #include "TApplication.h"
-#include "WebPage.h"
 
 #include <string>
 
@@ -16,13 +16,13 @@ int EditorProgram(int ArgumentCount, char* Arguments[])
         StartStudentProgram(StudentProgramBeside(FormsBackend().ProgramFilePath()), Bytes);
     };
     services.RecoveryPath = RecoveryCopyPath();
-    services.BrowserProgram = WebProgramPage();
+    services.BrowserProgram = BuiltQuizPage();
     EditorForm* editor = nullptr;
     application.CreateForm(editor, services);
     if (ArgumentCount > 1)
-        editor->OpenFile(Arguments[1]);
+        editor->Commands().OpenFile(Arguments[1]);
     // Asked once the window shows, from the event loop.
-    const auto offer = FormsBackend().CreateTimer([editor] { editor->OfferRecovery(); });
+    const auto offer = FormsBackend().CreateTimer([editor] { editor->Commands().OfferRecovery(); });
     offer->Start(0);
     return application.Run();
 }

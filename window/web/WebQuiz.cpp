@@ -1,5 +1,6 @@
-// The program in a web page: it reads the quiz the page carries; a page that carries none is the
-// program started without "test". The application's event loop runs on after main returns (the
+// The program in a web page: it reads the quiz the page carries in its quiz slot
+// (QuizFileSlot.html, which quizpack web fills); a page that carries none is the program started
+// without "test". The application's event loop runs on after main returns (the
 // page calls the program for each event), so the backend keeps the application object until the
 // loop ends.
 #include "ProgramEntry.h"
@@ -16,7 +17,7 @@ namespace {
 QuizFileSource CarriedQuiz()
 {
     std::string quiz;
-    if (WebPage::CarriedQuiz(quiz))
+    if (WebPage::ElementBytes("quiz-file", quiz))
         return QuizFileSource::Bytes(std::move(quiz));
     return {};
 }

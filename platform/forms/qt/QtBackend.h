@@ -1,11 +1,30 @@
 #pragma once
 
+// The form toolkit on Qt 6 Widgets, what every program of it links.
+// Implemented:
+//  [x] forms: top-level widgets painted by the form's paint walk (QtFormPeer), Qt's input turned
+//      into pointer reports (LeftButtonCapture), the hint, the window names X11 reads
+//  [x] labels and pictures, drawn by their form (QtLabelPeer, QtImagePeer)
+//  [x] bit buttons, widgets of their own (QtBitBtnPeer)
+//  [x] timers (QTimer, single-shot), the clock, the event loop (QApplication::exec)
+//  [x] text measuring (QtTextMeasurer, the faces fontconfig matches: FontMapper), the screen's
+//      dpi and work area
+//  [x] pictures and the icon from Qt's embedded resources (resources/qt), the program file's
+//      name, lower case by the locale's rules
+//  [x] the error box (QMessageBox, modal for the whole program)
+//  [ ] native controls, the question and message boxes, the file dialogs: not here, but in
+//      QtControlsBackend (platform_forms_qt_controls), which only the programs showing them link
+// Every seam is filled in QtPlatform.cpp, which names the file behind each.
+
 #include "FormsBackend.h"
 #include "QtText.h"
 
-// The form toolkit on Qt 6 Widgets. Needs a QApplication for its whole life. Closing a window
-// does not end the event loop: the application decides (QuitEventLoop).
-class QtFormsBackend final : public IFormsBackend {
+#include <functional>
+#include <memory>
+
+// The backend object. Needs a QApplication for its whole life. Closing a window does not end
+// the event loop: the application decides (QuitEventLoop).
+class QtFormsBackend : public IFormsBackend {
 public:
     QtFormsBackend();
 
@@ -13,14 +32,8 @@ public:
     std::unique_ptr<IControlPeer> CreateLabelPeer(TLabel& Label) override;
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
     std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
-    std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
-    std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
-    std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
-    std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
-    std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
-    std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
-    ITextMeasurer& TextMeasurer() override { return m_Measurer; }
+    ITextMeasurer& TextMeasurer() override;
     int ScreenPixelsPerInch() override;
     TSize ScreenWorkArea() override;
     bool HasResource(const std::string& Name) override;
@@ -29,13 +42,6 @@ public:
     std::string ProgramFilePath() override;
     std::string LowerCase(const std::string& Text) override;
     void ShowErrorBox(const std::string& Title, const ProgramText& Message) override;
-    // All three wait in a modal loop of their own (QtDialogs.cpp), then answer.
-    void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
-        std::function<void(TQuestionAnswer)> Answered) override;
-    void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
-        std::function<void()> Done) override;
-    void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
-        std::function<void(const std::string& Path)> Chosen) override;
     int RunEventLoop() override;
     void QuitEventLoop() override;
 
@@ -45,3 +51,9 @@ private:
 
 // The classic unthemed look for every control (Qt's "windows" style); StartToolkit sets it.
 void UseClassicLook();
+
+// Starts Qt as the program expects it (no high-DPI scaling, no options from the command line,
+// the classic look), then runs Body with the backend MakeBackend makes installed: StartToolkit's
+// way, for either backend object.
+int RunQtToolkit(int argc, char* argv[], std::unique_ptr<QtFormsBackend> (*MakeBackend)(),
+    const std::function<int()>& Body);

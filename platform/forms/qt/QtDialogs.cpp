@@ -1,4 +1,4 @@
-#include "QtBackend.h"
+#include "QtControlsBackend.h"
 #include "QtFormPeer.h"
 #include "QtNativePeer.h"
 #include "TForm.h"
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
-void QtFormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
+void QtControlsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
     const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
 {
     QMessageBox box(QMessageBox::Question, FromUtf8(Title), FromUtf8(Message),
@@ -20,7 +20,7 @@ void QtFormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
                                         : TQuestionAnswer::Cancel);
 }
 
-void QtFormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
+void QtControlsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
     const std::string& Message, std::function<void()> Done)
 {
     QMessageBox box(QMessageBox::Information, FromUtf8(Title), FromUtf8(Message), QMessageBox::Ok,
@@ -30,7 +30,7 @@ void QtFormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
         Done();
 }
 
-void QtFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+void QtControlsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
     std::function<void(const std::string& Path)> Chosen)
 {
     QStringList filters;

@@ -5,19 +5,28 @@
 #include "LegacyWindowNames.h"
 #include "QtGraphics.h"
 #include "QtText.h"
+#include "QtWindowMenuBar.h"
 #include "TForm.h"
+#include "TMainMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <limits>
 
 namespace {
+// The least height of a menu bar: Qt's style asks for the row of its font alone (18 pixels with
+// the default one), and a bar no lower than this keeps the client area where it is whatever the
+// desktop's menu font.
+constexpr int LeastMenuBarHeight = 24;
+
 TShiftState ShiftOf(const QMouseEvent& Event)
 {
     TShiftState shift = 0;
@@ -72,7 +81,33 @@ void QtFormPeer::BoundsChanged(const TRect& Old)
     if (now.Left != Old.Left || now.Top != Old.Top)
         move(now.Left, now.Top);
     if (now.Width != Old.Width || now.Height != Old.Height)
-        setFixedSize(now.Width, now.Height);
+        PlaceClientArea();
+}
+
+void QtFormPeer::MenuChanged()
+{
+    if (m_Bar != nullptr)
+        dynamic_cast<QtWindowMenuBar&>(*m_Bar).ShowIn(nullptr);
+    m_Bar = m_Form.Menu() != nullptr ? &dynamic_cast<QMenuBar&>(m_Form.Menu()->Peer()) : nullptr;
+    if (m_Bar != nullptr)
+        dynamic_cast<QtWindowMenuBar&>(*m_Bar).ShowIn(this);
+    PlaceClientArea();
+}
+
+void QtFormPeer::PlaceClientArea()
+{
+    const int width = m_Form.ClientWidth();
+    const int top = m_Bar != nullptr ? std::max(m_Bar->sizeHint().height(), LeastMenuBarHeight) : 0;
+    if (m_Bar != nullptr)
+        m_Bar->setGeometry(0, 0, width, top);
+    setFixedSize(width, top + m_Form.ClientHeight());
+    if (top == m_ClientTop)
+        return;
+    m_ClientTop = top;
+    for (TControl* control : m_Form.Controls())
+        if (IWindowPeer* peer = control->WindowPeer())
+            peer->BoundsChanged(control->BoundsRect());
+    update();
 }
 
 void QtFormPeer::CaptionChanged()
@@ -112,7 +147,10 @@ void QtFormPeer::BorderChanged()
     setWindowFlags(flags);
 }
 
-void QtFormPeer::InvalidateArea(const TRect& Area) { update(ToQRect(Area)); }
+void QtFormPeer::InvalidateArea(const TRect& Area)
+{
+    update(ToQRect(Area).translated(0, m_ClientTop));
+}
 
 void QtFormPeer::Show()
 {
@@ -164,7 +202,8 @@ QImage ImageOver(TPixelBuffer& Picture)
 void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
 {
     const qreal ratio = devicePixelRatio();
-    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    const QSize client(width(), height() - m_ClientTop);
+    const QSize size = (QSizeF(client) * ratio).toSize();
     if (size.isEmpty()) {
         Picture = {};
         return;
@@ -174,14 +213,16 @@ void QtFormPeer::RenderInto(TPixelBuffer& Picture) const
     Picture.Pixels.resize(static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height));
     QImage target = ImageOver(Picture);
     target.setDevicePixelRatio(ratio);
-    const_cast<QtFormPeer*>(this)->render(
-        &target, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const_cast<QtFormPeer*>(this)->render(&target, QPoint(),
+        QRegion(0, m_ClientTop, client.width(), client.height()),
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 // Qt paints the window and its children within the areas alone, over the pixels already there.
 void QtFormPeer::RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>& Areas) const
 {
-    if (devicePixelRatio() != 1.0 || Picture.Width != width() || Picture.Height != height()
+    if (devicePixelRatio() != 1.0 || Picture.Width != width()
+        || Picture.Height != height() - m_ClientTop
         || Picture.Pixels.size()
             != static_cast<size_t>(Picture.Width) * static_cast<size_t>(Picture.Height)) {
         RenderInto(Picture);
@@ -189,27 +230,28 @@ void QtFormPeer::RenderAreasInto(TPixelBuffer& Picture, const std::vector<TRect>
     }
     QRegion region;
     for (const TRect& area : Areas)
-        region += ToQRect(area);
-    region &= rect();
+        region += ToQRect(area).translated(0, m_ClientTop);
+    region &= QRect(0, m_ClientTop, Picture.Width, Picture.Height);
     if (region.isEmpty())
         return;
     QImage target = ImageOver(Picture);
-    const_cast<QtFormPeer*>(this)->render(&target, region.boundingRect().topLeft(), region,
+    const_cast<QtFormPeer*>(this)->render(&target,
+        region.boundingRect().topLeft() - QPoint(0, m_ClientTop), region,
         QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 bool QtFormPeer::PointerPosition(int& X, int& Y) const
 {
-    const QPoint at = mapFromGlobal(QCursor::pos());
+    const QPoint at = mapFromGlobal(QCursor::pos()) - QPoint(0, m_ClientTop);
     X = at.x();
     Y = at.y();
-    return isVisible() && rect().contains(at);
+    return isVisible() && QRect(0, 0, width(), height() - m_ClientTop).contains(at);
 }
 
 // Shown for as long as Qt's tooltip may stay: the form's hint clock hides it.
 void QtFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 {
-    QToolTip::showText(mapToGlobal(QPoint(X, Y)), DecodeText(Text), this, QRect(),
+    QToolTip::showText(mapToGlobal(QPoint(X, Y + m_ClientTop)), DecodeText(Text), this, QRect(),
         std::numeric_limits<int>::max());
 }
 
@@ -236,7 +278,8 @@ bool QtFormPeer::event(QEvent* Event)
 void QtFormPeer::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    const QRect dirty = Event->rect();
+    painter.translate(0, m_ClientTop);
+    const QRect dirty = Event->rect().translated(0, -m_ClientTop);
     m_Form.PaintWalk({ dirty.x(), dirty.y(), dirty.width(), dirty.height() }, false,
         [&painter](TControl& Control, const TRect& Box) {
             auto* peer = dynamic_cast<QtWindowlessPeer*>(Control.Peer());
@@ -254,36 +297,46 @@ void QtFormPeer::mouseMoveEvent(QMouseEvent* Event)
 {
     Event->accept();
     const QPoint at = Event->position().toPoint();
-    m_Pointer.Move(at.x(), at.y(), ShiftOf(*Event));
+    m_Pointer.Move(at.x(), at.y() - m_ClientTop, ShiftOf(*Event));
 }
 
 void QtFormPeer::mousePressEvent(QMouseEvent* Event)
 {
     Event->accept();
     const QPoint at = Event->position().toPoint();
-    m_Pointer.Press(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event), TPressCount::First);
+    m_Pointer.Press(
+        ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event), TPressCount::First);
 }
 
 void QtFormPeer::mouseReleaseEvent(QMouseEvent* Event)
 {
     Event->accept();
     const QPoint at = Event->position().toPoint();
-    m_Pointer.Release(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event));
+    m_Pointer.Release(ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event));
 }
 
 void QtFormPeer::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     Event->accept();
     const QPoint at = Event->position().toPoint();
-    m_Pointer.Press(ButtonOf(*Event), at.x(), at.y(), ShiftOf(*Event), TPressCount::Second);
+    m_Pointer.Press(
+        ButtonOf(*Event), at.x(), at.y() - m_ClientTop, ShiftOf(*Event), TPressCount::Second);
 }
 
 void QtFormPeer::enterEvent(QEnterEvent* Event)
 {
     const QPoint at = Event->position().toPoint();
-    m_Pointer.Enter(at.x(), at.y(), 0);
+    m_Pointer.Enter(at.x(), at.y() - m_ClientTop, 0);
 }
 
 void QtFormPeer::leaveEvent(QEvent*) { m_Pointer.Leave(); }
 
 QWidget& QtWindowOf(const TForm& Form) { return dynamic_cast<QtFormPeer&>(Form.FormPeer()); }
+
+QRect QtWindowBox(const TControl& Control)
+{
+    const QRect box = ToQRect(Control.BoundsRect());
+    if (Control.Owner() == nullptr)
+        return box;
+    return box.translated(0, dynamic_cast<QtFormPeer&>(Control.Owner()->FormPeer()).ClientTop());
+}

@@ -3,9 +3,11 @@
 #include "Peers.h"
 #include "PointerFilter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
+class QMenuBar;
 class QMouseEvent;
 class QPainter;
 class TControl;
@@ -14,7 +16,9 @@ class TForm;
 // A form as a top-level Qt window. It paints the form's windowless controls through their peers
 // as the form's paint walk gives them, and feeds every pointer event Qt gives it to the form's
 // PointerFilter, with Qt's own double clicks; Qt's grab is the capture. The form routes what
-// the filter lets through; Tab and the close button go to the form as well.
+// the filter lets through; Tab and the close button go to the form as well. A menu bar takes the
+// top of the window, and the client area starts below it (ClientTop): every client coordinate is
+// moved by that much on its way in and out, so that the form's own never change.
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
@@ -27,6 +31,7 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    void MenuChanged() override;
     void SetIconText(const std::string& Text) override;
     void Show() override;
     void Hide() override;
@@ -37,6 +42,8 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
+    // Where the client area starts in the window: below the menu bar, 0 without one.
+    int ClientTop() const { return m_ClientTop; }
 
     // The pointer went over a child window (a button, a native control), which Qt tells the form
     // nothing of: the surface has lost it, as on every window system.
@@ -57,8 +64,14 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
+    // Sizes the window around the client area and the bar, and puts the controls' windows back
+    // at their boxes.
+    void PlaceClientArea();
+
     TForm& m_Form;
     PointerFilter m_Pointer;
+    QPointer<QMenuBar> m_Bar;
+    int m_ClientTop = 0;
 };
 
 // The peer of a control that its form draws.
@@ -70,3 +83,5 @@ public:
 
 // The Qt window of a form, for tests and tools that read it back.
 QWidget& QtWindowOf(const TForm& Form);
+// A control's box in its form's Qt window, where its own window goes.
+QRect QtWindowBox(const TControl& Control);

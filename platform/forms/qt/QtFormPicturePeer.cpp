@@ -38,13 +38,14 @@ void QtFormPicturePeer::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(m_Picture.MarginLeft(), 0, size.Width, size.Height), Shown());
     }
-    if (!m_Picture.Marked())
+    const TPolygonOverlay& overlay = m_Picture.Overlay();
+    if (overlay.Corners.empty())
         return;
-    QPolygon arrow;
-    for (const TPoint& corner : m_Picture.MarkCorners())
-        arrow << QPoint(corner.X, corner.Y);
+    QPolygon polygon;
+    for (const TPoint& corner : overlay.Corners)
+        polygon << QPoint(corner.X, corner.Y);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorToQColor(TFormPicture::MarkColor));
-    painter.drawPolygon(arrow);
+    painter.setBrush(ColorToQColor(overlay.Color));
+    painter.drawPolygon(polygon);
 }

@@ -1,8 +1,10 @@
 #include "QtMainMenuPeer.h"
 
+#include "QtNativePeer.h"
 #include "TMainMenu.h"
 
 #include <QAction>
+#include <QEnterEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -28,7 +30,7 @@ QKeySequence KeysOf(const TShortCut& ShortCut)
 }
 
 QtMainMenuPeer::QtMainMenuPeer(TMainMenu& Menu)
-    : QtNativePeer(Menu)
+    : QMenuBar(nullptr)
     , m_Menu(Menu)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -40,8 +42,29 @@ void QtMainMenuPeer::ItemsChanged()
     // The actions go from the form's window with them, so that no shortcut is there twice.
     qDeleteAll(m_Made);
     m_Made.clear();
+    m_Commands.clear();
     for (const auto& item : m_Menu.Items())
         AddItem(*this, *item);
+}
+
+void QtMainMenuPeer::ShowIn(QWidget* Window)
+{
+    if (parentWidget() != nullptr)
+        for (QAction* action : m_Commands)
+            parentWidget()->removeAction(action);
+    setParent(Window);
+    if (Window == nullptr)
+        return;
+    for (QAction* action : m_Commands)
+        Window->addAction(action);
+    show();
+}
+
+void QtMainMenuPeer::enterEvent(QEnterEvent* Event)
+{
+    QMenuBar::enterEvent(Event);
+    if (auto* form = dynamic_cast<QtFormPeer*>(parentWidget()))
+        form->PointerOverChild();
 }
 
 void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)
@@ -64,6 +87,7 @@ void QtMainMenuPeer::AddItem(QWidget& Menu, TMenuItem& Item)
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, action, [&Item] { Item.Click(); });
     Menu.addAction(action);
+    m_Commands.push_back(action);
     if (parentWidget() != nullptr)
         parentWidget()->addAction(action);
 }

@@ -26,10 +26,7 @@ public:
     }
 
     void Invalidate() override { this->update(); }
-    void BoundsChanged(const TRect&) override
-    {
-        this->setGeometry(ToQRect(m_Control.BoundsRect()));
-    }
+    void BoundsChanged(const TRect&) override { this->setGeometry(QtWindowBox(m_Control)); }
     // Compared with Qt's hidden state: every child is invisible until its window is shown.
     void VisibleChanged() override
     {

@@ -1,5 +1,6 @@
-# Writes OUTPUT: TEMPLATE with PROGRAM_JS in place of @QUIZ_PROGRAM_JS@ and PROGRAM_WASM in Base64
-# in place of @QUIZ_PROGRAM_WASM@. Run by the build with cmake -P.
+# Writes OUTPUT: TEMPLATE with PROGRAM_JS in place of @QUIZ_PROGRAM_JS@, PROGRAM_WASM in Base64
+# in place of @QUIZ_PROGRAM_WASM@ and the files PARTS, one after the other, in place of
+# @QUIZ_PAGE_PARTS@. Run by the build with cmake -P.
 find_program(BASE64 base64 REQUIRED)
 execute_process(COMMAND ${BASE64} -w 0 ${PROGRAM_WASM} OUTPUT_VARIABLE wasm RESULT_VARIABLE failed)
 if(failed)
@@ -10,6 +11,13 @@ file(READ ${PROGRAM_JS} script)
 if(script MATCHES "</script")
   message(FATAL_ERROR "${PROGRAM_JS} holds a closing script tag and cannot be inlined")
 endif()
+set(parts "")
+foreach(part ${PARTS})
+  file(READ ${part} text)
+  string(APPEND parts "${text}")
+endforeach()
+string(STRIP "${parts}" parts)
+string(REPLACE "@QUIZ_PAGE_PARTS@" "${parts}" page "${page}")
 string(REPLACE "@QUIZ_PROGRAM_WASM@" "${wasm}" page "${page}")
 string(REPLACE "@QUIZ_PROGRAM_JS@" "${script}" page "${page}")
 file(WRITE ${OUTPUT}.part "${page}")

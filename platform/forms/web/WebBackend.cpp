@@ -1,84 +1,12 @@
 #include "WebBackend.h"
 
 #include "EventDispatch.h"
-#include "PictureDecoder.h"
 #include "TForm.h"
-#include "WebBitmap.h"
 #include "WebFormPeer.h"
 #include "WebPage.h"
-#include "WebPeers.h"
-#include "WebResources.h"
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-class WebTimer final : public ITimer {
-public:
-    explicit WebTimer(std::function<void()> OnTimeout)
-        : m_OnTimeout(std::move(OnTimeout))
-    {
-    }
-    ~WebTimer() override { Stop(); }
-    WebTimer(const WebTimer&) = delete;
-    WebTimer& operator=(const WebTimer&) = delete;
-
-    void Start(int64_t Milliseconds) override
-    {
-        m_Id = WebBackend().StartTimer(m_Id, Milliseconds, &m_OnTimeout);
-    }
-    void Stop() override
-    {
-        if (m_Id != 0)
-            WebBackend().StopTimer(m_Id);
-        m_Id = 0;
-    }
-
-private:
-    std::function<void()> m_OnTimeout;
-    int m_Id = 0;
-};
-}
-
-std::unique_ptr<IFormPeer> WebFormsBackend::CreateFormPeer(TForm& Form)
-{
-    return std::make_unique<WebFormPeer>(Form);
-}
-
-std::unique_ptr<IControlPeer> WebFormsBackend::CreateLabelPeer(TLabel& Label)
-{
-    return std::make_unique<WebLabelPeer>(Label);
-}
-
-std::unique_ptr<IControlPeer> WebFormsBackend::CreateImagePeer(TImage& Image)
-{
-    return std::make_unique<WebImagePeer>(Image);
-}
-
-std::unique_ptr<IWindowPeer> WebFormsBackend::CreateBitBtnPeer(TBitBtn& Button)
-{
-    return std::make_unique<WebBitBtnPeer>(Button);
-}
-
-std::unique_ptr<ITimer> WebFormsBackend::CreateTimer(std::function<void()> OnTimeout)
-{
-    return std::make_unique<WebTimer>(std::move(OnTimeout));
-}
-
-bool WebFormsBackend::HasResource(const std::string& Name)
-{
-    return !WebResourceBytes(Name).empty();
-}
-
-std::shared_ptr<const IBitmap> WebFormsBackend::LoadBitmap(const std::string& Name)
-{
-    std::optional<DecodedPicture> picture = DecodeOwnPicture(WebResourceBytes(Name));
-    if (!picture)
-        return nullptr;
-    const int id = WebPage::AddPicture(picture->Pixels.data(), picture->Width, picture->Height);
-    return std::make_shared<WebBitmap>(
-        id, picture->Width, picture->Height, std::move(picture->Pixels));
-}
 
 std::string WebFormsBackend::LowerCase(const std::string& Text) { return WebPage::LowerCase(Text); }
 
@@ -128,7 +56,7 @@ void WebFormsBackend::Deliver(const WebPage::Event& Event)
         m_Forms.front()->Key(Event);
         break;
     case WebPage::Event::Timer:
-        TimerFired(Event.A, Event.B);
+        m_Timers.Fired(static_cast<uint32_t>(Event.A));
         break;
     case WebPage::Event::Close:
         m_Forms.front()->CloseRequested();
@@ -164,34 +92,15 @@ void WebFormsBackend::FormGone(WebFormPeer& Form)
     m_Forms.erase(std::remove(m_Forms.begin(), m_Forms.end(), &Form), m_Forms.end());
 }
 
-int WebFormsBackend::StartTimer(int Id, int64_t Milliseconds, std::function<void()>* OnTimeout)
+void WebFormsBackend::PageAlarms::SetAlarm(uint32_t Id, int64_t Milliseconds)
 {
-    if (Id == 0)
-        Id = m_NextTimer++;
-    Timer& timer = m_Timers[Id];
-    timer.OnTimeout = OnTimeout;
-    timer.Generation = ++m_Generation;
     WebPage::StartTimer(
-        Id, timer.Generation, static_cast<int>(std::clamp<int64_t>(Milliseconds, 0, INT_MAX)));
-    return Id;
+        static_cast<int>(Id), static_cast<int>(std::clamp<int64_t>(Milliseconds, 0, INT_MAX)));
 }
 
-void WebFormsBackend::StopTimer(int Id)
+void WebFormsBackend::PageAlarms::ClearAlarm(uint32_t Id)
 {
-    WebPage::StopTimer(Id);
-    m_Timers.erase(Id);
-}
-
-// A timer fires once per start; one stopped or started again since is stale.
-void WebFormsBackend::TimerFired(int Id, int Generation)
-{
-    const auto timer = m_Timers.find(Id);
-    if (timer == m_Timers.end() || timer->second.Generation != Generation)
-        return;
-    std::function<void()>* callback = timer->second.OnTimeout;
-    m_Timers.erase(timer);
-    if (callback != nullptr && *callback)
-        (*callback)();
+    WebPage::StopTimer(static_cast<int>(Id));
 }
 
 WebFormsBackend& WebBackend() { return static_cast<WebFormsBackend&>(FormsBackend()); }

@@ -1,11 +1,25 @@
 #pragma once
 
+// The form toolkit in a web page (Emscripten), the whole backend.
+// Implemented:
+//  [x] forms: one canvas each in a frame the page draws (WebFormPeer), the page's input turned
+//      into pointer reports
+//  [x] labels and pictures, drawn by their form; bit buttons, drawn by our own code (WebPeers.h)
+//  [x] timers (TimerTable over the page's setTimeout), the clock, an event loop that returns at
+//      once, the page calling the program for each event (WebPageEntries.cpp)
+//  [x] text measuring (the canvas's measureText: WebTextMeasurer)
+//  [x] pictures built into the program (resources/web); the icon is the page's
+//  [x] the error box, a page element that cannot wait
+//  [ ] native controls, the question and message boxes, the file dialogs: none (the page carries
+//      only the student's program), so no StartToolkitWithControls either
+// Every seam is filled in WebPlatform.cpp, which names the file behind each.
+
 #include "FormsBackend.h"
+#include "TimerTable.h"
 #include "WebPage.h"
 #include "WebText.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +40,7 @@ public:
     std::unique_ptr<IControlPeer> CreateImagePeer(TImage& Image) override;
     std::unique_ptr<IWindowPeer> CreateBitBtnPeer(TBitBtn& Button) override;
     std::unique_ptr<ITimer> CreateTimer(std::function<void()> OnTimeout) override;
-    ITextMeasurer& TextMeasurer() override { return m_Measurer; }
+    ITextMeasurer& TextMeasurer() override;
     int ScreenPixelsPerInch() override { return 96; }
     bool HasResource(const std::string& Name) override;
     std::shared_ptr<const IBitmap> LoadBitmap(const std::string& Name) override;
@@ -49,25 +63,23 @@ public:
     void FormMade(WebFormPeer& Form);
     void FormGone(WebFormPeer& Form);
 
-    // From the timers.
-    int StartTimer(int Id, int64_t Milliseconds, std::function<void()>* OnTimeout);
-    void StopTimer(int Id);
-
 private:
     void Deliver(const WebPage::Event& Event);
     void EndLoopIfQuit();
     void PaintIfNeeded();
-    void TimerFired(int Id, int Generation);
+
+    // The page's timers, each start a number of its own: one stopped or started again since
+    // finds no timer when its event comes.
+    class PageAlarms final : public ITimerAlarms {
+    public:
+        void SetAlarm(uint32_t Id, int64_t Milliseconds) override;
+        void ClearAlarm(uint32_t Id) override;
+    };
 
     WebTextMeasurer m_Measurer;
     std::vector<WebFormPeer*> m_Forms;
-    struct Timer {
-        std::function<void()>* OnTimeout = nullptr;
-        int Generation = 0;
-    };
-    std::map<int, Timer> m_Timers;
-    int m_NextTimer = 1;
-    int m_Generation = 0;
+    PageAlarms m_Alarms;
+    TimerTable m_Timers { m_Alarms };
     bool m_Repaint = false;
     bool m_BoxOpen = false;
     bool m_Running = false;

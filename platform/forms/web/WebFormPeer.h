@@ -31,6 +31,8 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override { Invalidate(); }
     void BorderChanged() override;
+    // The page makes no menu bars (IFormsBackend::CreateMainMenuPeer): no form has one to show.
+    void MenuChanged() override { }
     void SetIconText(const std::string& Text) override;
     void Show() override;
     void Hide() override;

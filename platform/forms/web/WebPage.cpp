@@ -4,70 +4,72 @@
 
 #include <cstdlib>
 
-// Each call hands its arguments to the page's QuizPage object; the page keeps the drawing, the
+// Each call hands its arguments to the page's FormsPage object; the page keeps the drawing, the
 // elements and the queue.
 // clang-format off
-EM_JS(void, quiz_page_set_title, (const char* Title), { QuizPage.setTitle(UTF8ToString(Title)); });
+EM_JS(void, quiz_page_set_title, (const char* Title), { FormsPage.setTitle(UTF8ToString(Title)); });
 EM_JS(void, quiz_page_set_caption, (const char* Caption), {
-    QuizPage.setCaption(UTF8ToString(Caption));
+    FormsPage.setCaption(UTF8ToString(Caption));
 });
 EM_JS(void, quiz_page_set_client_size, (int Width, int Height), {
-    QuizPage.setClientSize(Width, Height);
+    FormsPage.setClientSize(Width, Height);
 });
-EM_JS(void, quiz_page_show_window, (), { QuizPage.showWindow(); });
-EM_JS(void, quiz_page_hide_window, (), { QuizPage.hideWindow(); });
-EM_JS(void, quiz_page_frame_painted, (), { QuizPage.framePainted(); });
+EM_JS(void, quiz_page_show_window, (), { FormsPage.showWindow(); });
+EM_JS(void, quiz_page_hide_window, (), { FormsPage.hideWindow(); });
+EM_JS(void, quiz_page_frame_painted, (), { FormsPage.framePainted(); });
 EM_JS(void, quiz_page_fill_rect, (int X, int Y, int Width, int Height, unsigned Rgb), {
-    QuizPage.fillRect(X, Y, Width, Height, Rgb);
+    FormsPage.fillRect(X, Y, Width, Height, Rgb);
 });
 EM_JS(void, quiz_page_draw_text, (const char* Text, const char* Font, unsigned Rgb, int X, int Top), {
-    QuizPage.drawText(UTF8ToString(Text), UTF8ToString(Font), Rgb, X, Top);
+    FormsPage.drawText(UTF8ToString(Text), UTF8ToString(Font), Rgb, X, Top);
 });
 EM_JS(void, quiz_page_clip, (int X, int Y, int Width, int Height), {
-    QuizPage.clip(X, Y, Width, Height);
+    FormsPage.clip(X, Y, Width, Height);
 });
-EM_JS(void, quiz_page_unclip, (), { QuizPage.unclip(); });
+EM_JS(void, quiz_page_unclip, (), { FormsPage.unclip(); });
 EM_JS(int, quiz_page_add_picture, (const uint32_t* Pixels, int Width, int Height), {
-    return QuizPage.addPicture(HEAPU32.subarray(Pixels >> 2, (Pixels >> 2) + Width * Height),
+    return FormsPage.addPicture(HEAPU32.subarray(Pixels >> 2, (Pixels >> 2) + Width * Height),
         Width, Height);
 });
 EM_JS(void, quiz_page_draw_picture, (int Picture, int X, int Y, int SeeThrough), {
-    QuizPage.drawPicture(Picture, X, Y, SeeThrough);
+    FormsPage.drawPicture(Picture, X, Y, SeeThrough);
 });
 EM_JS(void, quiz_page_draw_picture_shape, (int Picture, int X, int Y, int SeeThrough, unsigned Rgb), {
-    QuizPage.drawPictureShape(Picture, X, Y, SeeThrough, Rgb);
+    FormsPage.drawPictureShape(Picture, X, Y, SeeThrough, Rgb);
 });
 EM_JS(void, quiz_page_read_pixels, (uint32_t* Pixels, int Width, int Height), {
-    HEAPU32.set(QuizPage.readPixels(Width, Height), Pixels >> 2);
+    HEAPU32.set(FormsPage.readPixels(Width, Height), Pixels >> 2);
 });
 EM_JS(void, quiz_page_set_frame, (int Caption, int CloseButton), {
-    QuizPage.setFrame(Caption !== 0, CloseButton !== 0);
+    FormsPage.setFrame(Caption !== 0, CloseButton !== 0);
 });
 EM_JS(double, quiz_page_text_width, (const char* Font, const char* Text), {
-    return QuizPage.textWidth(UTF8ToString(Font), UTF8ToString(Text));
+    return FormsPage.textWidth(UTF8ToString(Font), UTF8ToString(Text));
 });
 EM_JS(double, quiz_page_line_height, (const char* Font), {
-    return QuizPage.lineHeight(UTF8ToString(Font));
+    return FormsPage.lineHeight(UTF8ToString(Font));
 });
 EM_JS(void, quiz_page_show_hint, (const char* Text, int X, int Y), {
-    QuizPage.showHint(UTF8ToString(Text), X, Y);
+    FormsPage.showHint(UTF8ToString(Text), X, Y);
 });
-EM_JS(void, quiz_page_hide_hint, (), { QuizPage.hideHint(); });
-EM_JS(void, quiz_page_capture_pointer, (int Capture), { QuizPage.capturePointer(Capture !== 0); });
+EM_JS(void, quiz_page_hide_hint, (), { FormsPage.hideHint(); });
+EM_JS(void, quiz_page_capture_pointer, (int Capture), { FormsPage.capturePointer(Capture !== 0); });
 EM_JS(void, quiz_page_error_box, (const char* Title, const char* Message), {
-    QuizPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
+    FormsPage.errorBox(UTF8ToString(Title), UTF8ToString(Message));
 });
-EM_JS(void, quiz_page_start_timer, (int Id, int Generation, int Milliseconds), {
-    QuizPage.startTimer(Id, Generation, Milliseconds);
+EM_JS(void, quiz_page_start_timer, (int Id, int Milliseconds), {
+    FormsPage.startTimer(Id, Milliseconds);
 });
-EM_JS(void, quiz_page_stop_timer, (int Id), { QuizPage.stopTimer(Id); });
-EM_JS(void, quiz_page_start_event_loop, (), { QuizPage.startEventLoop(); });
-EM_JS(void, quiz_page_stop_event_loop, (), { QuizPage.stopEventLoop(); });
-EM_JS(int, quiz_page_carried_quiz_size, (), {
-    const quiz = QuizPage.carriedQuiz();
-    return quiz === null ? -1 : quiz.length;
+EM_JS(void, quiz_page_stop_timer, (int Id), { FormsPage.stopTimer(Id); });
+EM_JS(void, quiz_page_start_event_loop, (), { FormsPage.startEventLoop(); });
+EM_JS(void, quiz_page_stop_event_loop, (), { FormsPage.stopEventLoop(); });
+EM_JS(int, quiz_page_element_bytes_size, (const char* Id), {
+    const bytes = FormsPage.elementBytes(UTF8ToString(Id));
+    return bytes === null ? -1 : bytes.length;
 });
-EM_JS(void, quiz_page_carried_quiz, (char* Out), { HEAPU8.set(QuizPage.carriedQuiz(), Out); });
+EM_JS(void, quiz_page_element_bytes, (const char* Id, char* Out), {
+    HEAPU8.set(FormsPage.elementBytes(UTF8ToString(Id)), Out);
+});
 EM_JS(char*, quiz_page_lower_case, (const char* Text), {
     const lower = UTF8ToString(Text).toLowerCase();
     const size = lengthBytesUTF8(lower) + 1;
@@ -140,10 +142,7 @@ void ErrorBox(const std::string& Title, const std::string& Message)
     quiz_page_error_box(Title.c_str(), Message.c_str());
 }
 
-void StartTimer(int Id, int Generation, int Milliseconds)
-{
-    quiz_page_start_timer(Id, Generation, Milliseconds);
-}
+void StartTimer(int Id, int Milliseconds) { quiz_page_start_timer(Id, Milliseconds); }
 
 void StopTimer(int Id) { quiz_page_stop_timer(Id); }
 
@@ -158,13 +157,13 @@ std::string LowerCase(const std::string& Text)
     return result;
 }
 
-bool CarriedQuiz(std::string& Bytes)
+bool ElementBytes(const std::string& Id, std::string& Bytes)
 {
-    const int size = quiz_page_carried_quiz_size();
+    const int size = quiz_page_element_bytes_size(Id.c_str());
     if (size < 0)
         return false;
     Bytes.assign(static_cast<size_t>(size), '\0');
-    quiz_page_carried_quiz(Bytes.data());
+    quiz_page_element_bytes(Id.c_str(), Bytes.data());
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The page's side of the backend, one call each (QuizPage in QuizPage.html): the window's frame,
+// The page's side of the backend, one call each (FormsPage in FormsPage.html): the window's frame,
 // the canvas of the client area, the hint and the error box as page elements, timers, and the
 // input queue, from which the page calls the program for each event (WebPageEntries.cpp). Text
 // is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
@@ -48,7 +48,8 @@ void HideHint();
 // the program once the last one is closed.
 void ErrorBox(const std::string& Title, const std::string& Message);
 
-void StartTimer(int Id, int Generation, int Milliseconds);
+// Queues a timer event of Id once Milliseconds have passed, in place of one of Id not yet come.
+void StartTimer(int Id, int Milliseconds);
 void StopTimer(int Id);
 
 // From now on the page calls the program for each input event it queues, and no more once the
@@ -63,7 +64,7 @@ struct Event {
     // Pointer: the report's kind, the position, the button (0 left, 1 middle, 2 right), the
     // buttons held (1 left, 2 right, 4 middle) and the modifiers (1 shift, 2 alt, 4 ctrl).
     // Key: the key's code (9, 13, 32), A 1 when pressed and 0 when released, Modifiers.
-    // Timer: A the id, B the generation it was started in.
+    // Timer: A the id.
     int32_t Report = 0;
     int32_t X = 0;
     int32_t Y = 0;
@@ -79,7 +80,8 @@ struct Event {
 // UTF-8 text in lower case by the browser's rules.
 std::string LowerCase(const std::string& Text);
 
-// The quiz file the page carries; false when it carries none.
-bool CarriedQuiz(std::string& Bytes);
+// The bytes the page's element Id holds in Base64 (a part the program put into its page); false
+// when it holds none or there is no such element.
+bool ElementBytes(const std::string& Id, std::string& Bytes);
 
 }

@@ -1,4 +1,4 @@
-// The page's calls into the program (QuizPage in QuizPage.html): one for each input event it
+// The page's calls into the program (FormsPage in FormsPage.html): one for each input event it
 // queued, and one once the last error box is closed. The link exports them by these names.
 #include "WebBackend.h"
 #include "WebPage.h"

@@ -1,45 +1,13 @@
 #include "Win32Backend.h"
 
 #include "TApplication.h"
-#include "Win32BitBtnPeer.h"
 #include "Win32FormPeer.h"
 #include "Win32Graphics.h"
-#include "Win32ImagePeer.h"
-#include "Win32LabelPeer.h"
-#include "Win32MainMenuPeer.h"
-#include "Win32NativePeers.h"
-#include "Win32Picture.h"
 
 #include <algorithm>
 
 namespace {
 constexpr wchar_t ApplicationClass[] = L"QuizApplication";
-
-class Win32Timer final : public ITimer {
-public:
-    explicit Win32Timer(std::function<void()> OnTimeout)
-        : m_OnTimeout(std::move(OnTimeout))
-    {
-    }
-    ~Win32Timer() override { Stop(); }
-    Win32Timer(const Win32Timer&) = delete;
-    Win32Timer& operator=(const Win32Timer&) = delete;
-
-    void Start(int64_t Milliseconds) override
-    {
-        m_Id = Win32Backend().StartTimer(m_Id, Milliseconds, &m_OnTimeout);
-    }
-    void Stop() override
-    {
-        if (m_Id != 0)
-            Win32Backend().StopTimer(m_Id);
-        m_Id = 0;
-    }
-
-private:
-    std::function<void()> m_OnTimeout;
-    UINT_PTR m_Id = 0;
-};
 
 // The thread's enabled top-level windows but the application's own, disabled while a box is up.
 struct DisabledWindows {
@@ -91,8 +59,6 @@ Win32FormsBackend::Win32FormsBackend()
 
 Win32FormsBackend::~Win32FormsBackend()
 {
-    for (const auto& timer : m_Timers)
-        KillTimer(m_Window, timer.first);
     SetWindowLongPtrW(m_Window, GWLP_USERDATA, 0);
     DestroyWindow(m_Window);
     if (m_LargeIcon != nullptr)
@@ -101,91 +67,14 @@ Win32FormsBackend::~Win32FormsBackend()
         DestroyIcon(m_SmallIcon);
 }
 
-std::unique_ptr<IFormPeer> Win32FormsBackend::CreateFormPeer(TForm& Form)
+void Win32FormsBackend::WindowAlarms::SetAlarm(uint32_t Id, int64_t Milliseconds)
 {
-    return std::make_unique<Win32FormPeer>(Form, m_Window);
-}
-
-std::unique_ptr<IControlPeer> Win32FormsBackend::CreateLabelPeer(TLabel& Label)
-{
-    return std::make_unique<Win32LabelPeer>(Label);
-}
-
-std::unique_ptr<IControlPeer> Win32FormsBackend::CreateImagePeer(TImage& Image)
-{
-    return std::make_unique<Win32ImagePeer>(Image);
-}
-
-std::unique_ptr<IWindowPeer> Win32FormsBackend::CreateBitBtnPeer(TBitBtn& Button)
-{
-    return std::make_unique<Win32BitBtnPeer>(Button);
-}
-
-std::unique_ptr<IEditPeer> Win32FormsBackend::CreateEditPeer(TCustomEdit& Edit)
-{
-    return std::make_unique<Win32EditPeer>(Edit);
-}
-
-std::unique_ptr<ICaptionPeer> Win32FormsBackend::CreateButtonPeer(TButton& Button)
-{
-    return std::make_unique<Win32ButtonPeer>(Button);
-}
-
-std::unique_ptr<ICheckPeer> Win32FormsBackend::CreateRadioButtonPeer(TRadioButton& Button)
-{
-    return std::make_unique<Win32RadioButtonPeer>(Button);
-}
-
-std::unique_ptr<IListPeer> Win32FormsBackend::CreateListBoxPeer(TListBox& List)
-{
-    return std::make_unique<Win32ListBoxPeer>(List);
-}
-
-std::unique_ptr<IWindowPeer> Win32FormsBackend::CreateFormPicturePeer(TFormPicture& Picture)
-{
-    return std::make_unique<Win32FormPicturePeer>(Picture);
-}
-
-std::unique_ptr<IMenuPeer> Win32FormsBackend::CreateMainMenuPeer(TMainMenu& Menu)
-{
-    return std::make_unique<Win32MainMenuPeer>(Menu);
-}
-
-std::unique_ptr<ITimer> Win32FormsBackend::CreateTimer(std::function<void()> OnTimeout)
-{
-    return std::make_unique<Win32Timer>(std::move(OnTimeout));
-}
-
-UINT_PTR Win32FormsBackend::StartTimer(
-    UINT_PTR Id, int64_t Milliseconds, std::function<void()>* OnTimeout)
-{
-    if (Id == 0)
-        Id = m_NextTimer++;
-    m_Timers[Id] = OnTimeout;
     const auto wait
         = static_cast<UINT>(std::clamp<int64_t>(Milliseconds, USER_TIMER_MINIMUM, 0x7FFFFFFF));
     SetTimer(m_Window, Id, wait, nullptr);
-    return Id;
 }
 
-void Win32FormsBackend::StopTimer(UINT_PTR Id)
-{
-    KillTimer(m_Window, Id);
-    m_Timers.erase(Id);
-}
-
-void Win32FormsBackend::TimerFired(UINT_PTR Id)
-{
-    // Single-shot: it fires once per start.
-    KillTimer(m_Window, Id);
-    const auto timer = m_Timers.find(Id);
-    if (timer == m_Timers.end())
-        return;
-    std::function<void()>* callback = timer->second;
-    m_Timers.erase(timer);
-    if (callback != nullptr && *callback)
-        (*callback)();
-}
+void Win32FormsBackend::WindowAlarms::ClearAlarm(uint32_t Id) { KillTimer(m_Window, Id); }
 
 TSize Win32FormsBackend::ScreenWorkArea()
 {
@@ -201,28 +90,6 @@ int Win32FormsBackend::ScreenPixelsPerInch()
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
-}
-
-bool Win32FormsBackend::HasResource(const std::string& Name)
-{
-    const std::wstring name = WideFromUtf8(Name);
-    HMODULE module = GetModuleHandleW(nullptr);
-    return FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(2)) != nullptr // RT_BITMAP
-        || FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10)) != nullptr // RT_RCDATA
-        || FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(14)) != nullptr; // RT_GROUP_ICON
-}
-
-std::shared_ptr<const IBitmap> Win32FormsBackend::LoadBitmap(const std::string& Name)
-{
-    // A compressed picture first; the small ones are plain bitmap resources.
-    const std::wstring name = WideFromUtf8(Name);
-    HBITMAP handle = LoadPictureResource(name);
-    if (handle == nullptr)
-        handle = static_cast<HBITMAP>(LoadImageW(
-            GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (handle == nullptr)
-        return nullptr;
-    return std::make_shared<Win32Bitmap>(handle);
 }
 
 void Win32FormsBackend::SetApplicationIcon(const std::string& Name)
@@ -283,10 +150,7 @@ int Win32FormsBackend::RunEventLoop()
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        HWND form = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        const Win32MainMenuPeer* menu = form != nullptr ? Win32MainMenuPeer::Of(form) : nullptr;
-        if (menu != nullptr && menu->Accelerators() != nullptr
-            && TranslateAcceleratorW(form, menu->Accelerators(), &message))
+        if (TranslateShortcut(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -295,6 +159,10 @@ int Win32FormsBackend::RunEventLoop()
 }
 
 void Win32FormsBackend::QuitEventLoop() { PostQuitMessage(0); }
+
+bool Win32FormsBackend::TranslateShortcut(MSG&) { return false; }
+
+bool Win32FormsBackend::MenuChosen(HWND, WORD) { return false; }
 
 void Win32FormsBackend::ShowApplicationWindow() { ShowWindow(m_Window, SW_SHOWNA); }
 
@@ -306,7 +174,7 @@ LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM
     try {
         switch (Message) {
         case WM_TIMER:
-            backend->TimerFired(W);
+            backend->m_Timers.Fired(static_cast<uint32_t>(W));
             return 0;
         case WM_ACTIVATE:
             // The taskbar button activates this window: the form it owns takes over.

@@ -1,7 +1,7 @@
 // The question box, the message box and the file dialogs: the system's own, modal for the form.
 #include "TForm.h"
 #include "WideText.h"
-#include "Win32Backend.h"
+#include "Win32ControlsBackend.h"
 #include "Win32FormPeer.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <shlobj.h>
 #include <vector>
 
-void Win32FormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
+void Win32ControlsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
     const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
 {
     const int answer = MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(),
@@ -19,7 +19,7 @@ void Win32FormsBackend::AskQuestion(const TForm& Owner, const std::string& Title
                              : TQuestionAnswer::Cancel);
 }
 
-void Win32FormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
+void Win32ControlsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
     const std::string& Message, std::function<void()> Done)
 {
     MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(), WideFromUtf8(Title).c_str(),
@@ -79,7 +79,7 @@ std::wstring FilterOf(const std::vector<std::string>& Filters)
 }
 }
 
-void Win32FormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
+void Win32ControlsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,
     std::function<void(const std::string& Path)> Chosen)
 {
     HWND owner = Win32WindowOf(Owner);

@@ -3,11 +3,11 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TMainMenu.h"
 #include "WideText.h"
 #include "Win32Backend.h"
 #include "Win32BitBtnPeer.h"
 #include "Win32Graphics.h"
-#include "Win32MainMenuPeer.h"
 #include "Win32NativeWindow.h"
 
 namespace {
@@ -103,6 +103,16 @@ void Win32FormPeer::BorderChanged()
 {
     const LONG_PTR visible = GetWindowLongPtrW(m_Window, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(m_Window, GWL_STYLE, static_cast<LONG_PTR>(Style()) | visible);
+    Place();
+}
+
+void Win32FormPeer::MenuChanged()
+{
+    if (Win32MainMenuPeer* shown = Win32MainMenuPeer::Of(m_Window))
+        shown->ShowIn(nullptr);
+    if (const TMainMenu* menu = m_Form.Menu())
+        static_cast<Win32MainMenuPeer&>(menu->Peer()).ShowIn(m_Window);
+    // The system's menu is outside the client area: the window grows around it.
     Place();
 }
 
@@ -205,8 +215,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
     }
     case WM_COMMAND:
         if (L == 0) {
-            // A menu item or its shortcut.
-            if (auto* menu = Win32MainMenuPeer::Of(m_Window); menu && menu->Chosen(LOWORD(W)))
+            // A menu item or its shortcut; only the controls' backend makes menus.
+            if (Win32Backend().MenuChosen(m_Window, LOWORD(W)))
                 return 0;
             break;
         }

@@ -37,12 +37,13 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void BorderChanged() override;
+    void MenuChanged() override;
     // The taskbar button is the application window's: it takes the text.
     void SetIconText(const std::string& Text) override;
     void Show() override;
     void Hide() override;
     bool Showing() const override;
-    // A DIB section painted by PaintArea (Win32FormPicture.cpp).
+    // A DIB section painted by PaintArea (Win32FormPeerRender.cpp).
     TPixelBuffer Render() const override;
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;

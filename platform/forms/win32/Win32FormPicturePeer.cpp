@@ -2,6 +2,8 @@
 #include "Win32Graphics.h"
 #include "Win32NativePeers.h"
 
+#include <vector>
+
 namespace {
 const wchar_t* PictureClass()
 {
@@ -67,16 +69,16 @@ void Win32FormPicturePeer::Paint(HDC Context)
                 SRCCOPY);
         }
     }
-    if (!m_Picture.Marked())
+    const TPolygonOverlay& overlay = m_Picture.Overlay();
+    if (overlay.Corners.empty())
         return;
-    POINT corners[3];
-    const auto mark = m_Picture.MarkCorners();
-    for (size_t i = 0; i < 3; ++i)
-        corners[i] = { mark[i].X, mark[i].Y };
-    HBRUSH brush = CreateSolidBrush(TFormPicture::MarkColor);
+    std::vector<POINT> corners;
+    for (const TPoint& corner : overlay.Corners)
+        corners.push_back({ corner.X, corner.Y });
+    HBRUSH brush = CreateSolidBrush(overlay.Color);
     HGDIOBJ oldBrush = SelectObject(Context, brush);
     HGDIOBJ oldPen = SelectObject(Context, GetStockObject(NULL_PEN));
-    Polygon(Context, corners, 3);
+    Polygon(Context, corners.data(), static_cast<int>(corners.size()));
     SelectObject(Context, oldPen);
     SelectObject(Context, oldBrush);
     DeleteObject(brush);

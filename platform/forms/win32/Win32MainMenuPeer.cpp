@@ -1,9 +1,7 @@
 #include "Win32MainMenuPeer.h"
 
-#include "TForm.h"
 #include "TMainMenu.h"
 #include "WideText.h"
-#include "Win32FormPeer.h"
 
 namespace {
 constexpr wchar_t PeerProperty[] = L"QuizMainMenuPeer";
@@ -35,19 +33,26 @@ std::wstring CaptionWithKeys(const TMenuItem& Item)
 
 Win32MainMenuPeer::Win32MainMenuPeer(TMainMenu& Menu)
     : m_Menu(Menu)
-    , m_FormWindow(Menu.Owner() != nullptr ? Win32WindowOf(*Menu.Owner()) : nullptr)
 {
-    if (m_FormWindow != nullptr)
-        SetPropW(m_FormWindow, PeerProperty, this);
 }
 
 Win32MainMenuPeer::~Win32MainMenuPeer()
+{
+    ShowIn(nullptr);
+    TakeDown();
+}
+
+void Win32MainMenuPeer::ShowIn(HWND FormWindow)
 {
     if (m_FormWindow != nullptr) {
         RemovePropW(m_FormWindow, PeerProperty);
         SetMenu(m_FormWindow, nullptr);
     }
-    TakeDown();
+    m_FormWindow = FormWindow;
+    if (m_FormWindow == nullptr)
+        return;
+    SetPropW(m_FormWindow, PeerProperty, this);
+    SetMenu(m_FormWindow, m_Bar);
 }
 
 Win32MainMenuPeer* Win32MainMenuPeer::Of(HWND FormWindow)
@@ -77,12 +82,9 @@ void Win32MainMenuPeer::ItemsChanged()
         Add(m_Bar, *item);
     if (!m_Keys.empty())
         m_Accelerators = CreateAcceleratorTableW(m_Keys.data(), static_cast<int>(m_Keys.size()));
-    if (m_FormWindow != nullptr) {
+    // Still one row: the window keeps its size around the client area.
+    if (m_FormWindow != nullptr)
         SetMenu(m_FormWindow, m_Bar);
-        // The client area keeps its size under the bar.
-        if (TForm* form = m_Menu.Owner())
-            form->FormPeer().BoundsChanged(form->BoundsRect());
-    }
 }
 
 void Win32MainMenuPeer::Add(HMENU Menu, TMenuItem& Item)

@@ -8,9 +8,9 @@
 class TMainMenu;
 class TMenuItem;
 
-// A menu bar as the system's own: the form's window's menu, above its client area (so the
-// control's box stays empty), its items' shortcuts an accelerator table the event loop
-// translates for that window. The items' ids are their places in a table of this peer.
+// A menu bar as the system's own: the menu of the form's window that shows it (ShowIn), above its
+// client area, its items' shortcuts an accelerator table the event loop translates for that
+// window. The items' ids are their places in a table of this peer.
 class Win32MainMenuPeer final : public IMenuPeer {
 public:
     explicit Win32MainMenuPeer(TMainMenu& Menu);
@@ -18,16 +18,14 @@ public:
     Win32MainMenuPeer(const Win32MainMenuPeer&) = delete;
     Win32MainMenuPeer& operator=(const Win32MainMenuPeer&) = delete;
 
-    void Invalidate() override { }
-    void BoundsChanged(const TRect&) override { }
-    void VisibleChanged() override { }
-    void EnabledChanged() override { }
     void ItemsChanged() override;
+    // Makes the bar FormWindow's menu, or no window's (null); the form's peer sizes the window.
+    void ShowIn(HWND FormWindow);
 
     // From the form's window: WM_COMMAND of a menu item or an accelerator; false for another id.
     bool Chosen(WORD Id);
     HACCEL Accelerators() const { return m_Accelerators; }
-    // The menu peer of a form's window; null when it has none.
+    // The menu peer shown in a form's window; null when it shows none.
     static Win32MainMenuPeer* Of(HWND FormWindow);
 
 private:

@@ -9,7 +9,7 @@ TFileDialog PreviewExportDialog(const std::string& QuizFile)
     TFileDialog dialog;
     dialog.What = TFileDialog::Kind::Save;
     dialog.Title = Tr("Export the preview");
-    dialog.Start = DefaultPreviewOutput(QuizFile);
+    dialog.Start = DefaultPreviewOutput(QuizFile, BackendPreviewSide());
     dialog.Filters = { Tr("PDF documents (*.pdf)") };
     return dialog;
 }

@@ -27,8 +27,8 @@ std::string WritePreviewExport(const std::string& Chosen, const std::string& Qui
     const WindowScreens& Screens, const std::string& QuizName)
 {
     // "NAME-preview", as quizpack preview names it beside the quiz.
-    const std::string folder
-        = PathInFolder(Chosen, PreviewQuizName(DefaultPreviewOutput(QuizFile)));
+    const std::string folder = PathInFolder(
+        Chosen, PreviewQuizName(DefaultPreviewOutput(QuizFile, BackendPreviewSide())));
     WritePreviewPngFolder(folder, PreviewPngPages(Screens, QuizName));
     const auto pages = static_cast<long long>(Screens.Questions.size() + Screens.Results.size());
     return TrN("The preview is saved in the folder {1}, {2} picture.",

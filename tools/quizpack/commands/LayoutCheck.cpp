@@ -2,6 +2,7 @@
 
 #include "AnswerLabels.h"
 #include "Form1Description.h"
+#include "FormsBackend.h"
 #include "QuizConstants.h"
 #include "TForm.h"
 #include "TextLayout.h"
@@ -90,4 +91,9 @@ std::vector<QuizProblem> CheckQuizLayout(
         }
     }
     return problems;
+}
+
+std::vector<QuizProblem> CheckQuizLayout(const std::vector<std::string>& Lines)
+{
+    return CheckQuizLayout(Lines, FormsBackend().TextMeasurer());
 }

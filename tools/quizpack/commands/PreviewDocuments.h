@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreviewPngFolder.h"
+#include "PreviewSide.h"
 #include "WindowScreens.h"
 
 #include <string>
@@ -8,7 +9,8 @@
 
 // What preview writes, made by the backend: the pages of PlanPreviewPages drawn around the
 // window's pictures with its own drawing, and encoded with its own writers. Implemented once per
-// backend: qt/QtPreviewDocuments.cpp, win32/Win32PreviewFiles.cpp.
+// backend: qt/QtPreviewDocuments.cpp, win32/Win32PreviewFiles.cpp; only the backend's side and
+// the programs' entries include this header, the commands being given BackendPreviewSide.
 
 // What preview writes when no -o is given, named Stem: "Stem.pdf" on Qt, the folder Stem of PNG
 // pictures on Windows.
@@ -23,3 +25,10 @@ std::vector<PngPage> PreviewPngPages(const WindowScreens& Screens, const std::st
 
 // The pages as one PDF document titled QuizName; asked only when CheckPreviewOutput let it pass.
 std::string PreviewPdfDocument(const WindowScreens& Screens, const std::string& QuizName);
+
+// This backend's preview, for the commands (PreviewCommand).
+inline PreviewSide BackendPreviewSide()
+{
+    return { CaptureWindowScreens, DefaultPreviewDocument, CheckPreviewOutput, PreviewPngPages,
+        PreviewPdfDocument };
+}

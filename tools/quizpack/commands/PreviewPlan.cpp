@@ -1,6 +1,6 @@
 #include "PreviewPlan.h"
 
-#include "AnswerLabels.h"
+#include "PreviewMark.h"
 #include "Translate.h"
 
 namespace {
@@ -32,10 +32,7 @@ std::vector<PreviewPagePlan> PlanPreviewPages(
     return pages;
 }
 
-std::array<PagePoint, 3> PreviewMarkCorners(int32_t Index)
+std::array<TPoint, 3> PreviewMarkCorners(int32_t Index)
 {
-    using namespace PreviewLayout;
-    const int middle = MarginTop + AnswerLabelTop(Index) + AnswerLabelHeight / 2;
-    const int tip = MarginLeft - 10;
-    return { { { tip, middle }, { tip - 26, middle - 14 }, { tip - 26, middle + 14 } } };
+    return PreviewMark::Corners(Index, PreviewLayout::MarginLeft, PreviewLayout::MarginTop);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics.h"
 #include "QuizConstants.h"
 
 #include <array>
@@ -30,12 +31,8 @@ struct PreviewPagePlan {
 std::vector<PreviewPagePlan> PlanPreviewPages(
     const std::array<int32_t, QuestionsPerQuiz>& RightAnswers, const std::string& QuizName);
 
-// The corners of the arrow in the left margin pointing at strip Index, in page pixels.
-struct PagePoint {
-    int X = 0;
-    int Y = 0;
-};
-std::array<PagePoint, 3> PreviewMarkCorners(int32_t Index);
+// The mark (PreviewMark.h) beside strip Index, in page pixels.
+std::array<TPoint, 3> PreviewMarkCorners(int32_t Index);
 
 // The size of a page around a window picture of Width × Height.
 inline int PreviewPageWidth(int Width)

@@ -3,7 +3,6 @@
 #include "CheckCommand.h"
 #include "FileContents.h"
 #include "PackedQuiz.h"
-#include "PreviewDocuments.h"
 #include "QuizConstants.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -45,9 +44,9 @@ std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes)
         : PackLines({ lines.begin(), lines.begin() + QuizLines });
 }
 
-std::string DefaultPreviewOutput(const std::string& Quiz)
+std::string DefaultPreviewOutput(const std::string& Quiz, const PreviewSide& Side)
 {
-    return DefaultPreviewDocument(WithoutExtension(Quiz) + "-preview");
+    return Side.DefaultDocument(WithoutExtension(Quiz) + "-preview");
 }
 
 bool IsPdfPath(const std::string& Path)

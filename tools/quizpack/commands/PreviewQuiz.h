@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "PreviewSide.h"
 
 #include <ostream>
 #include <string>
@@ -10,9 +11,9 @@
 // answer could be marked as the one the program counts.
 std::string PreviewQuizBytes(const CommandLine& Line, std::ostream& Notes);
 
-// Where preview writes when no -o is given, beside the quiz: the backend's document named
-// "NAME-preview" (DefaultPreviewDocument).
-std::string DefaultPreviewOutput(const std::string& Quiz);
+// Where preview writes when no -o is given, beside the quiz: Side's document named
+// "NAME-preview".
+std::string DefaultPreviewOutput(const std::string& Quiz, const PreviewSide& Side);
 
 // Whether Path names a PDF (ends in ".pdf", in any case).
 bool IsPdfPath(const std::string& Path);

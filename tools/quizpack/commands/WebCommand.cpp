@@ -6,15 +6,15 @@
 #include "PackCommand.h"
 #include "PackedQuiz.h"
 #include "QuizConstants.h"
+#include "QuizPageSlot.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "WebPage.h"
 
 std::string DefaultWebOutput(const std::string& Quiz) { return WithoutExtension(Quiz) + ".html"; }
 
 void WebCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems)
 {
-    const std::string_view program = WebProgramPage();
+    const std::string_view program = BuiltQuizPage();
     if (program.empty())
         throw ToolError(Tr("this quizpack was built without the browser program, so it makes no "
                            "pages; nothing was written"));

@@ -54,6 +54,6 @@ struct PreviewWindowSystem {
 WindowScreens TakeWindowScreens(
     const std::string& QuizBytes, IFormsBackend& Backend, const PreviewWindowSystem& System);
 
-// TakeWindowScreens on this build's backend. Implemented once per backend:
-// qt/QtWindowScreens.cpp, win32/Win32WindowScreens.cpp.
+// TakeWindowScreens on this build's backend, given to the commands in PreviewSide. Implemented once
+// per backend: qt/QtWindowScreens.cpp, win32/Win32WindowScreens.cpp.
 WindowScreens CaptureWindowScreens(const std::string& QuizBytes);

@@ -1,5 +1,6 @@
 #include "PreviewPages.h"
 
+#include "PreviewMark.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 
@@ -7,7 +8,6 @@
 #include <QPolygon>
 
 namespace {
-const QColor MarkColour(200, 0, 0);
 
 // The window's picture on a white page with a frame just outside it and the heading above.
 QImage PageAround(const QImage& Window, const QString& Heading)
@@ -33,12 +33,12 @@ QImage PageAround(const QImage& Window, const QString& Heading)
 void MarkStrip(QImage& Page, int32_t Index)
 {
     QPolygon arrow;
-    for (const PagePoint& corner : PreviewMarkCorners(Index))
+    for (const TPoint& corner : PreviewMarkCorners(Index))
         arrow << QPoint(corner.X, corner.Y);
     QPainter painter(&Page);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(MarkColour);
+    painter.setBrush(ColorToQColor(PreviewMark::Color));
     painter.drawPolygon(arrow);
 }
 }

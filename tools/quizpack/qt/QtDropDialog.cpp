@@ -4,6 +4,8 @@
 #include "DropAction.h"
 #include "ForkedWork.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
+#include "ProgramEntry.h"
 #include "QtText.h"
 #include "Translate.h"
 
@@ -11,6 +13,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -48,8 +51,16 @@ DropReport DropInAChild(const std::string& Path, char* Program)
         ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
         int argc = 1;
         char* argv[] = { Program, nullptr };
-        QApplication application(argc, argv);
-        return Encoded(DropQuizFile(Path, PreviewCommand));
+        std::string report;
+        // The packing's fit check measures with the installed backend's fonts.
+        StartToolkit(argc, argv, [&] {
+            report = Encoded(DropQuizFile(
+                Path, [](const CommandLine& Line, std::ostream& Output, std::ostream& Notes) {
+                    PreviewCommand(Line, Output, Notes, BackendPreviewSide());
+                }));
+            return 0;
+        });
+        return report;
     }),
         Path);
 }

@@ -1,8 +1,8 @@
 // Standard output and error on Windows: UTF-16 to a console, UTF-8 bytes to a file or a pipe.
 #include "Win32Console.h"
 
+#include "SystemErrorText.h"
 #include "Utf8Text.h"
-#include "Win32Text.h"
 
 #include <algorithm>
 #include <iostream>

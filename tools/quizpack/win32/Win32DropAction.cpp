@@ -3,8 +3,9 @@
 
 #include "DropAction.h"
 #include "PreviewCommand.h"
+#include "PreviewDocuments.h"
+#include "SystemErrorText.h"
 #include "Translate.h"
-#include "Win32Text.h"
 
 #include <filesystem>
 #include <system_error>
@@ -70,7 +71,10 @@ int Win32DropCommand(
             Output << DropUsageText() << '\n' << std::flush;
         return 0;
     }
-    const DropReport report = DropQuizFile(Line.Input, PreviewCommand);
+    const DropReport report = DropQuizFile(
+        Line.Input, [](const CommandLine& Preview, std::ostream& Written, std::ostream& Notes) {
+            PreviewCommand(Preview, Written, Notes, BackendPreviewSide());
+        });
     if (InABox)
         ShowBox(report.Text, IconOf(report.Outcome));
     else

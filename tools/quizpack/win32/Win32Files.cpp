@@ -2,9 +2,9 @@
 // a temporary file beside the target that MoveFileExW puts in its place.
 #include "AtomicFile.h"
 #include "FileContents.h"
+#include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
-#include "Win32Text.h"
 
 #include <atomic>
 

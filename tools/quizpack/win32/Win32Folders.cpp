@@ -1,7 +1,7 @@
 #include "FolderFiles.h"
 
 #include "FileContents.h"
-#include "Win32Text.h"
+#include "SystemErrorText.h"
 
 namespace {
 FileFailure Failure(DWORD Error) { return FileFailure(SystemErrorText(Error)); }

@@ -2,12 +2,13 @@
 // system's imaging component (WIC); Windows has no PDF writer the tool could use.
 #include "PreviewDocuments.h"
 
+#include "PreviewMark.h"
 #include "PreviewPlan.h"
 #include "PreviewQuiz.h"
+#include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "Win32Graphics.h"
-#include "Win32Text.h"
 
 #include <cstring>
 #include <objbase.h>
@@ -146,7 +147,7 @@ TPixelBuffer PageAround(const TPixelBuffer& Window, const PreviewPagePlan& Plan)
         const auto marks = PreviewMarkCorners(Plan.MarkedStrip);
         for (size_t i = 0; i < marks.size(); ++i)
             corners[i] = { marks[i].X, marks[i].Y };
-        HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+        HBRUSH red = CreateSolidBrush(PreviewMark::Color);
         HGDIOBJ previousBrush = SelectObject(dc, red);
         HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
         Polygon(dc, corners, 3);

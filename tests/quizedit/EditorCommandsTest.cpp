@@ -1,0 +1,225 @@
+// The editor's file commands with no window at all, the teacher's answers given straight to the
+// dialogs they ask: a command that would drop changes asks first and goes on only as told, a
+// file dialog given up writes nothing, what fails is told, and the recovery copy is written once
+// the editing rests and goes once the changes are saved or given up.
+#include "EditorCommands.h"
+#include "DocumentFiles.h"
+#include "FakeFormsBackend.h"
+#include "RecoveryCopyKeeper.h"
+#include "RowName.h"
+#include "TemporaryFolder.h"
+#include "WholeFiles.h"
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+// Answers every question and file dialog from the test's lists, in order; a question or dialog
+// with no answer left fails the test. Keeps every message told.
+class ScriptedDialogs final : public IEditorDialogs {
+public:
+    std::deque<TQuestionAnswer> Answers;
+    std::deque<std::string> Paths;
+    std::vector<std::string> Asked;
+    std::vector<TFileDialog::Kind> Dialogs;
+    std::vector<std::string> Told;
+
+    void Ask(const std::string& Message, std::function<void(TQuestionAnswer)> Answered) override
+    {
+        Asked.push_back(Message);
+        ASSERT_FALSE(Answers.empty()) << "a question no answer was given for: " << Message;
+        const TQuestionAnswer answer = Answers.front();
+        Answers.pop_front();
+        Answered(answer);
+    }
+    void Tell(const std::string& Message) override { Told.push_back(Message); }
+    void AskFileName(
+        const TFileDialog& Dialog, std::function<void(const std::string& Path)> Chosen) override
+    {
+        Dialogs.push_back(Dialog.What);
+        ASSERT_FALSE(Paths.empty()) << "a file dialog no path was given for: " << Dialog.Title;
+        const std::string path = Paths.front();
+        Paths.pop_front();
+        Chosen(path);
+    }
+};
+
+// The commands on a copy of the sample quiz, with one change not saved, and the window's part
+// counted.
+class EditorCommandsOnSample : public ::testing::Test {
+protected:
+    EditorCommandsOnSample()
+    {
+        m_Folder.WriteFile(
+            "quiz.txt", ReadWholeFile(std::filesystem::path(EXAMPLES_DIR) / "test.txt"));
+        m_Document = OpenQuizDocument(QuizPath()).Document;
+        m_Document.SetAnswer(1, 1, "изменено");
+    }
+
+    std::string QuizPath() const { return (m_Folder.Path() / "quiz.txt").string(); }
+    std::string CopyPath() const { return (m_Folder.Path() / "state" / "recovery").string(); }
+    std::string SavedAnswer() const
+    {
+        return OpenQuizDocument(QuizPath()).Document.Question(1).Answers[0];
+    }
+
+    EditorCommands& Commands(RecoveryKeeper& Recovery)
+    {
+        m_Commands.emplace(m_Document, m_Dialogs, Recovery, EditorServices {},
+            EditorCommands::WindowCalls {
+                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; } });
+        return *m_Commands;
+    }
+
+    FakeFormsBackend m_Backend;
+    TemporaryFolder m_Folder;
+    QuizDocument m_Document;
+    ScriptedDialogs m_Dialogs;
+    int m_Shown = 0;
+    int m_Titled = 0;
+    int m_Closed = 0;
+
+private:
+    std::optional<EditorCommands> m_Commands;
+};
+
+// A command that would drop the unsaved change, and the teacher's answer to "Save them?".
+struct DroppingCase {
+    const char* Name;
+    void (EditorCommands::*Command)();
+    TQuestionAnswer Answer;
+    // What the command does once let go on: the document shown anew, the open dialog, the close.
+    int Shown;
+    int OpenDialogs;
+    int Closed;
+    // Whether the change reached the file first.
+    bool Saved;
+};
+
+std::ostream& operator<<(std::ostream& Out, const DroppingCase& Case) { return Out << Case.Name; }
+
+class ChangesAtStake : public EditorCommandsOnSample,
+                       public ::testing::WithParamInterface<DroppingCase> { };
+
+TEST_P(ChangesAtStake, GoOnOnlyAsTheTeacherAnswers)
+{
+    const DroppingCase& row = GetParam();
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    m_Dialogs.Answers = { row.Answer };
+    // An open dialog given up: the document stays.
+    m_Dialogs.Paths = { "" };
+    (commands.*row.Command)();
+    ASSERT_EQ(m_Dialogs.Asked.size(), 1u);
+    EXPECT_EQ(m_Shown, row.Shown);
+    EXPECT_EQ(static_cast<int>(m_Dialogs.Dialogs.size()), row.OpenDialogs);
+    EXPECT_EQ(m_Closed, row.Closed);
+    EXPECT_EQ(SavedAnswer() == "изменено", row.Saved);
+    EXPECT_EQ(m_Document.IsDirty(), !row.Saved && row.Shown == 0);
+    EXPECT_TRUE(m_Dialogs.Told.empty()) << m_Dialogs.Told.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ChangesAtStake,
+    ::testing::Values(DroppingCase { "NewCancelled", &EditorCommands::New, TQuestionAnswer::Cancel,
+                          0, 0, 0, false },
+        DroppingCase { "NewGivenUp", &EditorCommands::New, TQuestionAnswer::No, 1, 0, 0, false },
+        DroppingCase { "NewSavedFirst", &EditorCommands::New, TQuestionAnswer::Yes, 1, 0, 0, true },
+        DroppingCase {
+            "OpenCancelled", &EditorCommands::Open, TQuestionAnswer::Cancel, 0, 0, 0, false },
+        DroppingCase { "OpenGivenUp", &EditorCommands::Open, TQuestionAnswer::No, 0, 1, 0, false },
+        DroppingCase {
+            "OpenSavedFirst", &EditorCommands::Open, TQuestionAnswer::Yes, 0, 1, 0, true },
+        DroppingCase {
+            "QuitCancelled", &EditorCommands::Quit, TQuestionAnswer::Cancel, 0, 0, 0, false },
+        DroppingCase { "QuitGivenUp", &EditorCommands::Quit, TQuestionAnswer::No, 0, 0, 1, false },
+        DroppingCase {
+            "QuitSavedFirst", &EditorCommands::Quit, TQuestionAnswer::Yes, 0, 0, 1, true }),
+    RowName());
+
+TEST_F(EditorCommandsOnSample, ANewQuizIsSavedWhereTheDialogSaysAndNowhereWhenItIsGivenUp)
+{
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    m_Document = QuizDocument();
+    m_Document.SetQuestionText(1, "Первый вопрос?");
+    const std::string chosen = (m_Folder.Path() / "new.txt").string();
+    m_Dialogs.Paths = { "", chosen };
+    std::vector<bool> done;
+    commands.Save([&done](bool Saved) { done.push_back(Saved); });
+    commands.Save([&done](bool Saved) { done.push_back(Saved); });
+    EXPECT_EQ(done, (std::vector<bool> { false, true }));
+    EXPECT_EQ(m_Dialogs.Dialogs,
+        (std::vector<TFileDialog::Kind> { TFileDialog::Kind::Save, TFileDialog::Kind::Save }));
+    EXPECT_EQ(OpenQuizDocument(chosen).Document.Question(1).Text, "Первый вопрос?");
+    EXPECT_EQ(m_Titled, 1);
+    EXPECT_FALSE(m_Document.IsDirty());
+}
+
+TEST_F(EditorCommandsOnSample, AFailedSaveIsToldAndKeepsTheChanges)
+{
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    m_Document = QuizDocument();
+    m_Document.SetQuestionText(1, "Вопрос?");
+    const std::string nowhere = (m_Folder.Path() / "missing" / "quiz.txt").string();
+    m_Dialogs.Paths = { nowhere };
+    bool saved = true;
+    commands.Save([&saved](bool Saved) { saved = Saved; });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(m_Dialogs.Told.size(), 1u);
+    EXPECT_NE(m_Dialogs.Told.front().find("missing"), std::string::npos) << m_Dialogs.Told.front();
+    EXPECT_TRUE(m_Document.IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(EditorCommandsOnSample, TheRecoveryCopyIsWrittenOnceTheEditingRestsAndGoesWhenSaved)
+{
+    RecoveryCopyKeeper recovery(m_Document, CopyPath());
+    EditorCommands& commands = Commands(recovery);
+    recovery.Changed();
+    m_Backend.Advance(999);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+    recovery.Changed();
+    m_Backend.Advance(999);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath())) << "written before the editing rested";
+    m_Backend.Advance(1);
+    ASSERT_TRUE(std::filesystem::exists(CopyPath()));
+    commands.Save();
+    EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+    // Nothing unsaved: no copy is kept.
+    recovery.Changed();
+    m_Backend.Advance(1000);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+}
+
+TEST_F(EditorCommandsOnSample, ARecoveryCopyDeclinedGoesAndIsNotOfferedAgain)
+{
+    WriteRecoveryCopy(m_Document, CopyPath());
+    RecoveryCopyKeeper recovery(m_Document, CopyPath());
+    EditorCommands& commands = Commands(recovery);
+    m_Dialogs.Answers = { TQuestionAnswer::No };
+    commands.OfferRecovery();
+    commands.OfferRecovery();
+    EXPECT_EQ(m_Dialogs.Asked.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath()));
+    EXPECT_EQ(m_Shown, 0);
+}
+
+TEST_F(EditorCommandsOnSample, WithNoPlaceForACopyNothingIsKeptOrOffered)
+{
+    WriteRecoveryCopy(m_Document, CopyPath());
+    const auto recovery = KeeperAt(m_Document, "");
+    EditorCommands& commands = Commands(*recovery);
+    recovery->Changed();
+    m_Backend.Advance(1000);
+    commands.OfferRecovery();
+    EXPECT_TRUE(m_Dialogs.Asked.empty());
+    // The copy of another editor's place is left alone.
+    EXPECT_TRUE(std::filesystem::exists(CopyPath()));
+}
+}

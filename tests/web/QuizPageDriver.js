@@ -1,0 +1,189 @@
+"use strict";
+// Opens the quiz page in headless Chromium (the system's, driven by
+// playwright-core) from file://, carrying a quiz or none, and reads back what a student sees:
+// pixels of the form's canvas, the hint, the error box.
+const { chromium } = require("playwright-core");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+
+const root = path.resolve(__dirname, "../..");
+// The page of a web build (QUIZ_PAGE) without a quiz, and the sample quiz, packed.
+const emptyPage = process.env.QUIZ_PAGE || path.join(root, "build-web/quiz.html");
+const sampleQuiz = fs.readFileSync(path.join(root, "examples/test"));
+
+// The right answer of each question of the sample, 1 to 4, from its plain source.
+function sampleRightAnswers() {
+  const lines = fs.readFileSync(path.join(root, "examples/test.txt"), "utf8").split(/\r?\n/).filter((l) => l !== "");
+  const right = [];
+  for (let q = 0; q < 8; ++q)
+    for (let a = 1; a <= 4; ++a) if (lines[q * 5 + a].startsWith("+")) right.push(a);
+  return right;
+}
+
+// The page with Quiz (bytes) in its quiz slot, as quizpack's web command writes it.
+function pageCarrying(quiz) {
+  const page = fs.readFileSync(emptyPage, "utf8");
+  const slot = '<script id="quiz-file" type="application/octet-stream">';
+  if (!page.includes(slot + "</script>")) throw new Error(emptyPage + " has no empty quiz slot");
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quiz-web-"));
+  const file = path.join(folder, "quiz.html");
+  fs.writeFileSync(file, page.replace(slot, slot + Buffer.from(quiz).toString("base64")));
+  return file;
+}
+
+function chromiumPath() {
+  return process.env.QUIZ_CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+}
+
+// Only local files: nothing leaves the machine.
+const chromiumFlags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync"];
+
+async function launch() {
+  return chromium.launch({ executablePath: chromiumPath(), args: chromiumFlags, headless: true });
+}
+
+const Strip = (i) => ({ x: 50 + 290, y: 50 * i + 130 + 17 });
+// Where a student points, in client coordinates (tests/support/WindowPlaces.h).
+const Places = {
+  Strip1: Strip(1), Strip2: Strip(2), Strip3: Strip(3), Strip4: Strip(4),
+  Strip2Left: { x: 70, y: 235 }, Strip3Left: { x: 70, y: 310 },
+  Gap1: { x: 300, y: 222 }, Gap2: { x: 300, y: 272 }, Gap3: { x: 300, y: 322 },
+  Surface: { x: 10, y: 160 }, Question: { x: 340, y: 80 }, Credit: { x: 20, y: 438 },
+  Button: { x: 564, y: 416 }, HiddenPicture: { x: 300, y: 160 },
+};
+
+const Colours = { S: [166, 202, 240], G: [192, 220, 192], Y: [255, 255, 0] };
+
+class QuizPage {
+  constructor(browser, page, file) {
+    this.browser = browser;
+    this.page = page;
+    this.file = file;
+  }
+
+  // Opens a page carrying Quiz (bytes), or none with null; waits for the first frame or the box.
+  // Options are the browser context's, and beforePage a script run before the page's own.
+  static async open(quiz, { beforePage, ...options } = {}) {
+    const browser = await launch();
+    const context = await browser.newContext({ viewport: { width: 760, height: 560 }, ...options });
+    if (beforePage !== undefined) await context.addInitScript(beforePage);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    const file = quiz === null ? emptyPage : pageCarrying(quiz);
+    await page.goto("file://" + file);
+    await page.waitForFunction(() => window.quizFramesPainted > 0 || document.getElementById("error").open);
+    const opened = new QuizPage(browser, page, file);
+    opened.errors = errors;
+    return opened;
+  }
+
+  async close() {
+    await this.browser.close();
+  }
+
+  // The page point of a client point.
+  async at(place) {
+    const box = await this.page.locator("#form").boundingBox();
+    return { x: box.x + place.x, y: box.y + place.y };
+  }
+
+  // Lets the program handle what was sent and paint, then gives its canvas's pixel.
+  async pixel(x, y) {
+    await this.settle();
+    return this.page.evaluate(([x, y]) => Array.from(document.getElementById("form").getContext("2d")
+      .getImageData(x, y, 1, 1).data.slice(0, 3)), [x, y]);
+  }
+
+  // Two animation frames: the program has taken every queued event and painted.
+  async settle() {
+    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
+
+  // The four strips' colours, S sky blue, G money green, Y yellow (? for any other), and
+  // whether the button's arrow is green (on) or grey (off).
+  async seen() {
+    await this.settle();
+    return this.page.evaluate(([colours]) => {
+      const context = document.getElementById("form").getContext("2d");
+      let strips = "";
+      for (let i = 1; i <= 4; ++i) {
+        const p = context.getImageData(620, 50 * i + 130 + 3, 1, 1).data;
+        const letter = Object.keys(colours).find((k) => colours[k].every((c, n) => c === p[n]));
+        strips += letter === undefined ? "?" : letter;
+      }
+      const button = context.getImageData(456, 400, 217, 33).data;
+      let green = false;
+      for (let n = 0; n < button.length; n += 4)
+        if (button[n] < 40 && button[n + 1] > 100 && button[n + 2] < 40) green = true;
+      return strips + (green ? " on" : " off");
+    }, [Colours]);
+  }
+
+  // A fingerprint of a part of the canvas, to tell whether it changed.
+  async region(x, y, width, height) {
+    await this.settle();
+    return this.page.evaluate(([x, y, width, height]) => {
+      const data = document.getElementById("form").getContext("2d").getImageData(x, y, width, height).data;
+      let hash = 0;
+      for (let n = 0; n < data.length; ++n) hash = (hash * 31 + data[n]) >>> 0;
+      return hash;
+    }, [x, y, width, height]);
+  }
+
+  async move(place) {
+    const p = await this.at(place);
+    await this.page.mouse.move(p.x, p.y);
+  }
+
+  async press(place, button = "left") {
+    await this.move(place);
+    await this.page.mouse.down({ button });
+  }
+
+  async release(place, button = "left") {
+    await this.move(place);
+    await this.page.mouse.up({ button });
+  }
+
+  async click(place, button = "left") {
+    await this.press(place, button);
+    await this.page.mouse.up({ button });
+  }
+
+  async doubleClick(place) {
+    const p = await this.at(place);
+    await this.page.mouse.dblclick(p.x, p.y);
+  }
+
+  async key(name) {
+    await this.page.keyboard.press(name);
+  }
+
+  // Answers the question on screen with strip Answer and presses the button.
+  async answer(answer) {
+    await this.click(Places["Strip" + answer]);
+    await this.click(Places.Button);
+    await this.move(Places.Surface);
+  }
+
+  async hint() {
+    return this.page.evaluate(() => {
+      const hint = document.getElementById("hint");
+      return hint.style.display === "block" ? hint.textContent : null;
+    });
+  }
+
+  async errorBox() {
+    return this.page.evaluate(() => {
+      const box = document.getElementById("error");
+      return box.open ? { title: document.getElementById("error-title").textContent,
+        message: document.getElementById("error-message").textContent } : null;
+    });
+  }
+}
+
+module.exports = { QuizPage, Places, Colours, sampleQuiz, sampleRightAnswers, launch };

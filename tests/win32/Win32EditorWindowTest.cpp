@@ -1,0 +1,620 @@
+// quizedit's window on the Win32 backend, in-process under Wine, driven with SendInput: what the
+// teacher types shows at once in the student's window beside it, pixel for pixel as the real
+// window shows the saved quiz; closing with changes asks; the preview and the page for a browser
+// written from the File menu as quizpack.exe writes them.
+#include "AnswerLabels.h"
+#include "DocumentFiles.h"
+#include "EditorForm.h"
+#include "EditorOnSample.h"
+#include "FolderNames.h"
+#include "MoCatalogue.h"
+#include "QuizPageSlot.h"
+#include "QuizpackProcess.h"
+#include "RowName.h"
+#include "TApplication.h"
+#include "TemporaryFolder.h"
+#include "Translate.h"
+#include "Unit1.h"
+#include "UserLanguage.h"
+#include "WholeFiles.h"
+#include "Win32FormPeer.h"
+#include "Win32NativeWindow.h"
+#include "Win32QuizWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+// After windows.h, which it needs.
+#include <commctrl.h>
+#include <shlobj.h>
+
+namespace {
+// One input, handled before the next.
+void Send(INPUT Input)
+{
+    if (SendInput(1, &Input, sizeof Input) != 1)
+        throw std::runtime_error("SendInput refused the input");
+    WaitFor([] { return GetQueueStatus(QS_ALLINPUT) == 0; });
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    WaitFor([] { return true; });
+}
+
+// The inputs of a left click at At on the screen.
+std::array<INPUT, 3> LeftClickOnScreen(POINT At)
+{
+    std::array<INPUT, 3> inputs {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (At.x * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = (At.y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return inputs;
+}
+
+// The inputs of a key pressed and let go.
+std::array<INPUT, 2> KeyTap(WORD Key)
+{
+    std::array<INPUT, 2> inputs {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = Key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return inputs;
+}
+
+void ClickAt(HWND Window, POINT At)
+{
+    ClientToScreen(Window, &At);
+    for (const INPUT& input : LeftClickOnScreen(At))
+        Send(input);
+}
+
+void PressKey(WORD Key)
+{
+    for (const INPUT& input : KeyTap(Key))
+        Send(input);
+}
+
+// Each character as the keyboard's input method gives it, whatever the layout.
+void TypeText(const std::wstring& Text)
+{
+    for (const wchar_t character : Text) {
+        INPUT input {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        Send(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        Send(input);
+    }
+}
+
+// The input of one step, sent without waiting: a step runs inside whatever modal loop is on.
+void SendNow(INPUT Input) { SendInput(1, &Input, sizeof Input); }
+
+void ClickOnScreen(POINT At)
+{
+    for (const INPUT& input : LeftClickOnScreen(At))
+        SendNow(input);
+}
+
+void TapKey(WORD Key)
+{
+    for (const INPUT& input : KeyTap(Key))
+        SendNow(input);
+}
+
+// What a person does next, step by step, each step once its window is there: run from a thread
+// timer, which fires in the modal loops of the menu, the dialogs and the boxes as in the
+// window's own, so that a step can answer what the one before it opened.
+class InputScript {
+public:
+    // Gives true once it has done its part.
+    using Step = std::function<bool()>;
+
+    explicit InputScript(std::vector<Step> Steps)
+        : m_Steps(std::move(Steps))
+    {
+        s_Running = this;
+        m_Timer = SetTimer(nullptr, 0, 50, Tick);
+    }
+    ~InputScript()
+    {
+        KillTimer(nullptr, m_Timer);
+        s_Running = nullptr;
+    }
+    InputScript(const InputScript&) = delete;
+    InputScript& operator=(const InputScript&) = delete;
+
+    // Handles messages until every step is done and what they opened is closed.
+    bool Run()
+    {
+        return WaitFor([this] { return m_Next == m_Steps.size(); }, 60000);
+    }
+
+private:
+    static VOID CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        InputScript* script = s_Running;
+        if (script == nullptr || script->m_Next == script->m_Steps.size())
+            return;
+        if (script->m_Steps[script->m_Next]())
+            ++script->m_Next;
+    }
+
+    static inline InputScript* s_Running = nullptr;
+    std::vector<Step> m_Steps;
+    size_t m_Next = 0;
+    UINT_PTR m_Timer = 0;
+};
+
+// Opens the window's first menu with a click on the bar.
+InputScript::Step OpenFileMenu(HWND Window)
+{
+    return [Window] {
+        RECT item {};
+        if (!GetMenuItemRect(Window, GetMenu(Window), 0, &item))
+            return false;
+        ClickOnScreen({ (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+        return true;
+    };
+}
+
+// Clicks the item of the open first menu whose caption starts with Caption.
+InputScript::Step ClickMenuItem(HWND Window, std::wstring Caption)
+{
+    return [Window, Caption] {
+        HMENU menu = GetSubMenu(GetMenu(Window), 0);
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            wchar_t text[256] {};
+            GetMenuStringW(menu, static_cast<UINT>(index), text, 256, MF_BYPOSITION);
+            RECT item {};
+            if (std::wstring(text).starts_with(Caption)
+                && GetMenuItemRect(Window, menu, static_cast<UINT>(index), &item)) {
+                ClickOnScreen({ (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+// Presses Keys in the next dialog or box that comes to the foreground, once it has settled;
+// keeps a box's text in Text.
+InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text = nullptr)
+{
+    struct Seen {
+        HWND Dialog = nullptr;
+        ULONGLONG Since = 0;
+    };
+    static std::set<HWND> answered;
+    auto seen = std::make_shared<Seen>();
+    return [Keys, Text, seen] {
+        HWND dialog = GetForegroundWindow();
+        wchar_t name[16] {};
+        GetClassNameW(dialog, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(dialog)
+            || answered.contains(dialog))
+            return false;
+        if (seen->Dialog != dialog)
+            *seen = { dialog, GetTickCount64() };
+        if (GetTickCount64() - seen->Since < 300)
+            return false;
+        if (Text != nullptr) {
+            wchar_t text[2048] {};
+            GetDlgItemTextW(dialog, 0xFFFF, text, 2048);
+            *Text = text;
+        }
+        answered.insert(dialog);
+        for (const WORD key : Keys)
+            TapKey(key);
+        return true;
+    };
+}
+
+// The folder the folder dialog's tree has chosen, by its name.
+std::wstring ChosenFolderName(HWND Dialog)
+{
+    HWND tree = FindWindowExW(Dialog, nullptr, WC_TREEVIEWW, nullptr);
+    const auto item
+        = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    wchar_t text[MAX_PATH] {};
+    TVITEMW wanted {};
+    wanted.mask = TVIF_TEXT;
+    wanted.hItem = item;
+    wanted.pszText = text;
+    wanted.cchTextMax = MAX_PATH;
+    if (tree == nullptr || item == nullptr
+        || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&wanted)))
+        return {};
+    return text;
+}
+
+// Presses Enter in the folder dialog once it shows Folder chosen, as a person who checks before
+// saying OK. Wine's tree follows what other programs change in the folders it shows, and may
+// lose the start folder when the tests beside this one make and remove theirs: then the folder
+// is chosen again, as the dialog chose it at its start.
+InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
+{
+    const InputScript::Step press = PressInNextDialog({ VK_RETURN });
+    auto lastChosen = std::make_shared<ULONGLONG>(GetTickCount64());
+    return [Folder, press, lastChosen] {
+        HWND dialog = GetForegroundWindow();
+        if (ChosenFolderName(dialog) == Folder.filename().wstring())
+            return press();
+        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) != nullptr
+            && GetTickCount64() - *lastChosen > 1000) {
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                reinterpret_cast<LPARAM>(Folder.wstring().c_str()));
+            *lastChosen = GetTickCount64();
+        }
+        return false;
+    };
+}
+
+class Win32EditorWindow : public ::testing::Test {
+protected:
+    explicit Win32EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
+        : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
+    {
+        HWND window = Win32WindowOf(Editor());
+        if (!WaitFor(
+                [window] { return IsWindowVisible(window) && GetForegroundWindow() == window; }))
+            throw std::runtime_error("the editor never came to the foreground");
+        UpdateWindow(window);
+    }
+    EditorForm& Editor() const { return m_Sample.Editor(); }
+    const TemporaryFolder& Folder() const { return m_Sample.Folder(); }
+
+    void ChooseQuestion(int Number)
+    {
+        HWND list = Win32NativeWindowOf(*Editor().Questions);
+        RECT item {};
+        SendMessageW(
+            list, LB_GETITEMRECT, static_cast<WPARAM>(Number - 1), reinterpret_cast<LPARAM>(&item));
+        ClickAt(list, { (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+    }
+
+    void TypeIntoAnswer(int Index, const std::wstring& Text)
+    {
+        HWND field = Win32NativeWindowOf(*Editor().Answers[static_cast<size_t>(Index - 1)]);
+        RECT box {};
+        GetClientRect(field, &box);
+        ClickAt(field, { box.right / 2, box.bottom / 2 });
+        PressKey(VK_END);
+        TypeText(Text);
+    }
+
+    void ClickMark(int Index)
+    {
+        HWND mark = Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(Index - 1)]);
+        RECT box {};
+        GetClientRect(mark, &box);
+        ClickAt(mark, { 6, box.bottom / 2 });
+    }
+
+    // Selects all of answer Index's text with Home and Shift+End, and deletes it.
+    void ClearAnswer(int Index)
+    {
+        HWND field = Win32NativeWindowOf(*Editor().Answers[static_cast<size_t>(Index - 1)]);
+        RECT box {};
+        GetClientRect(field, &box);
+        ClickAt(field, { box.right / 2, box.bottom / 2 });
+        PressKey(VK_HOME);
+        INPUT shift {};
+        shift.type = INPUT_KEYBOARD;
+        shift.ki.wVk = VK_SHIFT;
+        Send(shift);
+        PressKey(VK_END);
+        shift.ki.dwFlags = KEYEVENTF_KEYUP;
+        Send(shift);
+        PressKey(VK_DELETE);
+    }
+
+    // The lines the problem list shows, read from its window.
+    std::vector<std::wstring> ShownProblems() const
+    {
+        HWND list = Win32NativeWindowOf(*Editor().ProblemList);
+        std::vector<std::wstring> lines;
+        const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT row = 0; row < count; ++row) {
+            std::wstring line(
+                static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0)),
+                L'\0');
+            SendMessageW(
+                list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(line.data()));
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    static EditorServices Services(std::string_view BrowserProgram)
+    {
+        EditorServices services;
+        services.BrowserProgram = BrowserProgram;
+        return services;
+    }
+
+    EditorOnSample m_Sample;
+};
+
+// The menu bar is the window's own, above the client area, which keeps the form's size: the
+// first controls stand a gap under the bar, with no band between.
+TEST_F(Win32EditorWindow, TheMenuBarIsAboveTheClientAreaWithNoBandUnderIt)
+{
+    HWND window = Win32WindowOf(Editor());
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Editor().ClientWidth());
+    EXPECT_EQ(client.bottom, Editor().ClientHeight());
+    MENUBARINFO bar {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetMenuBarInfo(window, OBJID_MENU, 0, &bar));
+    POINT origin { 0, 0 };
+    ClientToScreen(window, &origin);
+    EXPECT_LT(bar.rcBar.top, origin.y);
+    RECT list {};
+    GetWindowRect(Win32NativeWindowOf(*Editor().Questions), &list);
+    EXPECT_EQ(list.top - origin.y, Editor().Questions->Top());
+    // Wine's bar takes the client area's first row in its bottom edge: a pixel either way.
+    EXPECT_LE(std::abs(list.top - bar.rcBar.bottom - Editor().Questions->Top()), 1);
+}
+
+TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
+{
+    ChooseQuestion(3);
+    ASSERT_EQ(Editor().CurrentQuestion(), 3);
+    TypeIntoAnswer(2, L" (\x0432\x0435\x0440\x043D\x043E?)"); // " (верно?)"
+    ASSERT_NE(Editor().Document().Question(3).Answers[1].find("?)"), std::string::npos);
+    // What the preview shows on the screen, read back from its window.
+    HWND preview = Win32NativeWindowOf(*Editor().Preview);
+    UpdateWindow(preview);
+    const int left = Editor().Preview->MarginLeft();
+    const WindowPixels shownHere(preview, RECT { left, 0, left + 688, 446 });
+
+    const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().Path().string(), true);
+    ASSERT_TRUE(saved.Written);
+    const auto student = Win32QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
+    student->Answer(1);
+    student->Answer(1);
+    const WindowPixels shownThere = student->Grab(RECT { 0, 0, 688, 446 });
+    std::vector<RECT> areas { { 24, 24, 24 + 633, 24 + 113 } };
+    for (int strip = 1; strip <= 4; ++strip)
+        areas.push_back({ AnswerLabelLeft, AnswerLabelTop(strip),
+            AnswerLabelLeft + AnswerLabelWidth, AnswerLabelTop(strip) + AnswerLabelHeight });
+    for (const RECT& area : areas) {
+        int differing = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                differing += shownHere.At(left + x, y) != shownThere.At(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "in the area at " << area.left << "," << area.top;
+    }
+}
+
+TEST_F(Win32EditorWindow, MovingTheMarkMovesTheMarkedStrip)
+{
+    ChooseQuestion(3);
+    const int before = Editor().StudentScreen().RightAnswer;
+    const int moved = before % 4 + 1;
+    ClickMark(moved);
+    EXPECT_EQ(Editor().Document().Question(3).Marked, moved);
+    EXPECT_EQ(Editor().StudentScreen().RightAnswer, moved);
+    HWND preview = Win32NativeWindowOf(*Editor().Preview);
+    UpdateWindow(preview);
+    const int margin = Editor().Preview->MarginLeft();
+    const WindowPixels marks(preview, RECT { 0, 0, margin, 446 });
+    const auto markAt = [&](int Strip) {
+        return marks.At(margin - 20, AnswerLabelTop(Strip) + AnswerLabelHeight / 2);
+    };
+    EXPECT_EQ(markAt(moved), RGB(200, 0, 0));
+    EXPECT_NE(markAt(before), RGB(200, 0, 0));
+    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(moved - 1)]),
+                  BM_GETCHECK, 0, 0),
+        BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(before - 1)]),
+                  BM_GETCHECK, 0, 0),
+        BST_UNCHECKED);
+}
+
+TEST_F(Win32EditorWindow, AProblemComesAndGoesWithTheText)
+{
+    const std::wstring empty = L"answer 2 of question 3 is empty";
+    const auto shown = [this, &empty] {
+        const auto lines = ShownProblems();
+        return std::find(lines.begin(), lines.end(), empty) != lines.end();
+    };
+    ChooseQuestion(3);
+    ASSERT_FALSE(shown());
+    ClearAnswer(2);
+    EXPECT_TRUE(shown());
+    TypeText(L"\x041D\x043E\x0432\x044B\x0439"); // "Новый"
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый");
+}
+
+// The box is the system's own: Escape, sent once it shows, is its Cancel.
+VOID CALLBACK PressEscapeInTheBox(HWND, UINT, UINT_PTR Timer, DWORD)
+{
+    KillTimer(nullptr, Timer);
+    INPUT input {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_ESCAPE;
+    SendInput(1, &input, sizeof input);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+}
+
+TEST_F(Win32EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    TypeIntoAnswer(1, L"!");
+    ASSERT_TRUE(Editor().Document().IsDirty());
+    SetTimer(nullptr, 0, 300, PressEscapeInTheBox);
+    SendMessageW(Win32WindowOf(Editor()), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindowVisible(Win32WindowOf(Editor())));
+    EXPECT_TRUE(Editor().Document().IsDirty());
+}
+
+// The editor's texts in the user's language, as quizedit.exe and quizpack.exe speak it, for as
+// long as it lives; made before the editor.
+class UserLanguageCatalogue {
+protected:
+    UserLanguageCatalogue()
+    {
+        if (UserLanguage() == Language::Russian)
+            UseCatalogue(std::make_unique<MoCatalogue>(
+                ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
+                RussianPluralForm));
+    }
+    ~UserLanguageCatalogue() { UseCatalogue(nullptr); }
+};
+
+// The editor speaking the user's language, so that what it writes is what quizpack.exe writes.
+class Win32EditorFileMenu : private UserLanguageCatalogue, public Win32EditorWindow {
+protected:
+    explicit Win32EditorFileMenu(std::string_view BrowserProgram = BuiltQuizPage())
+        : Win32EditorWindow(BrowserProgram)
+    {
+    }
+};
+
+TEST_F(Win32EditorFileMenu, ExportingThePreviewWritesThePicturesQuizpackWritesAndEditingGoesOn)
+{
+    HWND window = Win32WindowOf(Editor());
+    std::wstring told;
+    InputScript script(
+        { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Export the preview…"))),
+            AcceptFolderDialogAt(Folder().Path()), PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(script.Run());
+    const std::filesystem::path exported = Folder().Path() / "quiz-preview";
+    EXPECT_EQ(told,
+        Wide(TrN("The preview is saved in the folder {1}, {2} picture.",
+            "The preview is saved in the folder {1}, {2} pictures.", 11, exported.string(), 11)));
+
+    const std::filesystem::path made = Folder().Path() / "by-quizpack";
+    const QuizpackResult run
+        = RunQuizpack({ "preview", (Folder().Path() / "quiz.txt").string(), "-o", made.string() });
+    ASSERT_EQ(run.ExitCode, 0u) << run.Err;
+    ASSERT_TRUE(std::filesystem::is_directory(exported)) << told;
+    EXPECT_EQ(NamesIn(exported), NamesIn(made));
+    EXPECT_EQ(NamesIn(exported).size(), 11u);
+    for (const std::string& name : NamesIn(made))
+        EXPECT_TRUE(ReadBytes(exported / name) == ReadBytes(made / name)) << name << " differs";
+
+    // The student's windows of the passes are gone, and the live preview follows the typing.
+    EXPECT_EQ(Form1, nullptr);
+    const std::vector<uint32_t> before = Editor().Preview->Picture().Pixels;
+    TypeIntoAnswer(1, L"!");
+    EXPECT_EQ(Editor().Document().Question(1).Answers[0].back(), '!');
+    EXPECT_NE(Editor().Preview->Picture().Pixels, before);
+}
+
+TEST_F(Win32EditorFileMenu, SavingForTheBrowserWritesThePageQuizpackWebWrites)
+{
+    if (BuiltQuizPage().empty())
+        GTEST_SKIP() << "this build carries no browser program";
+    HWND window = Win32WindowOf(Editor());
+    std::wstring told;
+    InputScript script(
+        { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
+            PressInNextDialog({ VK_RETURN }), PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(script.Run());
+    const std::filesystem::path page = Folder().Path() / "quiz.html";
+    EXPECT_EQ(told, Wide(Tr("The page for the browser is saved as {1}.", page.string())));
+
+    const std::filesystem::path made = Folder().Path() / "by-quizpack.html";
+    const QuizpackResult run
+        = RunQuizpack({ "web", (Folder().Path() / "quiz.txt").string(), "-o", made.string() });
+    ASSERT_EQ(run.ExitCode, 0u) << run.Err;
+    const std::string ours = ReadBytes(page);
+    EXPECT_FALSE(ours.empty());
+    EXPECT_TRUE(ours == ReadBytes(made)) << "the pages differ";
+}
+
+// What a quiz with a problem that pack refuses on gives from each command of the File menu, as
+// the teacher answers the box that asks with a key.
+struct RefusedCase {
+    std::string Name;
+    // The menu item's English caption.
+    std::string Command;
+    // The keys that answer the box: Enter is its Yes.
+    std::vector<WORD> Keys;
+    // What the folder holds afterwards besides the quiz.
+    std::set<std::string> Written;
+};
+
+class Win32RefusedQuiz : public Win32EditorFileMenu,
+                         public ::testing::WithParamInterface<RefusedCase> { };
+
+TEST_P(Win32RefusedQuiz, AsksFirstAndWritesOnlyWhenTold)
+{
+    if (GetParam().Command.starts_with("Save for") && BuiltQuizPage().empty())
+        GTEST_SKIP() << "this build carries no browser program";
+    // A character the students' file cannot hold changes what they read.
+    TypeIntoAnswer(1, L"\x4E2D");
+    HWND window = Win32WindowOf(Editor());
+    std::wstring asked;
+    std::vector<InputScript::Step> steps { OpenFileMenu(window),
+        ClickMenuItem(window, Wide(Tr(GetParam().Command.c_str()))),
+        PressInNextDialog(GetParam().Keys, &asked) };
+    if (GetParam().Keys == std::vector<WORD> { VK_RETURN }) {
+        steps.push_back(GetParam().Command.starts_with("Export")
+                ? AcceptFolderDialogAt(Folder().Path())
+                : PressInNextDialog({ VK_RETURN }));
+        steps.push_back(PressInNextDialog({ VK_RETURN }));
+    }
+    InputScript script(std::move(steps));
+    ASSERT_TRUE(script.Run());
+    const std::string problems
+        = Tr("The test has problems that change the scores or break it:{1}\n\nSave it anyway?", "");
+    EXPECT_TRUE(asked.starts_with(Wide(problems.substr(0, problems.find('\n'))) + L"\n- "))
+        << asked;
+    std::set<std::string> expected = GetParam().Written;
+    expected.insert("quiz.txt");
+    EXPECT_EQ(NamesIn(Folder().Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, Win32RefusedQuiz,
+    ::testing::Values(RefusedCase { "ExportNo", "Export the preview…", { VK_TAB, VK_RETURN }, {} },
+        RefusedCase { "ExportYes", "Export the preview…", { VK_RETURN }, { "quiz-preview" } },
+        RefusedCase { "BrowserCancel", "Save for the browser…", { VK_ESCAPE }, {} },
+        RefusedCase { "BrowserYes", "Save for the browser…", { VK_RETURN }, { "quiz.html" } }),
+    RowName());
+
+// The editor of a build that carries no browser program.
+class Win32EditorWindowWithoutBrowserProgram : public Win32EditorFileMenu {
+protected:
+    Win32EditorWindowWithoutBrowserProgram()
+        : Win32EditorFileMenu(std::string_view())
+    {
+    }
+};
+
+TEST_F(Win32EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNothing)
+{
+    HWND window = Win32WindowOf(Editor());
+    std::wstring told;
+    InputScript script(
+        { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
+            PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(told,
+        Wide(Tr("This editor was built without the browser program, so it makes no pages for a "
+                "browser; nothing was written.")));
+    EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
+}
+}

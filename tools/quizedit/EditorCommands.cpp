@@ -1,0 +1,251 @@
+#include "EditorCommands.h"
+
+#include "DocumentFiles.h"
+#include "FileContents.h"
+#include "PreviewExport.h"
+#include "PreviewQuiz.h"
+#include "QuizPageWriter.h"
+#include "StudentScreens.h"
+#include "ToolError.h"
+#include "Translate.h"
+#include "WebCommand.h"
+
+#include <utility>
+
+namespace {
+std::string Joined(const std::vector<DocumentProblem>& Problems)
+{
+    std::string text;
+    for (const DocumentProblem& problem : Problems)
+        text += "\n- " + problem.Message;
+    return text;
+}
+}
+
+EditorCommands::EditorCommands(QuizDocument& Document, IEditorDialogs& Dialogs,
+    RecoveryKeeper& Recovery, EditorServices Services, WindowCalls Window)
+    : m_Document(Document)
+    , m_Dialogs(Dialogs)
+    , m_Recovery(Recovery)
+    , m_Services(std::move(Services))
+    , m_Window(std::move(Window))
+{
+}
+
+void EditorCommands::Replace(QuizDocument Document)
+{
+    m_Document = std::move(Document);
+    m_Window.ShowDocument();
+}
+
+void EditorCommands::AfterAskingToSave(std::function<void()> Then)
+{
+    if (!m_Document.IsDirty()) {
+        Then();
+        return;
+    }
+    m_Dialogs.Ask(Tr("The quiz has changes that are not saved. Save them?"),
+        [this, Then = std::move(Then)](TQuestionAnswer Answer) {
+            if (Answer == TQuestionAnswer::Yes)
+                Save([Then](bool Saved) {
+                    if (Saved)
+                        Then();
+                });
+            else if (Answer == TQuestionAnswer::No)
+                Then();
+        });
+}
+
+void EditorCommands::New()
+{
+    AfterAskingToSave([this] {
+        m_Recovery.Discard();
+        Replace(QuizDocument());
+    });
+}
+
+void EditorCommands::Open()
+{
+    AfterAskingToSave([this] {
+        TFileDialog dialog;
+        dialog.What = TFileDialog::Kind::Open;
+        dialog.Title = Tr("Open a quiz");
+        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+            if (!Path.empty())
+                OpenFile(Path);
+        });
+    });
+}
+
+void EditorCommands::OpenFile(const std::string& Path)
+{
+    try {
+        OpenedDocument opened = OpenQuizDocument(Path);
+        Replace(std::move(opened.Document));
+        // What only the file held (a missing marker, a line too many) is told once, here.
+        std::string told = opened.Note ? *opened.Note : std::string();
+        for (const QuizProblem& problem : opened.FileProblems) {
+            if (!told.empty())
+                told += '\n';
+            told += ToolError::Format(Path, problem.Line, problem.Column, problem.Message);
+        }
+        if (!told.empty())
+            m_Dialogs.Tell(told);
+    } catch (const ToolError& error) {
+        m_Dialogs.Tell(error.what());
+    }
+}
+
+void EditorCommands::Save(std::function<void(bool Saved)> Done)
+{
+    const auto saveTo = [this, Done](const std::string& Path) {
+        bool saved = false;
+        if (!Path.empty()) {
+            try {
+                SaveQuizDocument(m_Document, Path);
+                saved = true;
+                m_Recovery.Discard();
+                m_Window.ShowTitle();
+            } catch (const ToolError& error) {
+                m_Dialogs.Tell(error.what());
+            }
+        }
+        if (Done)
+            Done(saved);
+    };
+    if (!m_Document.NeedsFileName()) {
+        saveTo(m_Document.File());
+        return;
+    }
+    TFileDialog dialog;
+    dialog.What = TFileDialog::Kind::Save;
+    dialog.Title = Tr("Save the quiz");
+    dialog.Filters = { Tr("Quiz sources (*.txt)") };
+    m_Dialogs.AskFileName(dialog, saveTo);
+}
+
+void EditorCommands::SaveForStudents()
+{
+    TFileDialog dialog;
+    dialog.What = TFileDialog::Kind::Folder;
+    dialog.Title = Tr("The folder for the students' test");
+    m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
+        if (Folder.empty())
+            return;
+        const auto pack = [this, Folder](bool Confirmed) {
+            try {
+                const StudentsQuiz students = PackForStudents(m_Document, Folder, Confirmed);
+                if (students.Written)
+                    m_Dialogs.Tell(Tr("The test for the students is saved as {1}.", students.File));
+                return students;
+            } catch (const ToolError& error) {
+                m_Dialogs.Tell(error.what());
+                return StudentsQuiz {};
+            }
+        };
+        const StudentsQuiz first = pack(false);
+        if (!first.Written && !first.Refusing.empty())
+            AfterConfirming(first.Refusing, [pack] { pack(true); });
+    });
+}
+
+void EditorCommands::AfterConfirming(
+    const std::vector<DocumentProblem>& Refusing, std::function<void()> Then)
+{
+    if (Refusing.empty()) {
+        Then();
+        return;
+    }
+    m_Dialogs.Ask(
+        Tr("The test has problems that change the scores or break it:{1}\n\nSave it anyway?",
+            Joined(Refusing)),
+        [Then = std::move(Then)](TQuestionAnswer Answer) {
+            if (Answer == TQuestionAnswer::Yes)
+                Then();
+        });
+}
+
+std::string EditorCommands::QuizFileOrName() const
+{
+    return m_Document.File().empty() ? Tr("new quiz") : m_Document.File();
+}
+
+void EditorCommands::ExportPreview()
+{
+    AfterConfirming(RefusingProblems(m_Document), [this] {
+        const std::string quiz = QuizFileOrName();
+        m_Dialogs.AskFileName(PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
+            if (Chosen.empty())
+                return;
+            try {
+                const WindowScreens screens = TakeStudentScreens(PackedQuizBytes(m_Document));
+                m_Dialogs.Tell(WritePreviewExport(Chosen, quiz, screens, PreviewQuizName(quiz)));
+            } catch (const ToolError& error) {
+                m_Dialogs.Tell(error.what());
+            }
+        });
+    });
+}
+
+void EditorCommands::SaveForBrowser()
+{
+    if (m_Services.BrowserProgram.empty()) {
+        m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
+                          "pages for a browser; nothing was written."));
+        return;
+    }
+    AfterConfirming(RefusingProblems(m_Document), [this] {
+        TFileDialog dialog;
+        dialog.What = TFileDialog::Kind::Save;
+        dialog.Title = Tr("Save for the browser");
+        dialog.Start = DefaultWebOutput(QuizFileOrName());
+        dialog.Filters = { Tr("Web pages (*.html)") };
+        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+            if (Path.empty())
+                return;
+            try {
+                WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
+                m_Dialogs.Tell(Tr("The page for the browser is saved as {1}.", Path));
+            } catch (const ToolError& error) {
+                m_Dialogs.Tell(error.what());
+            }
+        });
+    });
+}
+
+void EditorCommands::Try()
+{
+    try {
+        m_Services.TryQuiz(PackedQuizBytes(m_Document));
+    } catch (const ToolError& error) {
+        m_Dialogs.Tell(error.what());
+    }
+}
+
+void EditorCommands::Quit()
+{
+    AfterAskingToSave([this] {
+        m_Recovery.Discard();
+        m_Window.Close();
+    });
+}
+
+void EditorCommands::OfferRecovery()
+{
+    const auto offer = m_Recovery.Offer();
+    if (!offer)
+        return;
+    const std::string name = offer->File.empty() ? Tr("new quiz") : FileNameOf(offer->File);
+    m_Dialogs.Ask(Tr("The editor ended before the changes to {1} were saved. Restore them?", name),
+        [this](TQuestionAnswer Answer) {
+            if (Answer == TQuestionAnswer::Yes) {
+                try {
+                    Replace(m_Recovery.Restore());
+                } catch (const ToolError& error) {
+                    m_Dialogs.Tell(error.what());
+                }
+            } else if (Answer == TQuestionAnswer::No) {
+                m_Recovery.Discard();
+            }
+        });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DocumentProblems.h"
+#include "EditorDialogs.h"
+#include "EditorServices.h"
+#include "QuizDocument.h"
+#include "RecoveryKeeper.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The editor's file commands on its document, each asking and telling the teacher through
+// Dialogs: every one that would drop unsaved changes asks first, and every one that writes the
+// quiz for students with problems that change the scores or break it asks before writing. What
+// fails is told, never raised; nothing is written half.
+class EditorCommands {
+public:
+    // What the commands need of the window they serve.
+    struct WindowCalls {
+        // The document was replaced (a new one, opened, restored): show it all again.
+        std::function<void()> ShowDocument;
+        // The document was saved, perhaps under a new name: its title again.
+        std::function<void()> ShowTitle;
+        // Nothing unsaved is left: the window goes.
+        std::function<void()> Close;
+    };
+
+    EditorCommands(QuizDocument& Document, IEditorDialogs& Dialogs, RecoveryKeeper& Recovery,
+        EditorServices Services, WindowCalls Window);
+
+    void New();
+    void Open();
+    // Saves to the document's file, or asks for one; Done(true) once saved.
+    void Save(std::function<void(bool Saved)> Done = {});
+    void SaveForStudents();
+    // The preview quizpack preview writes, taken through this process's own student window.
+    void ExportPreview();
+    // One HTML page that runs the quiz in a browser, as quizpack web writes it.
+    void SaveForBrowser();
+    void Try();
+    void Quit();
+
+    // Opens Path at once (the command line's file, a test's).
+    void OpenFile(const std::string& Path);
+    // Offers the recovery copy of an editor that ended without saving, when there is one.
+    void OfferRecovery();
+
+private:
+    // Runs Then once the unsaved changes are saved or given up; not at all when the teacher
+    // cancels.
+    void AfterAskingToSave(std::function<void()> Then);
+    // Runs Then at once when Refusing is empty, and otherwise once the teacher confirms, in a box
+    // that says what will go wrong, that the quiz is to be written anyway.
+    void AfterConfirming(const std::vector<DocumentProblem>& Refusing, std::function<void()> Then);
+    // The document's file, or the name of a quiz never saved: what its outputs are named after.
+    std::string QuizFileOrName() const;
+    void Replace(QuizDocument Document);
+
+    QuizDocument& m_Document;
+    IEditorDialogs& m_Dialogs;
+    RecoveryKeeper& m_Recovery;
+    EditorServices m_Services;
+    WindowCalls m_Window;
+};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <cstddef>
-#include <span>
-#include <string>
-
-// The files built into quizpack from the web build (cmake/EmbedFiles.cmake): "quiz.html".
-std::span<const std::byte> EmbeddedWebPage(const std::string& Name);
