@@ -164,6 +164,8 @@ bool Win32FormsBackend::TranslateShortcut(MSG&) { return false; }
 
 bool Win32FormsBackend::MenuChosen(HWND, WORD) { return false; }
 
+void Win32FormsBackend::ShowMenu(HWND, const TMainMenu*) { }
+
 void Win32FormsBackend::ShowApplicationWindow() { ShowWindow(m_Window, SW_SHOWNA); }
 
 LRESULT CALLBACK Win32FormsBackend::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L)

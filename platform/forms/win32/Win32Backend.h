@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+class TMainMenu;
+
 // The backend object. It owns the application's window: never seen itself, it carries the
 // application title and icon for the taskbar button, owns every form and the error boxes, and
 // runs the timers. Its close (from the taskbar) is the main form's.
@@ -64,6 +66,9 @@ public:
     // A menu's item chosen in FormWindow (WM_COMMAND): false when the form has no menu of that
     // id, as without the native controls.
     virtual bool MenuChosen(HWND FormWindow, WORD Id);
+    // Makes Menu FormWindow's menu bar, or none (null), in place of the one it shows; without the
+    // native controls a form has no menu bar to show.
+    virtual void ShowMenu(HWND FormWindow, const TMainMenu* Menu);
 
 protected:
     // Whether the event loop's Message was a menu shortcut of its form, now handled.

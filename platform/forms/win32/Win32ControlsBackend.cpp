@@ -1,6 +1,7 @@
 #include "Win32ControlsBackend.h"
 
 #include "ProgramEntry.h"
+#include "TMainMenu.h"
 #include "Win32MainMenuPeer.h"
 #include "Win32NativePeers.h"
 
@@ -47,6 +48,14 @@ bool Win32ControlsBackend::MenuChosen(HWND FormWindow, WORD Id)
 {
     Win32MainMenuPeer* menu = Win32MainMenuPeer::Of(FormWindow);
     return menu != nullptr && menu->Chosen(Id);
+}
+
+void Win32ControlsBackend::ShowMenu(HWND FormWindow, const TMainMenu* Menu)
+{
+    if (Win32MainMenuPeer* shown = Win32MainMenuPeer::Of(FormWindow))
+        shown->ShowIn(nullptr);
+    if (Menu != nullptr)
+        static_cast<Win32MainMenuPeer&>(Menu->Peer()).ShowIn(FormWindow);
 }
 
 bool Win32ControlsBackend::TranslateShortcut(MSG& Message)

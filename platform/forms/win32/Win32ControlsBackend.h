@@ -33,6 +33,7 @@ public:
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen) override;
     bool MenuChosen(HWND FormWindow, WORD Id) override;
+    void ShowMenu(HWND FormWindow, const TMainMenu* Menu) override;
 
 protected:
     // Each form's menu shortcuts (Win32MainMenuPeer), translated for its window.

@@ -108,10 +108,7 @@ void Win32FormPeer::BorderChanged()
 
 void Win32FormPeer::MenuChanged()
 {
-    if (Win32MainMenuPeer* shown = Win32MainMenuPeer::Of(m_Window))
-        shown->ShowIn(nullptr);
-    if (const TMainMenu* menu = m_Form.Menu())
-        static_cast<Win32MainMenuPeer&>(menu->Peer()).ShowIn(m_Window);
+    Win32Backend().ShowMenu(m_Window, m_Form.Menu());
     // The system's menu is outside the client area: the window grows around it.
     Place();
 }
