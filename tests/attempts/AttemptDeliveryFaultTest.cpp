@@ -1,6 +1,7 @@
 #include "AttemptDelivery.h"
 
 #include "AttemptFileName.h"
+#include "AttemptPost.h"
 #include "ChildProcess.h"
 #include "TemporaryFolder.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,59 @@ TEST(AttemptDeliveryFaultTest, AFullDiskLeavesNothingBehindAndSaysWhy)
     EXPECT_NE(said.find("File too large"), std::string::npos) << said;
     EXPECT_NE(said.find(AttemptPartialName("a.attempt.json")), std::string::npos) << said;
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+// Root, whom no permissions stop, runs the child as "nobody"; mode 0555 stops its owner too.
+TEST(AttemptDeliveryFaultTest, AFolderReadOnlyToTheStudentKeepsTheAttemptPending)
+{
+    TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "results");
+    fs::create_directory(folder.Path() / "state");
+    fs::permissions(
+        folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(::chmod((folder.Path() / "results").c_str(), 0555), 0);
+    fs::permissions(folder.Path() / "state", fs::perms::all);
+    const std::string said = RunInChild([&] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("cannot become nobody");
+        ::setenv("XDG_STATE_HOME", (folder.Path() / "state").c_str(), 1);
+        Attempt attempt;
+        attempt.Ended = "2027-01-04T09:21:40+03:00";
+        const AttemptPostResult result = PostAttempt((folder.Path() / "results").string(), attempt);
+        return std::string(
+                   result.Outcome == AttemptPostOutcome::Pending ? "pending: " : "not pending: ")
+            + result.Reason;
+    });
+    EXPECT_TRUE(said.starts_with("pending: ")) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "results"));
+    EXPECT_EQ(
+        std::distance(
+            fs::directory_iterator(folder.Path() / "state" / "quiz" / "pending-attempts"), {}),
+        1);
+}
+
+// The drop box of the guide: root's folder with mode 1733, which a student may write into but
+// not list.
+TEST(AttemptDeliveryFaultTest, ADropBoxTheStudentCannotListTakesTheAttempt)
+{
+    TemporaryFolder folder;
+    const fs::path box = folder.Path() / "box";
+    fs::create_directory(box);
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    ASSERT_EQ(::chmod(box.c_str(), 01733), 0);
+    const std::string said = RunInChild([&] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("cannot become nobody");
+        Attempt attempt;
+        attempt.Ended = "2027-01-04T09:21:40+03:00";
+        const AttemptPostResult result = PostAttempt(box.string(), attempt);
+        return result.Outcome == AttemptPostOutcome::Delivered ? result.FileName : result.Reason;
+    });
+    struct stat status { };
+    ASSERT_EQ(::stat((box / said).c_str(), &status), 0) << said;
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(box), {}), 1);
 }
 
 TEST(AttemptDeliveryFaultTest, TheFileIsReadableByTheFoldersOwnerWhateverTheUmask)
