@@ -1,8 +1,8 @@
 #pragma once
 
 // What the student's program needs of its system to deliver an attempt file; declared here for
-// the side folders that will implement it once per system (attempts/posix/, attempts/win32/),
-// and used by nothing yet.
+// the side folders that implement it once per system (attempts/posix/, attempts/win32/; a page
+// delivers nothing and has none), and used through AttemptPost.h.
 
 #include <cstdint>
 #include <string>

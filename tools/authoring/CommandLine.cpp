@@ -21,7 +21,8 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands()
 {
     static const std::vector<CommandEntry> commands = {
-        { "pack", ToolCommand::Pack, { "-o", "--output", "--from", "--encoding", "--force" } },
+        { "pack", ToolCommand::Pack,
+            { "-o", "--output", "--from", "--encoding", "--force", "--results" } },
         { "unpack", ToolCommand::Unpack, { "-o", "--output" } },
         { "check", ToolCommand::Check, { "--from", "--plain", "--packed", "--encoding" } },
         { "preview", ToolCommand::Preview,
@@ -55,6 +56,7 @@ std::string UsageText()
     std::string text
         = Tr("Usage:\n"
              "  quizpack pack [--from plain|aiken] [--encoding ENC] [--force] SOURCE [-o OUT]\n"
+             "                [--results FOLDER]\n"
              "  quizpack unpack QUIZFILE [-o OUT]\n"
              "  quizpack check [--from plain|aiken|--plain|--packed] [--encoding ENC] FILE\n"
              "  quizpack preview [--from plain|aiken|--plain|--packed] [--encoding ENC] QUIZ\n"
@@ -76,7 +78,9 @@ std::string UsageText()
              "          question without \"+\" or with two, an empty answer, a missing or extra\n"
              "          line, a character Windows-1251 cannot hold) stops it, unless --force\n"
              "          is given; a problem of looks is shown as a warning. It says what it\n"
-             "          wrote, and when it replaced a file.\n"
+             "          wrote, and when it replaced a file. With --results FOLDER it also\n"
+             "          writes \"test.settings\" beside OUT: the students' programs then ask\n"
+             "          each student's name and write each attempt into FOLDER.\n"
              "unpack    Turns a packed quiz file back into the plain UTF-8 form, written to\n"
              "          OUT or to standard output.\n"
              "check     Reports, line by line, what the program would do with FILE that a\n"
@@ -206,6 +210,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& Arguments)
             line.Quiz = value();
             if (line.Quiz->empty())
                 Refuse(Tr("option {1} needs a file name", option));
+        } else if (option == "--results") {
+            line.Results = value();
+            if (line.Results->empty())
+                Refuse(Tr("option {1} needs a folder", option));
         } else if (option == "--all-attempts") {
             line.AllAttempts = true;
         }

@@ -32,6 +32,8 @@ struct CommandLine {
     std::optional<QuizFileKind> Kind;
     std::optional<SourceEncoding> Encoding; // --encoding
     bool Force = false; // --force, for pack, web and scorm
+    // --results, for pack: the folder the students' programs write their attempts into.
+    std::optional<std::string> Results;
     std::optional<std::string> Quiz; // --quiz, for results
     bool AllAttempts = false; // --all-attempts, for results
 

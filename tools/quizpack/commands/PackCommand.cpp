@@ -5,10 +5,12 @@
 #include "FileContents.h"
 #include "PackedQuiz.h"
 #include "QuizConstants.h"
+#include "ResultsSettings.h"
 #include "ToolError.h"
 #include "Translate.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 std::string DefaultPackOutput(const std::string& Source)
 {
@@ -53,6 +55,26 @@ void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz)
         breaking, Line.Input, breaking));
 }
 
+std::string ResultsSettingsBeside(const std::string& Output)
+{
+    const size_t slash = Output.find_last_of(PathSeparators);
+    return (slash == std::string::npos ? std::string() : Output.substr(0, slash + 1))
+        + std::string(ResultsSettingsName);
+}
+
+std::string WriteResultsSettings(const std::string& Path, const std::string& ResultsFolder)
+{
+    std::string text;
+    try {
+        text = ResultsSettingsText(ResultsFolder);
+    } catch (const std::invalid_argument&) {
+        throw ToolError(Tr(
+            "\"{1}\" cannot be named as the results folder; nothing was written", ResultsFolder));
+    }
+    WriteFileAtomically(Path, text);
+    return Tr("{1} written: each attempt goes into {2}", Path, ResultsFolder);
+}
+
 std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz)
 {
     const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
@@ -73,5 +95,12 @@ void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Pr
     const AnalysedQuiz quiz = ReadQuizToPack(Line);
     Problems << QuizFindings(Line.Input, quiz) << std::flush;
     RefuseWhatPackRefuses(Line, quiz);
+    if (Line.Results) {
+        const std::string output = Line.Output.value_or(DefaultPackOutput(Line.Input));
+        const std::string settings = ResultsSettingsBeside(output);
+        RefuseSameFile(Line.Input, output);
+        RefuseSameFile(Line.Input, settings);
+        Output << WriteResultsSettings(settings, *Line.Results) << '\n' << std::flush;
+    }
     Output << WritePackedQuiz(Line, quiz) << '\n' << std::flush;
 }

@@ -11,7 +11,9 @@
 // Problems, warnings marked; one that changes the scores or breaks the file refuses the pack
 // (ToolError, nothing written) unless Line.Force. On success one line to Output names the file,
 // its questions and whether it replaced one. Raises ToolError, leaving any existing output as it
-// was. Needs a QGuiApplication for the fonts.
+// was. With Line.Results the settings file that turns results on is written first, beside the
+// output (WriteResultsSettings), so that no quiz of a teacher who asked for results goes out
+// without it. Needs a QGuiApplication for the fonts.
 void PackCommand(const CommandLine& Line, std::ostream& Output, std::ostream& Problems);
 
 // The steps of pack, for the commands that pack as it does.
@@ -30,6 +32,14 @@ void RefuseWhatPackRefuses(const CommandLine& Line, const AnalysedQuiz& Quiz);
 // Writes Quiz, packed, whole to Line's output, and gives the line that says so: the file, its
 // questions and whether it replaced one. Raises ToolError, leaving any existing output as it was.
 std::string WritePackedQuiz(const CommandLine& Line, const AnalysedQuiz& Quiz);
+
+// The settings file that belongs to the packed quiz Output: in its folder, whatever its name.
+std::string ResultsSettingsBeside(const std::string& Output);
+
+// Writes the settings file naming ResultsFolder at Path, whole or not at all, and gives the line
+// that says so. Raises ToolError for a folder no settings file can name
+// (an empty one, a control character) or a file that cannot be written; nothing is written then.
+std::string WriteResultsSettings(const std::string& Path, const std::string& ResultsFolder);
 
 // Where pack writes when no -o is given.
 std::string DefaultPackOutput(const std::string& Source);
