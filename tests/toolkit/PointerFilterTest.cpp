@@ -10,7 +10,18 @@
 
 namespace {
 // One raw event as a window system gives it, on a client area of 100 × 50.
-enum class Raw { Move, Press, PressSecond, PressAt, Release, Enter, Leave, CaptureLost, RestAt };
+enum class Raw {
+    Move,
+    Press,
+    PressSecond,
+    PressAt,
+    PressElsewhere,
+    Release,
+    Enter,
+    Leave,
+    CaptureLost,
+    RestAt
+};
 
 struct Step {
     Raw Kind;
@@ -47,6 +58,7 @@ Step Release(int X, int Y, TMouseButton Button = TMouseButton::mbLeft)
 {
     return { Raw::Release, X, Y, Button };
 }
+Step PressElsewhere() { return { Raw::PressElsewhere }; }
 Step Enter(int X, int Y) { return { Raw::Enter, X, Y }; }
 Step Leave() { return { Raw::Leave }; }
 Step CaptureLost() { return { Raw::CaptureLost }; }
@@ -87,6 +99,9 @@ TEST_P(PointerFiltering, TheFormHearsWhatTheRulesLetThrough)
             break;
         case Raw::PressAt:
             filter.PressAt(step.Button, step.X, step.Y, 0, step.Time);
+            break;
+        case Raw::PressElsewhere:
+            filter.PressElsewhere();
             break;
         case Raw::Release:
             filter.Release(step.Button, step.X, step.Y, 0);
@@ -166,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Sequences, PointerFiltering,
                 PressAt(12, 8, 1600) },
             { "Enter 10,10", "capture", "Press L 10,10", "free", "Release L 10,10", "capture",
                 "DoubleClick L 12,8", "free", "Release L 12,8", "capture", "Press L 12,8" } },
+        FilterCase { "ByTheClockAPressOnAnotherWindowBetweenBreaksThePair",
+            { PressAt(10, 10, 1000, Right), PressElsewhere(), PressAt(10, 10, 1200, Right) },
+            { "Enter 10,10", "Press R 10,10", "Press R 10,10" } },
         FilterCase { "ByTheClockALatePressIsAPress",
             { PressAt(10, 10, 1000, Right), PressAt(10, 10, 1501, Right) },
             { "Enter 10,10", "Press R 10,10", "Press R 10,10" } },

@@ -59,8 +59,9 @@ test("AnEmptyQuizOpensItsWindowAndEndsOnTheSadFace", async () => {
   try {
     assert.strictEqual(await window.errorBox(), null);
     await assertFirstScreenColours(window);
-    // Strips by turns: a click on the strip clicked just before would be the second of a double click.
-    for (let q = 0; q < 8; ++q) await window.answer(1 + (q % 2));
+    // The same strip each time, quickly: the button's press between two clicks on a strip breaks
+    // any double click, as a window system's own detection has it.
+    for (let q = 0; q < 8; ++q) await window.answer(1);
     await window.move({ x: 340, y: 220 });
     await window.page.waitForFunction(() => document.getElementById("hint").style.display === "block");
     assert.strictEqual(await window.hint(), "Печально...");

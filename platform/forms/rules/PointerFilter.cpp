@@ -74,6 +74,8 @@ void PointerFilter::PressAt(
     Press(Button, X, Y, Shift, second ? TPressCount::Second : TPressCount::First);
 }
 
+void PointerFilter::PressElsewhere() { m_HasPress = false; }
+
 void PointerFilter::Release(TMouseButton Button, int X, int Y, TShiftState Shift)
 {
     if (!Admit(X, Y, Shift))

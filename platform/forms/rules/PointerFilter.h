@@ -32,6 +32,9 @@ public:
     // toolkit's own double-click time and reach, at Milliseconds from any fixed start.
     void PressAt(TMouseButton Button, int X, int Y, TShiftState Shift, int64_t Milliseconds);
     void Release(TMouseButton Button, int X, int Y, TShiftState Shift);
+    // A button went down on another window of the form's (a button's own): no double click pairs
+    // across it, as a window system's own detection has it.
+    void PressElsewhere();
     // The window system says the pointer is over the client area at X, Y without having moved.
     void Enter(int X, int Y, TShiftState Shift);
     // The window system says the pointer left the client area (a child window of its own counts

@@ -179,6 +179,8 @@ void WebFormPeer::Pointer(const WebPage::Event& Event)
     // What the form's surface holds captured stays the form's, over a button too.
     if (WebBitBtnPeer* button = m_Filter.Captured() ? nullptr : ButtonAt(Event.X, Event.Y)) {
         m_Filter.Leave();
+        if (kind == TPointerKind::Press)
+            m_Filter.PressElsewhere();
         ToButton(*button, Event);
         return;
     }
