@@ -190,52 +190,47 @@ void EditorCommands::ExportPreview()
 
 void EditorCommands::SaveForBrowser()
 {
-    if (m_Services.BrowserProgram.empty()) {
-        m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
-                          "pages for a browser; nothing was written."));
-        return;
-    }
-    AfterConfirming(RefusingProblems(m_Document), [this] {
-        TFileDialog dialog;
-        dialog.What = TFileDialog::Kind::Save;
-        dialog.Title = Tr("Save for the browser");
-        dialog.Start = DefaultWebOutput(QuizFileOrName());
-        dialog.Filters = { Tr("Web pages (*.html)") };
-        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
-            if (Path.empty())
-                return;
-            try {
-                WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
-                m_Dialogs.Tell(Tr("The page for the browser is saved as {1}.", Path));
-            } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
-            }
-        });
+    TFileDialog dialog;
+    dialog.What = TFileDialog::Kind::Save;
+    dialog.Title = Tr("Save for the browser");
+    dialog.Start = DefaultWebOutput(QuizFileOrName());
+    dialog.Filters = { Tr("Web pages (*.html)") };
+    SaveCarryingThePage(dialog, [this](const std::string& Path) {
+        WriteQuizPage(m_Document, m_Services.BrowserProgram, Path);
+        return Tr("The page for the browser is saved as {1}.", Path);
     });
 }
 
 void EditorCommands::SaveForPlatform()
+{
+    TFileDialog dialog;
+    dialog.What = TFileDialog::Kind::Save;
+    dialog.Title = Tr("Save for a learning platform");
+    dialog.Start = DefaultScormOutput(QuizFileOrName());
+    dialog.Filters = { Tr("SCORM packages (*.zip)") };
+    SaveCarryingThePage(dialog, [this](const std::string& Path) {
+        // The platform lists the quiz by its file's name, a new one by the package's.
+        const std::string title
+            = FileNameOf(WithoutExtension(m_Document.File().empty() ? Path : m_Document.File()));
+        WriteQuizPackage(m_Document, m_Services.BrowserProgram, Path, title);
+        return Tr("The package for the learning platform is saved as {1}.", Path);
+    });
+}
+
+void EditorCommands::SaveCarryingThePage(
+    const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write)
 {
     if (m_Services.BrowserProgram.empty()) {
         m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
                           "pages for a browser; nothing was written."));
         return;
     }
-    AfterConfirming(RefusingProblems(m_Document), [this] {
-        TFileDialog dialog;
-        dialog.What = TFileDialog::Kind::Save;
-        dialog.Title = Tr("Save for a learning platform");
-        dialog.Start = DefaultScormOutput(QuizFileOrName());
-        dialog.Filters = { Tr("SCORM packages (*.zip)") };
-        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+    AfterConfirming(RefusingProblems(m_Document), [this, Dialog, Write = std::move(Write)] {
+        m_Dialogs.AskFileName(Dialog, [this, Write](const std::string& Path) {
             if (Path.empty())
                 return;
-            // The platform lists the quiz by its file's name, a new one by the package's.
-            const std::string title = FileNameOf(
-                WithoutExtension(m_Document.File().empty() ? Path : m_Document.File()));
             try {
-                WriteQuizPackage(m_Document, m_Services.BrowserProgram, Path, title);
-                m_Dialogs.Tell(Tr("The package for the learning platform is saved as {1}.", Path));
+                m_Dialogs.Tell(Write(Path));
             } catch (const ToolError& error) {
                 m_Dialogs.Tell(error.what());
             }

@@ -54,6 +54,11 @@ private:
     // Runs Then at once when Refusing is empty, and otherwise once the teacher confirms, in a box
     // that says what will go wrong, that the quiz is to be written anyway.
     void AfterConfirming(const std::vector<DocumentProblem>& Refusing, std::function<void()> Then);
+    // The checks and the save dialog of a file that carries the quiz page (the page itself, the
+    // learning platform's package): Write writes Path and says what it wrote; nothing without
+    // the page in this build.
+    void SaveCarryingThePage(
+        const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write);
     // The document's file, or the name of a quiz never saved: what its outputs are named after.
     std::string QuizFileOrName() const;
     void Replace(QuizDocument Document);
