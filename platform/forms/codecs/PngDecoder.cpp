@@ -1,5 +1,6 @@
 #include "PngDecoder.h"
 
+#include "Crc32.h"
 #include "Inflate.h"
 
 #include <array>
@@ -25,25 +26,6 @@ constexpr uint32_t PaletteChunk = ChunkType("PLTE");
 constexpr uint32_t DataChunk = ChunkType("IDAT");
 constexpr uint32_t EndChunk = ChunkType("IEND");
 constexpr uint32_t ResolutionChunk = ChunkType("pHYs");
-
-constexpr std::array<uint32_t, 256> CrcTable = [] {
-    std::array<uint32_t, 256> table {};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
-
-uint32_t Crc32(std::span<const std::byte> Bytes)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const std::byte byte : Bytes)
-        crc = CrcTable[(crc ^ std::to_integer<uint32_t>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
 
 uint8_t U8(std::span<const std::byte> Bytes, size_t At)
 {
