@@ -1,6 +1,7 @@
 #include "AttemptDelivery.h"
 
 #include "AttemptFileName.h"
+#include "WriteAll.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,22 +25,6 @@ std::string Joined(const std::string& Folder, const std::string& Name)
     if (Folder.empty() || Folder.back() == '/')
         return Folder + Name;
     return Folder + "/" + Name;
-}
-
-bool WriteAll(int Fd, std::string_view Bytes)
-{
-    while (!Bytes.empty()) {
-        const ssize_t count = ::write(Fd, Bytes.data(), Bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            if (count == 0)
-                errno = EIO;
-            return false;
-        }
-        Bytes.remove_prefix(static_cast<size_t>(count));
-    }
-    return true;
 }
 
 // Moves Part to Final unless Final is there: 0 when moved, EEXIST when taken, another errno else.

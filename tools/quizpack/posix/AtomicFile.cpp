@@ -2,6 +2,7 @@
 
 #include "ToolError.h"
 #include "Translate.h"
+#include "WriteAll.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,22 +33,6 @@ mode_t ModeForNewFile(const std::string& Path, bool Executable)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return (Executable ? 0777 : 0666) & ~mask;
-}
-
-bool WriteAll(int Fd, std::string_view Bytes)
-{
-    while (!Bytes.empty()) {
-        const ssize_t count = ::write(Fd, Bytes.data(), Bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            if (count == 0)
-                errno = EIO;
-            return false;
-        }
-        Bytes.remove_prefix(static_cast<size_t>(count));
-    }
-    return true;
 }
 }
 
