@@ -4,6 +4,7 @@
 #include "StudentWindowHost.h"
 #include "Exception.h"
 #include "FakeFormsBackend.h"
+#include "MarkedQuizLines.h"
 #include "QuizProgram.h"
 #include "QuizResources.h"
 #include "ScrambledQuizFile.h"
@@ -16,21 +17,15 @@
 #include <vector>
 
 namespace {
-// Eight questions "Q1" to "Q8", answer 1 marked right in each.
-std::string EightQuestionQuiz()
+// Eight questions, answer 1 marked right in each.
+const std::vector<std::string> Questions = MarkedQuizLines({ 1, 1, 1, 1, 1, 1, 1, 1 });
+
+std::string EightQuestionQuiz() { return ScrambledQuizFile(Questions); }
+
+// The text of question Number (1 to 8) as the window shows it.
+const std::string& QuestionText(int Number)
 {
-    std::vector<std::string> lines;
-    for (int n = 1; n <= 8; ++n) {
-        lines.push_back(std::string(1, 'Q').append(std::to_string(n)));
-        for (int a = 1; a <= 4; ++a) {
-            std::string line(1, a == 1 ? '+' : '-');
-            line += std::to_string(n);
-            line += '.';
-            line += std::to_string(a);
-            lines.push_back(line);
-        }
-    }
-    return ScrambledQuizFile(lines);
+    return Questions.at(static_cast<size_t>((Number - 1) * (AnswersPerQuestion + 1)));
 }
 
 class HostedStudentWindow : public ::testing::Test {
@@ -85,7 +80,7 @@ TEST_F(HostedStudentWindow, NeedsNoApplicationAndLeavesForm1Alone)
 {
     StudentWindowHost host(EightQuestionQuiz());
     EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(host.Window().Label1->Caption().Bytes(), "Q1");
+    EXPECT_EQ(host.Window().Label1->Caption().Bytes(), QuestionText(1));
     EXPECT_FALSE(host.Window().Showing());
     host.Show();
     EXPECT_TRUE(host.Window().Showing());
@@ -98,12 +93,12 @@ TEST_F(HostedStudentWindow, IsDrivenOnlyAsAStudentCanDriveIt)
     TForm1& window = host.Window();
     // The button is disabled until a strip is chosen: a press does nothing.
     host.PressButton();
-    EXPECT_EQ(window.Label1->Caption().Bytes(), "Q1");
+    EXPECT_EQ(window.Label1->Caption().Bytes(), QuestionText(1));
     host.ClickStrip(3);
     EXPECT_EQ(window.State().SelectedAnswer(), 3);
     EXPECT_EQ(window.AnswerLabel(3)->Color(), clYellow);
     host.PressButton();
-    EXPECT_EQ(window.Label1->Caption().Bytes(), "Q2");
+    EXPECT_EQ(window.Label1->Caption().Bytes(), QuestionText(2));
     for (int question = 2; question <= 8; ++question)
         host.Answer(1);
     // Seven right of eight: the smiling face, the strips gone and the button hidden.
