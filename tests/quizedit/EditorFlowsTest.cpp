@@ -93,10 +93,15 @@ TEST_F(EditorFlows, OpenWithChangesSavesThemFirstWhenAskedThenAsksForTheFile)
     EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Open);
 }
 
-TEST_F(EditorFlows, ClosingUnchangedAsksNothing)
+TEST_F(EditorFlows, ClosingUnchangedAsksNothingAndCloses)
 {
+    Application->ShowMainForm();
+    const auto& window = *m_Backend.Peers.front();
+    ASSERT_TRUE(window.Shown);
     Editor().CloseRequested();
     EXPECT_TRUE(m_Backend.Questions.empty());
+    EXPECT_FALSE(window.Shown);
+    EXPECT_EQ(m_Backend.QuitRequests, 1);
 }
 
 TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
