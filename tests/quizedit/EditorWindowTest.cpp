@@ -11,6 +11,7 @@
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
 #include "QuizPageSlot.h"
+#include "QuizReader.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -21,6 +22,7 @@
 #include "Translate.h"
 #include "Unit1.h"
 #include "WholeFiles.h"
+#include "Windows1251Text.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -416,7 +418,13 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
     TypeIntoAnswer(1, QStringLiteral("!"));
     QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
     ASSERT_EQ(m_Tried.size(), 1u);
-    EXPECT_FALSE(m_Tried[0].empty());
+    // Read as the student program reads its "test": the edit is there, the rest as saved.
+    QuizReader reader(QuizFileSource::Bytes(m_Tried[0]));
+    reader.OpenQuizFile();
+    const QuizQuestion first = reader.ReadQuestion();
+    EXPECT_EQ(first.Answer(1), Cp1251(Editor().Document().Question(1).Answers[0]));
+    EXPECT_EQ(first.Answer(1).back(), '!');
+    EXPECT_EQ(first.Answer(2), Cp1251(Editor().Document().Question(1).Answers[1]));
 }
 
 size_t Occurrences(const std::string& Text, const std::string& Part)
