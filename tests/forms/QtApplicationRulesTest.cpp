@@ -34,31 +34,44 @@ TEST_P(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFir
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, ::testing::ValuesIn(TitleCases()), RowName());
 
-class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> { };
+std::string BackendLowerCase(const std::string& Text) { return FormsBackend().LowerCase(Text); }
+
+// The row's locale installed as the one the program lowers text by, for the test's length.
+class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> {
+protected:
+    PlainAsciiLowerCase() { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    ~PlainAsciiLowerCase() override { QLocale::setDefault(QLocale::system()); }
+};
 
 // The title lowers plain ASCII without the locale's rules: no locale may lower it differently.
-TEST_P(PlainAsciiLowerCase, IsTheLocalesLowerCaseForEveryCharacterButI)
+TEST_P(PlainAsciiLowerCase, IsTheAsciiTableForEveryCharacterButI)
 {
-    const QLocale locale(QString::fromLatin1(GetParam()));
-    QString ascii;
-    for (char16_t character = 1; character < 0x80; ++character) {
-        if (character != u'I')
-            ascii += QChar(character);
+    std::string ascii;
+    std::string lower;
+    for (char character = 1; character > 0; ++character) {
+        if (character == 'I')
+            continue;
+        ascii += character;
+        lower
+            += character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
     }
-    EXPECT_EQ(LowerCase(ascii), locale.toLower(ascii));
-    EXPECT_EQ(LowerCase(QStringLiteral("QUIZ")), QLocale::system().toLower(QStringLiteral("QUIZ")));
-}
-
-// Why "I" is left to the locale, and a sign that the locales above lower by their own rules.
-TEST(PlainAsciiLowerCaseRule, TurkishLowersCapitalIToDotlessI)
-{
-    EXPECT_EQ(
-        QLocale(QStringLiteral("tr_TR")).toLower(QStringLiteral("I")), QString(QChar(0x0131)));
+    EXPECT_EQ(BackendLowerCase(ascii), lower);
+    EXPECT_EQ(ApplicationTitleFromPath("/opt/TEST.EXE", BackendLowerCase), "Test");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PlainAsciiLowerCase,
     ::testing::Values("C", "en_US", "ru_RU", "tr_TR", "az_AZ", "lt_LT", "nl_NL", "el_GR", "de_DE",
         "fr_FR", "pl_PL", "uk_UA", "ja_JP", "zh_CN", "ar_EG", "he_IL", "th_TH", "vi_VN"));
+
+// Why "I" is left to the locale: in Turkish its small letter is the dotless one.
+TEST(PlainAsciiLowerCaseRule, ACapitalIIsLoweredByTheLocale)
+{
+    for (const auto& [locale, title] : { std::pair { "en_US", "Quiz" }, { "tr_TR", "Quız" } }) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(ApplicationTitleFromPath("C:\\QUIZ.EXE", BackendLowerCase), title) << locale;
+    }
+    QLocale::setDefault(QLocale::system());
+}
 
 class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
 
