@@ -40,14 +40,7 @@
 
 namespace {
 // One input, handled before the next.
-void Send(INPUT Input)
-{
-    if (SendInput(1, &Input, sizeof Input) != 1)
-        throw std::runtime_error("SendInput refused the input");
-    WaitFor([] { return GetQueueStatus(QS_ALLINPUT) == 0; });
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    WaitFor([] { return true; });
-}
+void Send(INPUT Input) { SendAndWaitHandled(Input); }
 
 // The inputs of a left click at At on the screen.
 std::array<INPUT, 3> LeftClickOnScreen(POINT At)
@@ -447,25 +440,19 @@ TEST_F(Win32EditorWindow, AProblemComesAndGoesWithTheText)
     EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый");
 }
 
-// The box is the system's own: Escape, sent once it shows, is its Cancel.
-VOID CALLBACK PressEscapeInTheBox(HWND, UINT, UINT_PTR Timer, DWORD)
-{
-    KillTimer(nullptr, Timer);
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = VK_ESCAPE;
-    SendInput(1, &input, sizeof input);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-}
-
+// The box is the system's own: Escape, pressed once it shows, is its Cancel.
 TEST_F(Win32EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
 {
     TypeIntoAnswer(1, L"!");
     ASSERT_TRUE(Editor().Document().IsDirty());
-    SetTimer(nullptr, 0, 300, PressEscapeInTheBox);
-    SendMessageW(Win32WindowOf(Editor()), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(IsWindowVisible(Win32WindowOf(Editor())));
+    HWND window = Win32WindowOf(Editor());
+    std::wstring asked;
+    InputScript script({ PressInNextDialog({ VK_ESCAPE }, &asked) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(script.Run()) << "no box was asked";
+    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
+    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
+    EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(Editor().Document().IsDirty());
 }
 
