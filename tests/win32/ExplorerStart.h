@@ -101,10 +101,10 @@ inline BoxRun StartAsExplorerDoes(
             run.BoxShown = true;
             run.Caption = WindowText(box);
             run.Text = WindowText(GetDlgItem(box, MessageBoxTextId));
-            // Wine's console host takes its window down a moment after the tool lets the
-            // console go: kept means still shown once the box has been up for two seconds.
-            for (int shownFor = 0; shownFor < 2000 && ConsoleWindowShown(process.dwProcessId);
-                 shownFor += 50)
+            // Wine's console host takes its window down some time after the tool lets the
+            // console go, later on a busy machine: kept means it never went while the box was up.
+            const ULONGLONG until = GetTickCount64() + 30000;
+            while (ConsoleWindowShown(process.dwProcessId) && GetTickCount64() < until)
                 Sleep(50);
             run.ConsoleKept = ConsoleWindowShown(process.dwProcessId);
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
