@@ -12,11 +12,16 @@
 #include "TApplication.h"
 #include "TLabel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -134,6 +139,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
         ThrowCase { "StandardException", [] { throw std::runtime_error("vector too long"); },
             "vector too long." }),
     RowName());
+
+// The error box as the program shows it: what a person sees in it, while it keeps every window
+// of the program from input until its OK is clicked.
+TEST(RealErrorBox, ShowsTheReportModallyUntilOkIsClicked)
+{
+    TApplication application;
+    struct Seen {
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        Qt::WindowModality Modality = Qt::NonModal;
+        QList<QAbstractButton*> Buttons;
+    };
+    std::optional<Seen> seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || seen)
+            return;
+        seen = Seen { box->windowTitle(), box->text(), box->icon(), box->windowModality(),
+            box->buttons() };
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    look.start(10);
+    EXPECT_NO_THROW(DispatchEvent(&application, [] { throw Exception("Boom"); }));
+    look.stop();
+    ASSERT_TRUE(seen.has_value()) << "no box was shown";
+    EXPECT_EQ(seen->Title, QString::fromStdString(application.Title()));
+    EXPECT_EQ(seen->Text, QStringLiteral("Boom."));
+    EXPECT_EQ(seen->Icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->Modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen->Buttons.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box stayed after OK";
+}
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {
