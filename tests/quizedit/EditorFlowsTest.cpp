@@ -121,6 +121,7 @@ TEST_P(AskToSave, SavesOnYesAndGoesOnUnlessCancelled)
         EXPECT_EQ(Editor().Document().File(), QuizPath());
     }
     EXPECT_EQ(m_Backend.Questions.size(), 1u) << "asked again";
+    EXPECT_TRUE(m_Backend.Messages.empty()) << m_Backend.Messages.front().second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, AskToSave,
