@@ -142,12 +142,48 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
     };
 }
 
+// Types Name into a file dialog's name field, over what it offers, and presses Enter; keeps the
+// path chosen in Chosen.
+ModalAnswers::Step SaveFileDialogAs(QString Name, QString* Chosen)
+{
+    return [Name, Chosen](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        QTimer::singleShot(0, dialog, [dialog, Name, Chosen] {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->selectAll();
+            QTest::keyClicks(field, Name);
+            *Chosen = dialog->directory().filePath(Name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        return true;
+    };
+}
+
+// Gives up a file dialog with Escape, as a person who changed their mind.
+ModalAnswers::Step CancelFileDialog()
+{
+    return [](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        QTimer::singleShot(0, dialog, [dialog] {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : dialog, Qt::Key_Escape);
+        });
+        return true;
+    };
+}
+
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
 // application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
 protected:
-    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
-        : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
+    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage(),
+        const std::filesystem::path& Sample = EXAMPLES_DIR "/test.txt")
+        : m_Sample(Sample, Services(BrowserProgram))
     {
         QWidget& window = QtWindowOf(Editor());
         if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
@@ -374,6 +410,89 @@ TEST_F(EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
     AnswerNextBox(QMessageBox::No);
     QtWindowOf(Editor()).close();
     EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
+}
+
+TEST_F(EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
+{
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    ModalAnswers answers({ PressInBox(QMessageBox::Yes) });
+    QtWindowOf(Editor()).close();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
+    EXPECT_TRUE(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[0].ends_with(" ещё"));
+}
+
+// The file cannot be replaced (a folder stands at its name): the teacher is told, and the
+// changes stay, unsaved, as does what is at the file's name.
+TEST_F(EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
+{
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    std::filesystem::remove(QuizPath());
+    std::filesystem::create_directories(std::filesystem::path(QuizPath()) / "inside");
+    QString told;
+    {
+        ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+        ChooseFromFileMenu(QStringLiteral("&Save"));
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("quiz.txt"))) << told.toStdString();
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(QuizPath()) / "inside"));
+
+    // Closing still asks: the changes are not lost.
+    QString asked;
+    ModalAnswers closing({ PressInBox(QMessageBox::Cancel, &asked) });
+    QtWindowOf(Editor()).close();
+    EXPECT_EQ(asked, QStringLiteral("The quiz has changes that are not saved. Save them?"));
+    EXPECT_TRUE(QtWindowOf(Editor()).isVisible());
+}
+
+TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
+{
+    ChooseFromFileMenu(QStringLiteral("&New"));
+    TypeIntoQuestion(QStringLiteral("Первый вопрос?"));
+    {
+        ModalAnswers givenUp({ CancelFileDialog() });
+        ChooseFromFileMenu(QStringLiteral("&Save"));
+        EXPECT_TRUE(givenUp.AllAnswered());
+    }
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
+
+    QString chosen;
+    ModalAnswers accepted({ SaveFileDialogAs(QStringLiteral("new.txt"), &chosen) });
+    ChooseFromFileMenu(QStringLiteral("&Save"));
+    EXPECT_TRUE(accepted.AllAnswered());
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_EQ(OpenQuizDocument(chosen.toStdString()).Document.Question(1).Text, "Первый вопрос?");
+    EXPECT_NE(chosen.toStdString(), QuizPath()) << "the sample was overwritten";
+}
+
+// The editor on a copy of the packed sample, which a plain source must not overwrite.
+class EditorWindowOnAPackedQuiz : public EditorWindow {
+protected:
+    EditorWindowOnAPackedQuiz()
+        : EditorWindow(BuiltQuizPage(), EXAMPLES_DIR "/test")
+    {
+    }
+};
+
+TEST_F(EditorWindowOnAPackedQuiz, TheFirstSaveAsksWhereAndLeavesThePackedQuizAsItWas)
+{
+    const std::string packed = ReadWholeFile(QuizPath());
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    QString chosen;
+    ModalAnswers answers({ SaveFileDialogAs(QStringLiteral("edited.txt"), &chosen) });
+    ChooseFromFileMenu(QStringLiteral("&Save"));
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_NE(chosen.toStdString(), QuizPath());
+    EXPECT_TRUE(ReadWholeFile(QuizPath()) == packed) << "the packed quiz was changed";
+    const OpenedDocument saved = OpenQuizDocument(chosen.toStdString());
+    EXPECT_EQ(saved.Document.FileKind(), QuizFileKind::Plain);
+    EXPECT_TRUE(saved.Document.Question(1).Answers[0].ends_with(" ещё"));
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_EQ(Editor().Document().File(), chosen.toStdString());
 }
 
 TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
