@@ -6,6 +6,7 @@
 #include "DocumentFiles.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
+#include "EditorSystem.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
@@ -321,13 +322,19 @@ protected:
     }
 
     std::vector<std::string> m_Tried;
+    // What the start does besides: nothing unless a test starts a program.
+    std::function<void(const std::string& Bytes)> m_Start;
 
 private:
     // The editor's services, the student program's start recorded in m_Tried.
     EditorServices Services(std::string_view BrowserProgram)
     {
         EditorServices services;
-        services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
+        services.TryQuiz = [this](const std::string& Bytes) {
+            m_Tried.push_back(Bytes);
+            if (m_Start)
+                m_Start(Bytes);
+        };
         services.BrowserProgram = BrowserProgram;
         return services;
     }
@@ -544,6 +551,36 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
     EXPECT_EQ(first.Answer(1), Cp1251(Editor().Document().Question(1).Answers[0]));
     EXPECT_EQ(first.Answer(1).back(), '!');
     EXPECT_EQ(first.Answer(2), Cp1251(Editor().Document().Question(1).Answers[1]));
+}
+
+// The start the editor's program makes, on a stand-in for the student program that keeps the
+// "test" it finds in its working folder and the folder's name.
+TEST_F(EditorWindow, TryItStartsTheProgramOnItsOwnTestInAPrivateFolder)
+{
+    const std::filesystem::path kept = Folder() / "kept";
+    std::filesystem::create_directory(kept);
+    const std::filesystem::path program = Folder() / "student-program";
+    WriteWholeFile(program,
+        "#!/bin/sh\ncp test '" + kept.string() + "/test' && pwd > '" + kept.string()
+            + "/folder.part' && mv '" + kept.string() + "/folder.part' '" + kept.string()
+            + "/folder'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    m_Start = [program](const std::string& Bytes) { StartStudentProgram(program.string(), Bytes); };
+
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&kept] { return std::filesystem::exists(kept / "folder"); }))
+        << "the program was never started";
+    ASSERT_EQ(m_Tried.size(), 1u);
+    EXPECT_TRUE(ReadWholeFile(kept / "test") == m_Tried[0]) << "it found another test";
+    std::string folder = ReadWholeFile(kept / "folder");
+    folder.erase(folder.find_last_not_of('\n') + 1);
+    EXPECT_NE(std::filesystem::path(folder), Folder());
+    const auto mode = std::filesystem::status(folder).permissions();
+    EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+        std::filesystem::perms::none)
+        << "the folder is open to others";
+    std::filesystem::remove_all(folder);
 }
 
 size_t Occurrences(const std::string& Text, const std::string& Part)
