@@ -456,6 +456,47 @@ TEST_F(Win32EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(Editor().Document().IsDirty());
 }
 
+// Enter is the box's Yes: the changes are saved, then the window closes.
+TEST_F(Win32EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
+{
+    TypeIntoAnswer(1, L"!");
+    HWND window = Win32WindowOf(Editor());
+    InputScript script({ PressInNextDialog({ VK_RETURN }) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(script.Run()) << "no box was asked";
+    EXPECT_TRUE(WaitFor([window] { return !IsWindowVisible(window); }));
+    EXPECT_EQ(OpenQuizDocument((Folder().Path() / "quiz.txt").string())
+                  .Document.Question(1)
+                  .Answers[0]
+                  .back(),
+        '!');
+}
+
+// The file cannot be replaced (a folder stands at its name): the box tells so, and the changes
+// stay, so that closing still asks.
+TEST_F(Win32EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
+{
+    TypeIntoAnswer(1, L"!");
+    const std::filesystem::path quiz = Folder().Path() / "quiz.txt";
+    std::filesystem::remove(quiz);
+    std::filesystem::create_directories(quiz / "inside");
+    HWND window = Win32WindowOf(Editor());
+    std::wstring told;
+    InputScript saving({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(saving.Run());
+    EXPECT_NE(told.find(L"quiz.txt"), std::wstring::npos) << Utf8(told);
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(quiz / "inside"));
+
+    std::wstring asked;
+    InputScript closing({ PressInNextDialog({ VK_ESCAPE }, &asked) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(closing.Run()) << "no box was asked";
+    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
 // The editor's texts in the user's language, as quizedit.exe and quizpack.exe speak it, for as
 // long as it lives; made before the editor.
 class UserLanguageCatalogue {
