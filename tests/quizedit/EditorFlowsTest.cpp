@@ -1,10 +1,13 @@
 // The editor's window on the fake backend, its controls told what the teacher did as their peers
 // tell it: edits reach the document and are not echoed back, nothing unsaved is dropped without
-// asking, the students' test is refused until confirmed, and the recovery copy is offered.
+// asking, the students' test is refused until confirmed and names the results folder chosen, and
+// the recovery copy is offered.
 #include "DocumentFiles.h"
 #include "EditorForm.h"
 #include "FakeFormsBackend.h"
 #include "RecoveryCopy.h"
+#include "ResultsSettings.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "WholeFiles.h"
@@ -107,15 +110,84 @@ TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
     ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
     EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
     m_Backend.FileDialogs.back().Chosen(FolderPath());
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::No);
     const std::string test = (std::filesystem::path(FolderPath()) / "test").string();
     EXPECT_FALSE(std::filesystem::exists(test)) << "written before it was confirmed";
-    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    ASSERT_EQ(m_Backend.Questions.size(), 2u);
     EXPECT_NE(m_Backend.Questions.back().Message.find("answer 4 of question 1 is empty"),
         std::string::npos)
         << m_Backend.Questions.back().Message;
     m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
     EXPECT_TRUE(std::filesystem::exists(test));
 }
+
+// What the teacher answers after choosing the test's folder: collect the results (and where), and
+// what is then beside the test.
+struct ResultsChoiceCase {
+    const char* Name;
+    TQuestionAnswer Collect;
+    // The results folder chosen when asked; empty gives the dialog up.
+    std::string ResultsFolder;
+    bool SettingsBefore;
+    bool TestWritten;
+    // The folder the settings file names afterwards; empty for no settings file.
+    std::string Named;
+};
+
+void PrintTo(const ResultsChoiceCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class ResultsChoice : public EditorFlows,
+                      public ::testing::WithParamInterface<ResultsChoiceCase> { };
+
+TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
+{
+    const ResultsChoiceCase& row = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
+    std::filesystem::create_directory(folder);
+    if (row.SettingsBefore)
+        std::ofstream(folder / "test.settings") << "results = old\n";
+    Editor().Commands().SaveForStudents();
+    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
+    m_Backend.FileDialogs.back().Chosen(folder.string());
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    EXPECT_NE(m_Backend.Questions.back().Message.find("results"), std::string::npos);
+    m_Backend.Questions.back().Answered(row.Collect);
+    if (row.Collect == TQuestionAnswer::Yes) {
+        ASSERT_EQ(m_Backend.FileDialogs.size(), 2u);
+        EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
+        m_Backend.FileDialogs.back().Chosen(row.ResultsFolder);
+    }
+    EXPECT_EQ(std::filesystem::exists(folder / "test"), row.TestWritten);
+    const std::filesystem::path settings = folder / "test.settings";
+    if (row.Named.empty()) {
+        EXPECT_EQ(std::filesystem::exists(settings), row.SettingsBefore && !row.TestWritten);
+        return;
+    }
+    const ResultsSettings read = ReadResultsSettings(settings.string());
+    EXPECT_TRUE(read.On);
+    EXPECT_EQ(read.Folder, row.Named == "old" ? (folder / "old").string() : row.Named);
+    if (row.TestWritten) {
+        EXPECT_NE(m_Backend.Messages.back().second.find(row.Named), std::string::npos)
+            << m_Backend.Messages.back().second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResultsChoice,
+    ::testing::Values(ResultsChoiceCase { "YesNamesTheFolder", TQuestionAnswer::Yes,
+                          "/srv/school/7b", false, true, "/srv/school/7b" },
+        ResultsChoiceCase { "YesReplacesTheFileThatWasThere", TQuestionAnswer::Yes,
+            "/srv/school/7v", true, true, "/srv/school/7v" },
+        ResultsChoiceCase { "NoWritesNone", TQuestionAnswer::No, "", false, true, "" },
+        ResultsChoiceCase {
+            "NoRemovesTheOneThatWasThere", TQuestionAnswer::No, "", true, true, "" },
+        ResultsChoiceCase {
+            "CancelWritesNothing", TQuestionAnswer::Cancel, "", true, false, "old" },
+        ResultsChoiceCase {
+            "FolderDialogGivenUpWritesNothing", TQuestionAnswer::Yes, "", true, false, "old" },
+        ResultsChoiceCase { "FolderNoSettingsFileCanNameWritesNothing", TQuestionAnswer::Yes,
+            "bad\x01folder", true, false, "old" }),
+    RowName());
 
 TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
 {
