@@ -127,11 +127,13 @@ TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
 struct ResultsChoiceCase {
     const char* Name;
     TQuestionAnswer Collect;
-    // The results folder chosen when asked; empty gives the dialog up.
+    // The results folder chosen when asked, a name in the test's folder; empty gives the dialog
+    // up.
     std::string ResultsFolder;
     bool SettingsBefore;
     bool TestWritten;
-    // The folder the settings file names afterwards; empty for no settings file.
+    // The folder the settings file names afterwards, a name in the test's folder ("class/old" for
+    // the one there before); empty for no settings file.
     std::string Named;
 };
 
@@ -156,7 +158,9 @@ TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
     if (row.Collect == TQuestionAnswer::Yes) {
         ASSERT_EQ(m_Backend.FileDialogs.size(), 2u);
         EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
-        m_Backend.FileDialogs.back().Chosen(row.ResultsFolder);
+        m_Backend.FileDialogs.back().Chosen(row.ResultsFolder.empty()
+                ? ""
+                : (std::filesystem::path(FolderPath()) / row.ResultsFolder).string());
     }
     EXPECT_EQ(std::filesystem::exists(folder / "test"), row.TestWritten);
     const std::filesystem::path settings = folder / "test.settings";
@@ -166,9 +170,10 @@ TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
     }
     const ResultsSettings read = ReadResultsSettings(settings.string());
     EXPECT_TRUE(read.On);
-    EXPECT_EQ(read.Folder, row.Named == "old" ? (folder / "old").string() : row.Named);
+    const std::filesystem::path named = std::filesystem::path(FolderPath()) / row.Named;
+    EXPECT_EQ(std::filesystem::path(read.Folder), named) << read.Folder;
     if (row.TestWritten) {
-        EXPECT_NE(m_Backend.Messages.back().second.find(row.Named), std::string::npos)
+        EXPECT_NE(m_Backend.Messages.back().second.find(named.string()), std::string::npos)
             << m_Backend.Messages.back().second;
     }
 }
@@ -176,17 +181,17 @@ TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
 INSTANTIATE_TEST_SUITE_P(Answers, ResultsChoice,
     ::testing::Values(ResultsChoiceCase { "YesNamesTheFolder", TQuestionAnswer::Yes,
                           "/srv/school/7b", false, true, "/srv/school/7b" },
-        ResultsChoiceCase { "YesReplacesTheFileThatWasThere", TQuestionAnswer::Yes,
-            "/srv/school/7v", true, true, "/srv/school/7v" },
+        ResultsChoiceCase {
+            "YesReplacesTheFileThatWasThere", TQuestionAnswer::Yes, "7v", true, true, "7v" },
         ResultsChoiceCase { "NoWritesNone", TQuestionAnswer::No, "", false, true, "" },
         ResultsChoiceCase {
             "NoRemovesTheOneThatWasThere", TQuestionAnswer::No, "", true, true, "" },
         ResultsChoiceCase {
-            "CancelWritesNothing", TQuestionAnswer::Cancel, "", true, false, "old" },
-        ResultsChoiceCase {
-            "FolderDialogGivenUpWritesNothing", TQuestionAnswer::Yes, "", true, false, "old" },
+            "CancelWritesNothing", TQuestionAnswer::Cancel, "", true, false, "class/old" },
+        ResultsChoiceCase { "FolderDialogGivenUpWritesNothing", TQuestionAnswer::Yes, "", true,
+            false, "class/old" },
         ResultsChoiceCase { "FolderNoSettingsFileCanNameWritesNothing", TQuestionAnswer::Yes,
-            "bad\x01folder", true, false, "old" }),
+            "bad\x01folder", true, false, "class/old" }),
     RowName());
 
 TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)

@@ -15,6 +15,7 @@
 #include "WholeFiles.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -29,8 +30,9 @@ class ResultsWindow : public ::testing::Test {
 protected:
     ResultsWindow()
     {
+        std::filesystem::create_directory(ClassPath());
         for (const auto& [name, bytes] : ResultsClassFixture::Files(Quiz))
-            m_Class.WriteFile(name, bytes);
+            WriteIntoClass(name, bytes);
         m_Application = std::make_unique<TApplication>();
         m_Application->CreateForm(m_Editor, EditorServices {});
         m_Editor->Commands().Results();
@@ -41,7 +43,13 @@ protected:
     }
     ~ResultsWindow() override { m_Application.reset(); }
 
-    std::string ClassFolder() const { return m_Class.Path().string(); }
+    // The class's folder: inside the current folder, which the system may keep from being moved.
+    std::filesystem::path ClassPath() const { return m_Temporary.Path() / "7b"; }
+    std::string ClassFolder() const { return ClassPath().string(); }
+    void WriteIntoClass(const std::string& Name, const std::string& Bytes) const
+    {
+        std::ofstream(ClassPath() / Name, std::ios::binary) << Bytes;
+    }
     ResultsForm& Window() const { return *m_Editor->Results(); }
     std::string Summary() const { return Window().Summary->Caption().Bytes(); }
     // The row of the students' table whose first cell is Name; empty when none.
@@ -54,7 +62,7 @@ protected:
     }
 
     FakeFormsBackend m_Backend;
-    TemporaryFolder m_Class;
+    TemporaryFolder m_Temporary;
 
 private:
     std::unique_ptr<TApplication> m_Application;
@@ -129,7 +137,7 @@ TEST_F(ResultsWindow, AllAttemptsShowsTheLaterOneAndTakingItOffHidesItAgain)
 
 TEST_F(ResultsWindow, AnAttemptFinishedMeanwhileShowsAtTheNextLookAtTheFolder)
 {
-    m_Class.WriteFile(ResultsClassFixture::FileName(60),
+    WriteIntoClass(ResultsClassFixture::FileName(60),
         WriteAttemptJson(ResultsClassFixture::StudentAttempt(Quiz, 60, 7, 55)));
     m_Backend.Advance(ResultsForm::RefreshMilliseconds - 1);
     EXPECT_EQ(Window().Students->Rows().size(), 25u);
@@ -140,11 +148,11 @@ TEST_F(ResultsWindow, AnAttemptFinishedMeanwhileShowsAtTheNextLookAtTheFolder)
 
 TEST_F(ResultsWindow, AFolderGoneIsSaidAndTheTableStays)
 {
-    const std::filesystem::path moved = m_Class.Path().string() + "-moved";
-    std::filesystem::rename(m_Class.Path(), moved);
+    const std::filesystem::path moved = ClassFolder() + "-moved";
+    std::filesystem::rename(ClassPath(), moved);
     m_Backend.Advance(ResultsForm::RefreshMilliseconds);
     const std::string said = Summary();
-    std::filesystem::rename(moved, m_Class.Path());
+    std::filesystem::rename(moved, ClassPath());
     EXPECT_NE(said.find(ClassFolder()), std::string::npos) << said;
     EXPECT_EQ(said.find("Mean"), std::string::npos) << said;
     EXPECT_EQ(Window().Students->Rows().size(), 25u);
@@ -169,7 +177,7 @@ TEST_P(ResultsExport, WritesWhatQuizpackWritesOrTellsWhyNot)
     Window().ExportButton->Click();
     ASSERT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Save);
     const std::filesystem::path file
-        = m_Class.Path().parent_path() / (m_Class.Path().filename().string() + GetParam().File);
+        = m_Temporary.Path() / (std::string("class") + GetParam().File);
     m_Backend.FileDialogs.back().Chosen(file.string());
     ASSERT_FALSE(m_Backend.Messages.empty());
     if (GetParam().Expected == nullptr) {
