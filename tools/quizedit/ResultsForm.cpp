@@ -141,12 +141,14 @@ void ResultsForm::MakeControls()
     FiguresNote->SetBounds(Layout::FiguresNote.Left, Layout::FiguresNote.Top,
         Layout::FiguresNote.Width, Layout::FiguresNote.Height);
     // Labels show the program's 8-bit text; a character it lacks shows as "?".
-    FiguresNote->SetCaption(ProgramTextFromUtf8(
-        TrN("Discrimination: the correlation of a question with the rest of the quiz, shown "
-            "from {1} student on.",
+    std::string note
+        = TrN("Discrimination: the correlation of a question with the rest of the quiz, "
+              "shown from {1} student on.\n",
             "Discrimination: the correlation of a question with the rest of the quiz, shown "
-            "from {1} students on.",
-            DiscriminationClassSize, DiscriminationClassSize)));
+            "from {1} students on.\n",
+            DiscriminationClassSize, DiscriminationClassSize);
+    note.pop_back();
+    FiguresNote->SetCaption(ProgramTextFromUtf8(note));
     SetApart = new TListView(this);
     place(*SetApart, Layout::SetApart);
     SetApart->SetColumns({ { Tr("Set apart"), 330 }, { Tr("Why"), Layout::SetApart.Width - 334 } });
