@@ -24,8 +24,8 @@ namespace Layout {
     constexpr TRect SetApart { Gap, FiguresNote.Top + FiguresNote.Height + 6, Students.Width, 104 };
     constexpr int Height = SetApart.Top + SetApart.Height + Gap;
     // The students' columns: name, attempt, start, computer, right, grade, then one per question.
-    constexpr int StudentWidths[] = { 200, 64, 120, 100, 56, 80 };
-    constexpr int AnswerWidth = 44;
+    constexpr int StudentWidths[] = { 190, 56, 120, 90, 50, 76 };
+    constexpr int AnswerWidth = 40;
     constexpr int QuestionWidths[] = { 70, 60, 70, 110, 66, 66, 66, 66, 80, 130, 110 };
 }
 
@@ -50,15 +50,6 @@ std::vector<std::vector<std::string>> CellsOf(const ResultsSheet& Sheet)
     return rows;
 }
 
-// The folder's attempt files as listed, without reading them.
-std::vector<std::pair<std::string, uint64_t>> FilesSeen(const std::string& Folder)
-{
-    std::vector<std::pair<std::string, uint64_t>> seen;
-    for (const FolderEntry& entry : FilesInFolder(Folder))
-        seen.emplace_back(entry.Name, entry.Size);
-    std::sort(seen.begin(), seen.end());
-    return seen;
-}
 }
 
 ResultsForm::ResultsForm(std::string Folder)
@@ -151,7 +142,7 @@ void ResultsForm::MakeControls()
     FiguresNote->SetCaption(ProgramTextFromUtf8(note));
     SetApart = new TListView(this);
     place(*SetApart, Layout::SetApart);
-    SetApart->SetColumns({ { Tr("Set apart"), 330 }, { Tr("Why"), Layout::SetApart.Width - 334 } });
+    SetApart->SetColumns({ { Tr("Set apart"), 420 }, { Tr("Why"), Layout::SetApart.Width - 424 } });
 }
 
 void ResultsForm::ScheduleRefresh()
@@ -170,7 +161,7 @@ void ResultsForm::CloseRequested()
 void ResultsForm::Refresh()
 {
     try {
-        std::vector<std::pair<std::string, uint64_t>> seen = FilesSeen(m_Folder);
+        std::vector<std::pair<std::string, uint64_t>> seen = LookAtResultsFolder(m_Folder);
         if (m_EverRead && seen == m_Seen)
             return;
         m_Seen = std::move(seen);

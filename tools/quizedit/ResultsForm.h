@@ -62,7 +62,7 @@ private:
     std::string m_Folder;
     FormDialogs m_Dialogs;
     std::unique_ptr<ITimer> m_Timer;
-    // The files' names and sizes at the last reading: an attempt file is only ever added whole.
+    // What the last look at the folder saw, when the reading after it succeeded.
     std::vector<std::pair<std::string, uint64_t>> m_Seen;
     bool m_EverRead = false;
     ClassResults m_Results;
