@@ -194,6 +194,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, ResultsChoice,
             "bad\x01folder", true, false, "class/old" }),
     RowName());
 
+TEST_F(EditorFlows, ASettingsFileThatCannotBeWrittenIsToldBesideTheTestWritten)
+{
+    const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
+    // A folder in the settings file's place: no file can be renamed over it.
+    std::filesystem::create_directories(folder / "test.settings");
+    Editor().Commands().SaveForStudents();
+    m_Backend.FileDialogs.back().Chosen(folder.string());
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
+    m_Backend.FileDialogs.back().Chosen((std::filesystem::path(FolderPath()) / "7b").string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "test"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "test.settings"));
+    ASSERT_FALSE(m_Backend.Messages.empty());
+    const std::string told = m_Backend.Messages.back().second;
+    EXPECT_NE(told.find("The test for the students is saved as"), std::string::npos) << told;
+    EXPECT_NE(told.find("test.settings"), std::string::npos) << told;
+}
+
 TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
 {
     Type(3, "до сбоя");

@@ -140,9 +140,15 @@ void EditorCommands::SaveForStudents()
                     const StudentsSettings settings(Results);
                     const StudentsQuiz students = PackForStudents(m_Document, Folder, Confirmed);
                     if (students.Written) {
-                        std::string told
+                        const std::string told
                             = Tr("The test for the students is saved as {1}.", students.File);
-                        const std::string beside = settings.WriteBeside(Folder);
+                        // The test stays written when its settings file is not: both are told.
+                        std::string beside;
+                        try {
+                            beside = settings.WriteBeside(Folder);
+                        } catch (const ToolError& error) {
+                            beside = error.what();
+                        }
                         m_Dialogs.Tell(beside.empty() ? told : told + "\n" + beside);
                     }
                     return students;
