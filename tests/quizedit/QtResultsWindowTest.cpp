@@ -4,6 +4,7 @@
 // dialog, and the students' test saved with a results folder beside it.
 #include "EditorForm.h"
 #include "EditorOnSample.h"
+#include "MoCatalogue.h"
 #include "QtFormPeer.h"
 #include "QtModalAnswers.h"
 #include "ResultsClassFixture.h"
@@ -12,6 +13,7 @@
 #include "ResultsSheet.h"
 #include "TMainMenu.h"
 #include "TemporaryFolder.h"
+#include "Translate.h"
 #include "WholeFiles.h"
 
 #include <QCheckBox>
@@ -167,5 +169,32 @@ TEST_F(QtResultsWindow, TheStudentsTestSavedWithAResultsFolderHasItsSettingsFile
     EXPECT_TRUE(settings.On);
     EXPECT_EQ(settings.Folder, m_Class.Path().string());
     EXPECT_TRUE(told.contains(ClassFolder())) << told.toStdString();
+}
+
+// The window in the teacher's language, in the words quizpack results uses.
+TEST_F(QtResultsWindow, SpeaksRussianInQuizpacksWords)
+{
+    UseCatalogue(std::make_unique<MoCatalogue>(
+        ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
+        RussianPluralForm));
+    ResultsForm& results = OpenResults();
+    const QString title = QtWindowOf(results).windowTitle();
+    const QString allAttempts = WidgetOf<QCheckBox>(results.AllAttempts).text();
+    const QString export_ = WidgetOf<QPushButton>(results.ExportButton).text();
+    const auto& students = WidgetOf<QTreeWidget>(results.Students);
+    const Cells heading = { students.headerItem()->text(0).toStdString(),
+        students.headerItem()->text(5).toStdString() };
+    const Cells row = RowOf(students, 8);
+    const std::string summary = Utf8FromProgramText(results.Summary->Caption());
+    UseCatalogue(nullptr);
+
+    EXPECT_EQ(title, QStringLiteral("Результаты: ") + ClassFolder());
+    EXPECT_EQ(allAttempts, QStringLiteral("Все попытки"));
+    EXPECT_EQ(export_, QStringLiteral("Экспорт…"));
+    EXPECT_EQ(heading, (Cells { "Ученик", "Оценка" }));
+    EXPECT_EQ(row.at(5), "отлично");
+    EXPECT_NE(summary.find("В среднем верно 3,7, медиана 4,0; отлично: 4, хорошо: 6, плохо: 15"),
+        std::string::npos)
+        << summary;
 }
 }

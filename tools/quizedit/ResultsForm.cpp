@@ -24,9 +24,9 @@ namespace Layout {
     constexpr TRect SetApart { Gap, FiguresNote.Top + FiguresNote.Height + 6, Students.Width, 104 };
     constexpr int Height = SetApart.Top + SetApart.Height + Gap;
     // The students' columns: name, attempt, start, computer, right, grade, then one per question.
-    constexpr int StudentWidths[] = { 190, 56, 120, 90, 50, 76 };
+    constexpr int StudentWidths[] = { 190, 66, 120, 90, 50, 76 };
     constexpr int AnswerWidth = 40;
-    constexpr int QuestionWidths[] = { 70, 60, 70, 110, 66, 66, 66, 66, 80, 130, 110 };
+    constexpr int QuestionWidths[] = { 70, 60, 70, 110, 80, 80, 80, 80, 80, 130, 110 };
 }
 
 std::vector<TListColumn> ColumnsOf(
