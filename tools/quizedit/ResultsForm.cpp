@@ -1,5 +1,6 @@
 #include "ResultsForm.h"
 
+#include "EventDispatch.h"
 #include "FolderFiles.h"
 #include "QuizConstants.h"
 #include "ResultsCommand.h"
@@ -88,8 +89,10 @@ void ResultsForm::FormCreate()
 {
     SetCaption(Tr("Results: {1}", m_Folder));
     MakeControls();
+    // Through the one dispatch, as every event: what goes wrong is reported, never thrown into
+    // the event loop.
     m_Timer = FormsBackend().CreateTimer([this] {
-        Refresh();
+        DispatchEvent(*this, [this] { Refresh(); });
         ScheduleRefresh();
     });
     Refresh();
