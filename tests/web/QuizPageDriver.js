@@ -70,8 +70,9 @@ class QuizPage {
   }
 
   // Opens a page carrying Quiz (bytes), or none with null; waits for the first frame or the box.
-  // Options are the browser context's, and beforePage a script run before the page's own.
-  static async open(quiz, { beforePage, ...options } = {}) {
+  // Options are the browser context's, beforePage a script run before the page's own, and
+  // fragment what follows the page's address after "#".
+  static async open(quiz, { beforePage, fragment, ...options } = {}) {
     const browser = await launch();
     const context = await browser.newContext({ viewport: { width: 760, height: 560 }, ...options });
     if (beforePage !== undefined) await context.addInitScript(beforePage);
@@ -81,7 +82,7 @@ class QuizPage {
     const messages = [];
     page.on("console", (message) => messages.push(message.type() + ": " + message.text()));
     const file = quiz === null ? emptyPage : pageCarrying(quiz);
-    await page.goto("file://" + file);
+    await page.goto("file://" + file + (fragment === undefined ? "" : "#" + fragment));
     await page.waitForFunction(() => window.quizFramesPainted > 0 || document.getElementById("error").open);
     const opened = new QuizPage(browser, page, file);
     opened.errors = errors;
@@ -193,6 +194,12 @@ class QuizPage {
   async click(place, button = "left") {
     await this.press(place, button);
     await this.page.mouse.up({ button });
+  }
+
+  // A finger's tap (the context made with hasTouch).
+  async tap(place) {
+    const p = await this.at(place);
+    await this.page.touchscreen.tap(p.x, p.y);
   }
 
   async doubleClick(place) {
