@@ -85,6 +85,8 @@ class QuizPage {
     await page.goto("file://" + file + (fragment === undefined ? "" : "#" + fragment));
     await page.waitForFunction(() => window.quizFramesPainted > 0 || document.getElementById("error").open);
     const opened = new QuizPage(browser, page, file);
+    // The window is fitted to the viewport at the next frame.
+    await opened.settle();
     opened.errors = errors;
     opened.messages = messages;
     return opened;
