@@ -2,8 +2,9 @@
 
 // The usual mistakes of a teacher in the sample quiz, each with the exact message quizpack's
 // check gives for it in English and in Russian: one table with a column per front end, run by
-// the Linux tool's suite (check, both languages), by quizpack.exe's under Wine, and by the
-// editor's (what opening the file tells, and the field its problem list shows).
+// the Linux tool's suite (check in both languages, pack), by quizpack.exe's under Wine, and by
+// the editor's (what opening the file tells, the field its problem list shows, and the
+// students' test it refuses).
 
 #include <ostream>
 #include <string>
