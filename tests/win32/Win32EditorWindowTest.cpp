@@ -191,9 +191,10 @@ InputScript::Step ClickMenuItem(HWND Window, std::wstring Caption)
     };
 }
 
-// Presses Keys in the next dialog or box that comes to the foreground, once it has settled;
-// keeps a box's text in Text.
-InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text = nullptr)
+// Presses Keys in the next dialog or box that comes to the foreground, once it has settled,
+// after typing Typed into whatever has its focus; keeps a box's text in Text.
+InputScript::Step PressInNextDialog(
+    std::vector<WORD> Keys, std::wstring* Text = nullptr, std::wstring Typed = {})
 {
     struct Seen {
         HWND Dialog = nullptr;
@@ -201,7 +202,7 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
     };
     static std::set<HWND> answered;
     auto seen = std::make_shared<Seen>();
-    return [Keys, Text, seen] {
+    return [Keys, Text, Typed, seen] {
         HWND dialog = GetForegroundWindow();
         wchar_t name[16] {};
         GetClassNameW(dialog, name, 16);
@@ -218,6 +219,15 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
             *Text = text;
         }
         answered.insert(dialog);
+        for (const wchar_t character : Typed) {
+            INPUT input {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE;
+            SendNow(input);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+            SendNow(input);
+        }
         for (const WORD key : Keys)
             TapKey(key);
         return true;
@@ -500,6 +510,32 @@ TEST_F(Win32EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
     ASSERT_TRUE(closing.Run()) << "no box was asked";
     EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
     EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(Win32EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
+{
+    HWND window = Win32WindowOf(Editor());
+    InputScript newQuiz({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&New"))) });
+    ASSERT_TRUE(newQuiz.Run());
+    ASSERT_TRUE(Editor().Document().File().empty());
+    TypeIntoAnswer(1, L"\x041F\x0435\x0440\x0432\x044B\x0439"); // "Первый"
+
+    InputScript givenUp({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_ESCAPE }) });
+    ASSERT_TRUE(givenUp.Run());
+    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
+
+    InputScript saved({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_RETURN }, nullptr, L"new.txt") });
+    ASSERT_TRUE(saved.Run());
+    EXPECT_TRUE(WaitFor([this] { return !Editor().Document().IsDirty(); }));
+    EXPECT_EQ(std::filesystem::path(Editor().Document().File()), Folder().Path() / "new.txt");
+    EXPECT_EQ(
+        OpenQuizDocument((Folder().Path() / "new.txt").string()).Document.Question(1).Answers[0],
+        "Первый");
+    EXPECT_EQ(NamesIn(Folder().Path()), (std::set<std::string> { "new.txt", "quiz.txt" }));
 }
 
 // The editor's texts in the user's language, as quizedit.exe and quizpack.exe speak it, for as
