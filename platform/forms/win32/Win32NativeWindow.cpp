@@ -52,9 +52,18 @@ LRESULT Win32NativeWindow::CallSystem(UINT Message, WPARAM W, LPARAM L)
     return CallWindowProcW(m_SystemProc, m_Window, Message, W, L);
 }
 
-bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Result)
+bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
 {
     TForm* form = m_Control.Parent();
+    // A control of the accessibility model (the bit button) is told as the model has it; a
+    // native control as the system tells it.
+    if (Message == WM_GETOBJECT && form != nullptr
+        && m_Control.AccessibleRoleOf() != AccessibleRole::None) {
+        auto& peer = static_cast<Win32FormPeer&>(form->FormPeer());
+        Result = peer.Accessibility().Answer(W, L, &m_Control);
+        if (Result != 0)
+            return true;
+    }
     if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
         m_Control.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
         Result = 0;
