@@ -98,6 +98,68 @@ AccessibleItem ReadAccessibleTree(HWND Window)
     return root;
 }
 
+namespace {
+// The item a found object and child id stand for; the object is released.
+AccessibleItem ItemOf(IAccessible* Object, VARIANT& Child)
+{
+    AccessibleItem item;
+    if (Object == nullptr)
+        return item;
+    if (Child.vt == VT_I4) {
+        ReadItem(*Object, Child.lVal, item);
+    } else if (Child.vt == VT_DISPATCH && Child.pdispVal != nullptr) {
+        IAccessible* inner = nullptr;
+        if (Child.pdispVal->QueryInterface(AccessibleId, reinterpret_cast<void**>(&inner))
+            == S_OK) {
+            item.OwnObject = true;
+            ReadItem(*inner, CHILDID_SELF, item);
+            inner->Release();
+        }
+    }
+    VariantClear(&Child);
+    Object->Release();
+    return item;
+}
+}
+
+AccessibleItem FocusedItem(HWND Window)
+{
+    IAccessible* client = nullptr;
+    if (AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId,
+            reinterpret_cast<void**>(&client))
+        != S_OK)
+        return {};
+    VARIANT focused;
+    VariantInit(&focused);
+    if (client->get_accFocus(&focused) != S_OK) {
+        client->Release();
+        return {};
+    }
+    return ItemOf(client, focused);
+}
+
+AccessibleItem ItemAtPoint(POINT Screen)
+{
+    IAccessible* object = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    if (AccessibleObjectFromPoint(Screen, &object, &child) != S_OK)
+        return {};
+    return ItemOf(object, child);
+}
+
+AccessibleItem ItemOfEvent(HWND Window, LONG Object, LONG Child)
+{
+    IAccessible* object = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    if (AccessibleObjectFromEvent(
+            Window, static_cast<DWORD>(Object), static_cast<DWORD>(Child), &object, &child)
+        != S_OK)
+        return {};
+    return ItemOf(object, child);
+}
+
 std::string DescribeAccessibleTree(const AccessibleItem& Root)
 {
     std::string text;

@@ -19,6 +19,12 @@ struct AccessibleItem {
 
 // Empty (role 0) when the window gives no client object.
 AccessibleItem ReadAccessibleTree(HWND Window);
+// The item of Window's client object that has the keyboard focus (accFocus); role 0 when none.
+AccessibleItem FocusedItem(HWND Window);
+// The item at a point of the screen, as a screen reader following the pointer finds it.
+AccessibleItem ItemAtPoint(POINT Screen);
+// The item an event names, as a screen reader that hears it finds it.
+AccessibleItem ItemOfEvent(HWND Window, LONG Object, LONG Child);
 // One line per item, indented by depth: role, "name", states, [left,top width x height].
 std::string DescribeAccessibleTree(const AccessibleItem& Root);
 std::string RoleName(long Role);
