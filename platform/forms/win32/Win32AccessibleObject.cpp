@@ -366,7 +366,9 @@ HRESULT Win32AccessibleObject::get_accKeyboardShortcut(VARIANT Child, BSTR* Shor
     const int place = PlaceInGroup(m_Owner->Children(), found.Control);
     if (place < 1 || place > 9)
         return DISP_E_MEMBERNOTFOUND;
-    return Text(std::to_wstring(place).c_str(), Shortcut);
+    // One digit, written by hand: std::to_wstring would bring mingw's printf into the exe.
+    const wchar_t digit[] = { static_cast<wchar_t>(L'0' + place), L'\0' };
+    return Text(digit, Shortcut);
 }
 
 HRESULT Win32AccessibleObject::get_accFocus(VARIANT* Focused)
