@@ -160,6 +160,40 @@ AccessibleItem ItemOfEvent(HWND Window, LONG Object, LONG Child)
     return ItemOf(object, child);
 }
 
+HRESULT DoChildDefaultAction(HWND Window, size_t Index, std::string& Action)
+{
+    IAccessible* client = nullptr;
+    HRESULT result = AccessibleObjectFromWindow(
+        Window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId, reinterpret_cast<void**>(&client));
+    if (result != S_OK)
+        return result;
+    long count = 0;
+    client->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<size_t>(count));
+    long obtained = 0;
+    result = AccessibleChildren(client, 0, count, children.data(), &obtained);
+    if (SUCCEEDED(result))
+        result = Index < static_cast<size_t>(obtained) ? S_OK : E_INVALIDARG;
+    if (result == S_OK) {
+        VARIANT& child = children[Index];
+        IAccessible* target = client;
+        VARIANT id = ChildVariant(child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
+        if (child.vt == VT_DISPATCH)
+            child.pdispVal->QueryInterface(AccessibleId, reinterpret_cast<void**>(&target));
+        BSTR name = nullptr;
+        if (target->get_accDefaultAction(id, &name) == S_OK && name != nullptr)
+            Action = Utf8(std::wstring(name, SysStringLen(name)));
+        SysFreeString(name);
+        result = target->accDoDefaultAction(id);
+        if (target != client)
+            target->Release();
+    }
+    for (long i = 0; i < obtained; ++i)
+        VariantClear(&children[static_cast<size_t>(i)]);
+    client->Release();
+    return result;
+}
+
 std::string DescribeAccessibleTree(const AccessibleItem& Root)
 {
     std::string text;

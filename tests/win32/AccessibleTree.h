@@ -25,6 +25,9 @@ AccessibleItem FocusedItem(HWND Window);
 AccessibleItem ItemAtPoint(POINT Screen);
 // The item an event names, as a screen reader that hears it finds it.
 AccessibleItem ItemOfEvent(HWND Window, LONG Object, LONG Child);
+// The default action of the Index-th child (from 0) of Window's client object, as a screen
+// reader's command runs it; its action's name in Action.
+HRESULT DoChildDefaultAction(HWND Window, size_t Index, std::string& Action);
 // One line per item, indented by depth: role, "name", states, [left,top width x height].
 std::string DescribeAccessibleTree(const AccessibleItem& Root);
 std::string RoleName(long Role);

@@ -256,6 +256,24 @@ TEST_F(QuizExeAccessibilityTest, WhatThePointerRestsOnIsTheItemAtThatPoint)
     }
 }
 
+TEST_F(QuizExeAccessibilityTest, DefaultActionsChooseAnAnswerAndPressTheButton)
+{
+    RunningQuiz quiz({ 1, 1, 1, 1, 1, 1, 1, 1 });
+    ASSERT_NE(quiz.Window(), nullptr);
+    std::string action;
+    EXPECT_EQ(DoChildDefaultAction(quiz.Window(), 5, action), DISP_E_MEMBERNOTFOUND)
+        << "the disabled button presses nothing";
+    EXPECT_EQ(DoChildDefaultAction(quiz.Window(), 2, action), S_OK);
+    EXPECT_EQ(action, "Выбрать");
+    EXPECT_EQ(
+        quiz.OutlineWhen(QuestionOutline(1, 2, "focusable")), QuestionOutline(1, 2, "focusable"));
+    EXPECT_EQ(ScreenPixel(quiz.Window(), { 627, 233 }), Yellow);
+    EXPECT_EQ(DoChildDefaultAction(quiz.Window(), 5, action), S_OK);
+    EXPECT_EQ(action, "Нажать");
+    EXPECT_EQ(quiz.OutlineWhen(QuestionOutline(2, 0, "unavailable focusable")),
+        QuestionOutline(2, 0, "unavailable focusable"));
+}
+
 TEST_F(QuizExeAccessibilityTest, AChoiceANewQuestionAndTheResultAreHeardAsEvents)
 {
     RunningQuiz quiz({ 2, 2, 2, 2, 2, 2, 2, 2 });

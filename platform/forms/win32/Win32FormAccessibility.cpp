@@ -2,6 +2,7 @@
 
 #include "TControl.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "Win32AccessibleObject.h"
 #include "Win32NativeWindow.h"
 #include "Win32OleAccess.h"
@@ -142,12 +143,26 @@ IAccessible* Win32FormAccessibility::ObjectOf(TControl* Control)
 
 bool Win32FormAccessibility::DoDefaultAction(const Win32AccessibleChild& Child)
 {
-    if (Child.Node.Role != AccessibleRole::PushButton || Child.Window == nullptr
-        || !Child.Node.States.Enabled)
+    if (!Child.Node.States.Enabled)
         return false;
     // From the event loop, as the user's own press: the caller's call returns first.
-    PostMessageW(Child.Window, BM_CLICK, 0, 0);
-    return true;
+    if (Child.Node.Role == AccessibleRole::PushButton && Child.Window != nullptr)
+        return PostMessageW(Child.Window, BM_CLICK, 0, 0) != FALSE;
+    if (Child.Node.Role == AccessibleRole::RadioButton
+        && dynamic_cast<TLabel*>(Child.Control) != nullptr) {
+        m_Chosen = Child.Control;
+        return PostMessageW(m_Window, DefaultActionMessage, 0, 0) != FALSE;
+    }
+    return false;
+}
+
+void Win32FormAccessibility::RunDefaultAction()
+{
+    TControl* chosen = m_Chosen;
+    m_Chosen = nullptr;
+    Win32AccessibleChild child;
+    if (chosen != nullptr && Find(*chosen, child) && child.Node.States.Enabled)
+        static_cast<TLabel*>(chosen)->Click();
 }
 
 void Win32FormAccessibility::Drop(const TControl* Control)
@@ -185,6 +200,8 @@ void Win32FormAccessibility::Changed(AccessibleEvent Event, TControl* Control)
         Notify(EVENT_OBJECT_REORDER, nullptr);
         break;
     case AccessibleEvent::ControlGone:
+        if (m_Chosen == Control)
+            m_Chosen = nullptr;
         Drop(Control);
         Notify(EVENT_OBJECT_REORDER, nullptr);
         break;

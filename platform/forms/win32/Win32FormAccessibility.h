@@ -48,8 +48,12 @@ public:
     // The object that stands for the form's client area (Control null) or for a windowed control,
     // made at the first request and kept until it goes; a new reference.
     IAccessible* ObjectOf(TControl* Control);
-    // The default action of a control: a button pressed, an answer chosen, as a click would.
+    // The default action of a control: a button pressed, an answer chosen, as a click would,
+    // from the event loop once the screen reader's call has returned; false when it has none.
     bool DoDefaultAction(const Win32AccessibleChild& Child);
+    // The message the form's window is posted for an answer's default action, and its handling.
+    static constexpr UINT DefaultActionMessage = WM_APP + 1;
+    void RunDefaultAction();
 
 private:
     void Drop(const TControl* Control);
@@ -58,6 +62,8 @@ private:
     TForm& m_Form;
     HWND m_Window;
     std::map<const TControl*, Win32AccessibleObject*> m_Objects;
+    // The answer whose default action is posted; null once run or gone.
+    TControl* m_Chosen = nullptr;
 };
 
 // The system's role and state bits for a node of the model.

@@ -233,6 +233,9 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             return 0;
         }
         break;
+    case Win32FormAccessibility::DefaultActionMessage:
+        m_Accessibility->RunDefaultAction();
+        return 0;
     case WM_GETOBJECT:
         if (const LRESULT object = m_Accessibility->Answer(W, L, nullptr))
             return object;
