@@ -17,6 +17,16 @@ void QtFormAccessible::Install()
         QAccessible::installFactory([](const QString&, QObject* Object) -> QAccessibleInterface* {
             if (auto* form = dynamic_cast<QtFormPeer*>(Object))
                 return new QtFormAccessible(*form);
+            // A windowed control the program marked a picture (a form's picture) reads as one.
+            auto* widget = qobject_cast<QWidget*>(Object);
+            auto* form = widget != nullptr ? dynamic_cast<QtFormPeer*>(widget->window()) : nullptr;
+            if (form == nullptr || form == widget)
+                return nullptr;
+            for (const TControl* control : form->Form().Controls()) {
+                if (dynamic_cast<const QObject*>(control->WindowPeer()) == Object
+                    && control->AccessibleRoleOf() == AccessibleRole::Image)
+                    return new QAccessibleWidget(widget, QAccessible::Graphic);
+            }
             return nullptr;
         });
         return true;
@@ -31,15 +41,31 @@ std::vector<QAccessibleInterface*> QtFormAccessible::Children() const
         if (QAccessibleInterface* child = m_Form.AccessibleOf(*node.Control))
             children.push_back(child);
     }
-    // The windows of the form's controls are the model's to tell or to leave out (hidden ones).
+    // The windows of the controls in the model are the model's to tell or to leave out (hidden
+    // ones); the other child widgets (native controls, a menu bar) answer for themselves.
     std::vector<const QObject*> told;
-    for (const TControl* control : m_Form.Form().Controls())
-        told.push_back(dynamic_cast<const QObject*>(control->WindowPeer()));
-    // The window's other child widgets (a menu bar) answer for themselves.
+    for (const TControl* control : m_Form.Form().Controls()) {
+        if (control->AccessibleRoleOf() != AccessibleRole::None)
+            told.push_back(dynamic_cast<const QObject*>(control->WindowPeer()));
+    }
+    bool others = false;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
         QAccessibleInterface* child = QAccessibleWidget::child(i);
-        if (child != nullptr && std::find(told.begin(), told.end(), child->object()) == told.end())
+        if (child != nullptr
+            && std::find(told.begin(), told.end(), child->object()) == told.end()) {
             children.push_back(child);
+            others = true;
+        }
+    }
+    // With those among them, all are read as the model reads its own: top to bottom, then left
+    // to right.
+    if (others) {
+        std::stable_sort(
+            children.begin(), children.end(), [](QAccessibleInterface* A, QAccessibleInterface* B) {
+                const QRect a = A->rect();
+                const QRect b = B->rect();
+                return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+            });
     }
     return children;
 }
