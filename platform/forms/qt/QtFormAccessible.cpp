@@ -11,24 +11,52 @@ QtFormAccessible::QtFormAccessible(QtFormPeer& Form)
 {
 }
 
+namespace {
+// A plain widget that is a control's window (a form's picture): its role is the model's, read
+// each time, so that a mark made after Qt first asked still holds.
+class WindowedAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowedAccessible(QWidget& Widget)
+        : QAccessibleWidget(&Widget)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        const TControl* control = ControlOf(*widget());
+        if (control != nullptr && control->AccessibleRoleOf() == AccessibleRole::Image)
+            return QAccessible::Graphic;
+        return QAccessibleWidget::role();
+    }
+
+    // The control whose window Widget is, on the form of the window it is in; null for none.
+    static const TControl* ControlOf(const QWidget& Widget)
+    {
+        auto* form = dynamic_cast<QtFormPeer*>(Widget.window());
+        if (form == nullptr || form == &Widget)
+            return nullptr;
+        for (const TControl* control : form->Form().Controls()) {
+            if (dynamic_cast<const QObject*>(control->WindowPeer()) == &Widget)
+                return control;
+        }
+        return nullptr;
+    }
+};
+}
+
 void QtFormAccessible::Install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory([](const QString&, QObject* Object) -> QAccessibleInterface* {
-            if (auto* form = dynamic_cast<QtFormPeer*>(Object))
-                return new QtFormAccessible(*form);
-            // A windowed control the program marked a picture (a form's picture) reads as one.
-            auto* widget = qobject_cast<QWidget*>(Object);
-            auto* form = widget != nullptr ? dynamic_cast<QtFormPeer*>(widget->window()) : nullptr;
-            if (form == nullptr || form == widget)
-                return nullptr;
-            for (const TControl* control : form->Form().Controls()) {
-                if (dynamic_cast<const QObject*>(control->WindowPeer()) == Object
-                    && control->AccessibleRoleOf() == AccessibleRole::Image)
-                    return new QAccessibleWidget(widget, QAccessible::Graphic);
-            }
-            return nullptr;
-        });
+        QAccessible::installFactory(
+            [](const QString& ClassName, QObject* Object) -> QAccessibleInterface* {
+                if (auto* form = dynamic_cast<QtFormPeer*>(Object))
+                    return new QtFormAccessible(*form);
+                // Widgets of Qt's own classes keep Qt's own interfaces.
+                auto* widget = qobject_cast<QWidget*>(Object);
+                if (ClassName != QLatin1String("QWidget") || widget == nullptr
+                    || WindowedAccessible::ControlOf(*widget) == nullptr)
+                    return nullptr;
+                return new WindowedAccessible(*widget);
+            });
         return true;
     }();
     (void)installed;
