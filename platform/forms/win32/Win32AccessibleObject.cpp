@@ -134,16 +134,7 @@ Win32AccessibleObject::Target Win32AccessibleObject::Resolve(
 
 IAccessible* Win32AccessibleObject::ChildObject(const Win32AccessibleChild& Child) const
 {
-    if (Child.Control != nullptr)
-        return m_Owner->ObjectOf(Child.Control);
-    const Win32OleAccess* ole = Win32OleAccess::Get();
-    IAccessible* object = nullptr;
-    if (ole == nullptr
-        || ole->AccessibleObjectFromWindow(Child.Window, static_cast<DWORD>(OBJID_WINDOW),
-               AccessibleInterfaceId, reinterpret_cast<void**>(&object))
-            != S_OK)
-        return nullptr;
-    return object;
+    return m_Owner->ObjectOfWindow(Child);
 }
 
 void Win32AccessibleObject::ChildVariant(

@@ -4,6 +4,7 @@
 #include "TForm.h"
 #include "TLabel.h"
 #include "Win32AccessibleObject.h"
+#include "Win32NamedAccessible.h"
 #include "Win32NativeWindow.h"
 #include "Win32OleAccess.h"
 
@@ -70,6 +71,10 @@ Win32FormAccessibility::~Win32FormAccessibility()
         object->Disconnect();
         object->Release();
     }
+    for (auto& [control, object] : m_Named) {
+        object->Disconnect();
+        object->Release();
+    }
 }
 
 LRESULT Win32FormAccessibility::Answer(WPARAM W, LPARAM L, TControl* Control)
@@ -87,6 +92,42 @@ LRESULT Win32FormAccessibility::Answer(WPARAM W, LPARAM L, TControl* Control)
     const LRESULT result = ole->LresultFromObject(AccessibleInterfaceId, W, object);
     object->Release();
     return result > 0 ? result : 0;
+}
+
+LRESULT Win32FormAccessibility::AnswerNative(WPARAM W, LPARAM L, TControl& Control, HWND Window)
+{
+    if (static_cast<DWORD>(L) != static_cast<DWORD>(OBJID_CLIENT)
+        || Control.Accessible().Name.empty())
+        return 0;
+    const Win32OleAccess* ole = Win32OleAccess::Get();
+    if (ole == nullptr)
+        return 0;
+    auto found = m_Named.find(&Control);
+    if (found == m_Named.end()) {
+        IAccessible* system = nullptr;
+        if (ole->CreateStdAccessibleObject(
+                Window, OBJID_CLIENT, AccessibleInterfaceId, reinterpret_cast<void**>(&system))
+                != S_OK
+            || system == nullptr)
+            return 0;
+        found = m_Named.emplace(&Control, new Win32NamedAccessible(Control, system)).first;
+    }
+    const LRESULT result = ole->LresultFromObject(AccessibleInterfaceId, W, found->second);
+    return result > 0 ? result : 0;
+}
+
+IAccessible* Win32FormAccessibility::ObjectOfWindow(const Win32AccessibleChild& Child)
+{
+    if (Child.Node.Role != AccessibleRole::None)
+        return ObjectOf(Child.Control);
+    const Win32OleAccess* ole = Win32OleAccess::Get();
+    IAccessible* object = nullptr;
+    if (ole == nullptr
+        || ole->AccessibleObjectFromWindow(Child.Window, static_cast<DWORD>(OBJID_CLIENT),
+               AccessibleInterfaceId, reinterpret_cast<void**>(&object))
+            != S_OK)
+        return nullptr;
+    return object;
 }
 
 std::vector<Win32AccessibleChild> Win32FormAccessibility::Children() const
@@ -109,6 +150,8 @@ std::vector<Win32AccessibleChild> Win32FormAccessibility::Children() const
         GetWindowRect(window, &box);
         MapWindowPoints(nullptr, m_Window, reinterpret_cast<POINT*>(&box), 2);
         Win32AccessibleChild native;
+        const Win32NativeWindow* peer = Win32NativeWindow::Of(window);
+        native.Control = peer != nullptr ? &peer->Control() : nullptr;
         native.Window = window;
         native.Node.Box = { box.left, box.top, box.right - box.left, box.bottom - box.top };
         const auto place = std::find_if(
@@ -167,12 +210,16 @@ void Win32FormAccessibility::RunDefaultAction()
 
 void Win32FormAccessibility::Drop(const TControl* Control)
 {
-    const auto found = m_Objects.find(Control);
-    if (found == m_Objects.end())
-        return;
-    found->second->Disconnect();
-    found->second->Release();
-    m_Objects.erase(found);
+    if (const auto found = m_Objects.find(Control); found != m_Objects.end()) {
+        found->second->Disconnect();
+        found->second->Release();
+        m_Objects.erase(found);
+    }
+    if (const auto found = m_Named.find(Control); found != m_Named.end()) {
+        found->second->Disconnect();
+        found->second->Release();
+        m_Named.erase(found);
+    }
 }
 
 void Win32FormAccessibility::Changed(AccessibleEvent Event, TControl* Control)

@@ -10,11 +10,12 @@
 class TControl;
 class TForm;
 class Win32AccessibleObject;
+class Win32NamedAccessible;
 
 // One child of a form's window as a screen reader is told it: a control of the toolkit's model,
-// or a native control's window that the system speaks for itself.
+// or a native control's window that the system speaks for itself (its node's role None).
 struct Win32AccessibleChild {
-    // Null for a native window the model leaves to the system.
+    // Null for a window that is no control of ours.
     TControl* Control = nullptr;
     // The child's own window; null for a control its form draws.
     HWND Window = nullptr;
@@ -36,6 +37,9 @@ public:
     // WM_GETOBJECT sent to the form's window (Control null) or to Control's window; 0 leaves it
     // to the system.
     LRESULT Answer(WPARAM W, LPARAM L, TControl* Control);
+    // WM_GETOBJECT sent to a native control's Window: the system's object with the model's name
+    // when the program gave it one; 0 leaves it to the system.
+    LRESULT AnswerNative(WPARAM W, LPARAM L, TControl& Control, HWND Window);
     // The model told the form's peer of a change: the system's event for it.
     void Changed(AccessibleEvent Event, TControl* Control);
 
@@ -48,6 +52,9 @@ public:
     // The object that stands for the form's client area (Control null) or for a windowed control,
     // made at the first request and kept until it goes; a new reference.
     IAccessible* ObjectOf(TControl* Control);
+    // The object of a child with a window of its own: the model's, or the system's for a native
+    // control's window (named as AnswerNative names it); a new reference, null when none.
+    IAccessible* ObjectOfWindow(const Win32AccessibleChild& Child);
     // The default action of a control: a button pressed, an answer chosen, as a click would,
     // from the event loop once the screen reader's call has returned; false when it has none.
     bool DoDefaultAction(const Win32AccessibleChild& Child);
@@ -62,6 +69,7 @@ private:
     TForm& m_Form;
     HWND m_Window;
     std::map<const TControl*, Win32AccessibleObject*> m_Objects;
+    std::map<const TControl*, Win32NamedAccessible*> m_Named;
     // The answer whose default action is posted; null once run or gone.
     TControl* m_Chosen = nullptr;
 };

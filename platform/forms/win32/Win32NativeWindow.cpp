@@ -56,11 +56,13 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Res
 {
     TForm* form = m_Control.Parent();
     // A control of the accessibility model (the bit button) is told as the model has it; a
-    // native control as the system tells it.
-    if (Message == WM_GETOBJECT && form != nullptr
-        && m_Control.AccessibleRoleOf() != AccessibleRole::None) {
-        auto& peer = static_cast<Win32FormPeer&>(form->FormPeer());
-        Result = peer.Accessibility().Answer(W, L, &m_Control);
+    // native control as the system tells it, with the name the program gave it.
+    if (Message == WM_GETOBJECT && form != nullptr) {
+        Win32FormAccessibility& accessibility
+            = static_cast<Win32FormPeer&>(form->FormPeer()).Accessibility();
+        Result = m_Control.AccessibleRoleOf() != AccessibleRole::None
+            ? accessibility.Answer(W, L, &m_Control)
+            : accessibility.AnswerNative(W, L, m_Control, m_Window);
         if (Result != 0)
             return true;
     }

@@ -36,6 +36,7 @@ Win32OleAccess Load()
         initialize(nullptr, COINIT_APARTMENTTHREADED);
     Bind(accessibility, "LresultFromObject", access.LresultFromObject);
     Bind(accessibility, "AccessibleObjectFromWindow", access.AccessibleObjectFromWindow);
+    Bind(accessibility, "CreateStdAccessibleObject", access.CreateStdAccessibleObject);
     Bind(automation, "SysAllocString", access.SysAllocString);
     return access;
 }
@@ -45,7 +46,7 @@ const Win32OleAccess* Win32OleAccess::Get()
 {
     static const Win32OleAccess access = Load();
     if (access.LresultFromObject == nullptr || access.AccessibleObjectFromWindow == nullptr
-        || access.SysAllocString == nullptr)
+        || access.CreateStdAccessibleObject == nullptr || access.SysAllocString == nullptr)
         return nullptr;
     return &access;
 }

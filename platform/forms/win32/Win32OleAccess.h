@@ -16,6 +16,8 @@ public:
     LRESULT(WINAPI* LresultFromObject)(REFIID Interface, WPARAM W, LPUNKNOWN Object) = nullptr;
     HRESULT(WINAPI* AccessibleObjectFromWindow)
     (HWND Window, DWORD Id, REFIID Interface, void** Object) = nullptr;
+    HRESULT(WINAPI* CreateStdAccessibleObject)
+    (HWND Window, LONG Id, REFIID Interface, void** Object) = nullptr;
     BSTR(WINAPI* SysAllocString)(const OLECHAR* Text) = nullptr;
 };
 
