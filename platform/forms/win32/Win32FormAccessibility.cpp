@@ -260,6 +260,10 @@ void Win32FormAccessibility::Changed(AccessibleEvent Event, TControl* Control)
 
 void Win32FormAccessibility::Notify(DWORD Event, TControl* Control) const
 {
+    // A window not on the screen (one being made, or a form hosted inside another program) is
+    // read afresh once it shows: no screen reader hears of its changes before.
+    if (!IsWindowVisible(m_Window))
+        return;
     if (Control == nullptr) {
         NotifyWinEvent(Event, m_Window, OBJID_CLIENT, CHILDID_SELF);
         return;

@@ -234,9 +234,12 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
         }
         break;
     case Win32FormAccessibility::DefaultActionMessage:
-        m_Accessibility->RunDefaultAction();
+        if (m_Accessibility != nullptr)
+            m_Accessibility->RunDefaultAction();
         return 0;
     case WM_GETOBJECT:
+        if (m_Accessibility == nullptr)
+            break;
         if (const LRESULT object = m_Accessibility->Answer(W, L, nullptr))
             return object;
         break;

@@ -53,8 +53,9 @@ public:
     void HideHint() override;
     // The system's accessibility events for the model's changes (Win32FormAccessibility).
     void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override;
-    // What a screen reader is told of the window, for its controls' windows to answer with.
-    Win32FormAccessibility& Accessibility() { return *m_Accessibility; }
+    // What a screen reader is told of the window, for its controls' windows to answer with; null
+    // while the window is made or goes.
+    Win32FormAccessibility* Accessibility() { return m_Accessibility.get(); }
 
     // Draws Area of the client area into Context (client coordinates) as WM_PAINT does: the
     // surface and the windowless controls, then, with Children, the buttons through their own

@@ -58,13 +58,15 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Res
     // A control of the accessibility model (the bit button) is told as the model has it; a
     // native control as the system tells it, with the name the program gave it.
     if (Message == WM_GETOBJECT && form != nullptr) {
-        Win32FormAccessibility& accessibility
+        Win32FormAccessibility* accessibility
             = static_cast<Win32FormPeer&>(form->FormPeer()).Accessibility();
-        Result = m_Control.AccessibleRoleOf() != AccessibleRole::None
-            ? accessibility.Answer(W, L, &m_Control)
-            : accessibility.AnswerNative(W, L, m_Control, m_Window);
-        if (Result != 0)
-            return true;
+        if (accessibility == nullptr)
+            return false;
+        if (m_Control.AccessibleRoleOf() != AccessibleRole::None)
+            Result = accessibility->Answer(W, L, &m_Control);
+        else
+            Result = accessibility->AnswerNative(W, L, m_Control, m_Window);
+        return Result != 0;
     }
     if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
         m_Control.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
