@@ -21,7 +21,6 @@
 namespace {
 constexpr COLORREF Yellow = RGB(255, 255, 0);
 constexpr COLORREF SkyBlue = RGB(166, 202, 240);
-constexpr COLORREF FaceYellow = RGB(255, 255, 0);
 
 // Handles this thread's messages (the event hook's calls come that way) for up to Milliseconds,
 // or until Condition holds; gives Condition's last answer.
@@ -314,9 +313,9 @@ struct PassCase {
     int FaceLeft;
 };
 
-class KeyboardPassTest : public ComInThisThread, public testing::WithParamInterface<PassCase> { };
+class QuizExeKeyboardPass : public ComInThisThread, public testing::WithParamInterface<PassCase> { };
 
-TEST_P(KeyboardPassTest, DigitTabEnterEightTimesEndsOnTheFaceOfTheGrade)
+TEST_P(QuizExeKeyboardPass, DigitTabEnterEightTimesEndsOnTheFaceOfTheGrade)
 {
     const PassCase& pass = GetParam();
     RunningQuiz quiz(pass.Marks);
@@ -336,13 +335,13 @@ TEST_P(KeyboardPassTest, DigitTabEnterEightTimesEndsOnTheFaceOfTheGrade)
     EXPECT_EQ(quiz.OutlineWhen({ face }), std::vector<std::string> { face });
     // The face is drawn: yellow in its head, left of the eyes and above the mouth.
     EXPECT_TRUE(WaitFor([&] {
-        return ScreenPixel(quiz.Window(), { pass.FaceLeft + 100, 8 + 216 }) == FaceYellow;
+        return ScreenPixel(quiz.Window(), { pass.FaceLeft + 100, 8 + 216 }) == Yellow;
     }));
     EXPECT_EQ(ScreenPixel(quiz.Window(), { 627, 283 }), GetSysColor(COLOR_BTNFACE))
         << "no strip is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, KeyboardPassTest,
+INSTANTIATE_TEST_SUITE_P(Grades, QuizExeKeyboardPass,
     testing::Values(PassCase { "EightRight", { 1, 2, 3, 4, 4, 3, 2, 1 }, { 1, 2, 3, 4, 4, 3, 2, 1 },
                         "МОЛОДЦЫ!", 99 },
         PassCase {
