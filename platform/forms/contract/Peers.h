@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "ProgramText.h"
 
@@ -191,6 +192,15 @@ public:
     virtual void ShowHint(const ProgramText& Text, int X, int Y) = 0;
     // Takes the hint off the screen at once; nothing when none shows.
     virtual void HideHint() = 0;
+    // What a screen reader is told changed in the form (Accessibility.h), Control null for the
+    // form itself; the model is read back from TForm::AccessibleChildren and
+    // TControl::Accessible. Called as the change happens, inside the program's handler; a backend
+    // without a screen reader's interface leaves it.
+    virtual void AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+    {
+        (void)Event;
+        (void)Control;
+    }
 };
 
 // A single-shot timer of the backend's event loop. Its callback runs from the event loop, never

@@ -100,6 +100,15 @@ public:
     // end; from the first (last) when none has it. False when there is no tab stop.
     bool FocusNext(bool Backwards);
 
+    // The controls a screen reader is told about, in reading order: each visible control
+    // parented here whose role is not None, top to bottom, then left to right (made first first
+    // where two start at one place).
+    std::vector<AccessibleNode> AccessibleChildren() const;
+    // Tells the peer what changed for a screen reader (Control null: the form).
+    void TellAccessibility(AccessibleEvent Event, TControl* Control);
+    // The control's name is news: a screen reader reads it out now, the focus staying.
+    void Announce(TControl& Control) { TellAccessibility(AccessibleEvent::Announcement, &Control); }
+
     IFormPeer& FormPeer() const { return *m_FormPeer; }
 
     TNotifyEvent OnCreate;
@@ -116,6 +125,8 @@ private:
     void AddControl(TControl& Control);
     void RemoveControl(TControl& Control);
     void Deliver(TControl* Receiver, const TPointerReport& Report);
+    // The focus's owner changed: the peer hears of it once.
+    void SetFocused(TControl* Control);
     void Hover(const PointerRouter::Route& Route, int X, int Y);
 
     void CreateLabel(const LabelDescription& Description);
