@@ -1,0 +1,163 @@
+"use strict";
+// What a screen reader gets of the page, read from Chromium's own accessibility tree: the canvas
+// is hidden from it, and page elements in step with the window stand for the question, the four
+// answers (radios, checked as the strips are chosen), the button (its caption, whether it can be
+// pressed, the focus), the face with its hint and the result announced in a live region; what a
+// screen reader does with them (choosing a radio, pressing or focusing the button) the window does
+// as a student's pointer or keys would. axe-core finds nothing against WCAG 2.2 AA on any screen.
+const { test } = require("node:test");
+const assert = require("node:assert");
+const path = require("node:path");
+const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("./QuizPageDriver.js");
+const { accessibilityTree, outline } = require("./AccessibilityTree.js");
+
+const root = path.resolve(__dirname, "../..");
+const axeScript = require.resolve("axe-core/axe.min.js", { paths: [root] });
+const wcagAA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"];
+
+// The questions and answers of the sample, from its plain source.
+const sampleText = require("node:fs").readFileSync(path.join(root, "examples/test.txt"), "utf8")
+  .split(/\r?\n/).filter((l) => l !== "");
+const question = (q) => sampleText[q * 5];
+const answer = (q, a) => sampleText[q * 5 + a].slice(1);
+const right = sampleRightAnswers();
+
+// The part of the tree that stands for the window's client area: what follows the frame's close
+// button, from the page's level on.
+async function clientArea(window) {
+  const lines = outline(await accessibilityTree(window.page));
+  const close = lines.findIndex((l) => l.includes('button "Закрыть"'));
+  return lines.slice(close + 2).map((l) => l.slice(2));
+}
+
+// The question's group with its four radios (Checked 1 to 4, 0 for none), the button and the
+// credit line, as a screen reader lists them.
+function questionScreen(q, checked, button) {
+  return [
+    'group "' + question(q) + '"',
+    ...[1, 2, 3, 4].map((a) => '  radio "' + answer(q, a) + '" ' + (a === checked ? "checked" : "unchecked")),
+    'button "' + (q === 7 ? "Закончить тест" : "следующий вопрос") + '"' + (button ? " " + button : ""),
+    'StaticText "Школьный тест, версия 1.0"',
+    'status ""',
+  ];
+}
+
+async function audit(window) {
+  await window.page.addScriptTag({ path: axeScript });
+  const results = await window.page.evaluate((tags) => axe.run(document, { runOnly: { type: "tag", values: tags } }),
+    wcagAA);
+  return results.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "));
+}
+
+test("TheFirstQuestionIsAGroupOfFourRadiosAndADisabledButton", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    assert.deepStrictEqual(await clientArea(window), questionScreen(0, 0, "disabled"));
+    assert.strictEqual(await window.page.getAttribute("#form", "aria-hidden"), "true");
+    assert.deepStrictEqual(await audit(window), []);
+  } finally {
+    await window.close();
+  }
+});
+
+// The digit key chooses from anywhere in the window; Tab then gives the button the focus in the
+// tree as on the canvas, where the toolkit draws its dotted mark.
+test("Answer3ByKeyboardIsTheCheckedRadioAndTabFocusesTheButton", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    await window.key("3");
+    assert.strictEqual(await window.seen(), "SSYS on");
+    assert.deepStrictEqual(await clientArea(window), questionScreen(0, 3));
+    await window.key("Tab");
+    assert.deepStrictEqual(await clientArea(window), questionScreen(0, 3, "focused"));
+    assert.deepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
+    assert.deepStrictEqual(await audit(window), []);
+  } finally {
+    await window.close();
+  }
+});
+
+// A screen reader's "activate" is a click on the element; its focus command focuses it.
+test("ARadioActivatedChoosesItsStripAsAClickDoes", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    await window.page.getByRole("radio", { name: answer(0, 4) }).dispatchEvent("click");
+    assert.strictEqual(await window.seen(), "SSSY on");
+    await window.page.getByRole("radio", { name: answer(0, 1) }).dispatchEvent("click");
+    assert.strictEqual(await window.seen(), "YSSS on");
+    assert.deepStrictEqual(await clientArea(window), questionScreen(0, 1));
+  } finally {
+    await window.close();
+  }
+});
+
+test("TheButtonFocusedAndActivatedMovesOnToTheNextQuestion", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    const button = window.page.getByRole("button", { name: "следующий вопрос" });
+    // Disabled, it can be neither focused nor pressed.
+    await button.evaluate((b) => b.focus());
+    await button.dispatchEvent("click");
+    assert.deepStrictEqual(await clientArea(window), questionScreen(0, 0, "disabled"));
+    await window.key("2");
+    await button.evaluate((b) => b.focus());
+    assert.deepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
+    await button.dispatchEvent("click");
+    assert.strictEqual(await window.seen(), "SSSS off");
+    // The next question takes the focus from the button, and the group has it in the tree.
+    const tree = await clientArea(window);
+    assert.deepStrictEqual(tree.map((l) => l.replace(" focused", "")), questionScreen(1, 0, "disabled"));
+    assert.notDeepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});
+
+// The result in the live region, which was there, empty, from the start, so that a screen reader
+// announces it when it comes; the face is an image named by its hint.
+test("TheFaceIsAnImageNamedByItsHintAndTheResultIsAnnounced", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    for (let q = 0; q < 8; ++q) await window.answer(right[q]);
+    assert.deepStrictEqual(await clientArea(window), [
+      'image "МОЛОДЦЫ!"',
+      'StaticText "Школьный тест, версия 1.0"',
+      'status ""',
+      '  StaticText "МОЛОДЦЫ!"',
+    ]);
+    assert.strictEqual(await window.page.getAttribute("[role=status]", "aria-live"), "polite");
+    assert.deepStrictEqual(await audit(window), []);
+  } finally {
+    await window.close();
+  }
+});
+
+// The elements for a screen reader show nothing themselves: the page's pixels over the window are
+// the canvas's, with a radio checked and the button focused too.
+test("TheElementsForAScreenReaderShowNothingOverTheCanvas", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    await window.key("1");
+    await window.key("Tab");
+    await window.settle();
+    const box = await window.page.locator("#form").boundingBox();
+    const shot = await window.page.screenshot({ clip: box });
+    const shown = await window.page.evaluate(async (png) => {
+      const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const seen = context.getImageData(0, 0, image.width, image.height).data;
+      const drawn = document.getElementById("form").getContext("2d").getImageData(0, 0, image.width, image.height).data;
+      let differing = 0;
+      for (let n = 0; n < seen.length; ++n) if (seen[n] !== drawn[n]) ++differing;
+      return differing;
+    }, shot.toString("base64"));
+    assert.strictEqual(shown, 0);
+    assert.strictEqual(await window.seen(), "YSSS on");
+    assert.deepStrictEqual(await window.pixel(Places.Surface.x, Places.Surface.y), [212, 208, 200]);
+  } finally {
+    await window.close();
+  }
+});
