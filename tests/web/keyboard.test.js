@@ -59,3 +59,29 @@ test("TheArrowsMoveTheChoiceAlongTheStrips", async () => {
     await window.close();
   }
 });
+
+// The window is no keyboard trap: Tab from its last tab stop goes on to the page around it, as to
+// another window (the toolkit's focus mark goes), and Shift+Tab comes back to the button.
+test("TabFromTheButtonLeavesTheWindowAndShiftTabComesBack", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  const focusMark = () => window.pixel(459, 403);
+  const buttonFocused = () => window.page.evaluate(() => document.activeElement?.textContent === "следующий вопрос");
+  try {
+    await window.key("1");
+    await window.key("Tab");
+    assert.deepStrictEqual(await focusMark(), [0, 0, 0]);
+    assert.strictEqual(await buttonFocused(), true);
+    await window.key("Tab");
+    assert.notDeepStrictEqual(await focusMark(), [0, 0, 0]);
+    assert.strictEqual(await buttonFocused(), false);
+    await window.key("Shift+Tab");
+    assert.deepStrictEqual(await focusMark(), [0, 0, 0]);
+    assert.strictEqual(await buttonFocused(), true);
+    // Space still presses it, once.
+    await window.key("Space");
+    assert.strictEqual(await window.seen(), "SSSS off");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});

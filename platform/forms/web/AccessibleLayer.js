@@ -11,7 +11,8 @@ function AccessibleLayer(canvas, layer, post) {
   status.setAttribute("role", "status");
   status.setAttribute("aria-live", "polite");
   layer.append(status);
-  // Input to the program: Activate does what a click does, Focus gives the control the focus.
+  // Input to the program: Activate does what a click does, Focus gives the control the focus (id
+  // 0: the focus has left the window).
   const Activate = 1;
   const Focus = 2;
   const elements = new Map();
@@ -41,6 +42,7 @@ function AccessibleLayer(canvas, layer, post) {
       element.type = "button";
       element.addEventListener("click", () => post(Activate, id));
       element.addEventListener("focus", () => { if (!focusing) post(Focus, id); });
+      element.addEventListener("blur", (e) => { if (!focusing && !layer.contains(e.relatedTarget)) post(Focus, 0); });
       text = element;
     } else if (role === "image") {
       element = document.createElement("div");
@@ -153,6 +155,13 @@ function AccessibleLayer(canvas, layer, post) {
         if (status.textContent === news.text) status.textContent = "";
         status.textContent = news.text;
       }
+    },
+    // Whether Tab (with Shift: Backwards) from the focused element leaves the window, as from its
+    // last tab stop (its first) the page's next element takes the focus: the window is no trap.
+    tabLeaves(backwards) {
+      const stops = [...layer.querySelectorAll("button:enabled")];
+      const at = stops.indexOf(document.activeElement);
+      return at !== -1 && at === (backwards ? 0 : stops.length - 1);
     },
   };
 }

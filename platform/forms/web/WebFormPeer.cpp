@@ -133,6 +133,13 @@ void WebFormPeer::AccessibilityChanged(AccessibleEvent Event, TControl* Control)
 
 void WebFormPeer::Accessible(const WebPage::Event& Event)
 {
+    // The focus went on to the page's other elements, as to another window on the desktop.
+    if (Event.Report == WebPage::Event::Focus && Event.A == 0) {
+        if (m_Focused != nullptr && m_Captured == nullptr)
+            m_Focused->SetPushed(false);
+        Focus(nullptr);
+        return;
+    }
     TControl* control = m_Accessible.ControlOf(Event.A);
     if (control == nullptr || !control->Visible() || !control->Enabled())
         return;
