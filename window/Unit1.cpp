@@ -73,6 +73,7 @@ void TForm1::FormCreate(TObject*)
     // The credit line is a passage of its own, not a label of anything, for a screen reader.
     Label2->SetAccessibleRole(AccessibleRole::Text);
     CreateAnswerLabels();
+    OnKeyDown = [this](TObject* Sender, TKey Key) { return AnswerKeyDown(Sender, Key); };
     const LoadedQuestion first = Quiz.StartQuiz();
     ShowQuestion(first.Question, first.IsLast);
 }
@@ -185,6 +186,27 @@ void TForm1::AnswerLabelClick(TObject* Sender)
     AnswerLabel(i)->SetAccessibleChecked(true);
     Quiz.SelectAnswer(i);
     BitBtn1->SetEnabled(true);
+}
+
+// So that a student who cannot use a pointer can answer: the digits name a strip, and the arrows
+// step from the chosen one, round the ends, as in a group of radio buttons.
+bool TForm1::AnswerKeyDown(TObject*, TKey Key)
+{
+    if (AnswerLabel(1) == nullptr)
+        return false;
+    const int32_t selected = Quiz.SelectedAnswer();
+    int32_t chosen = 0;
+    const int digit = DigitOf(Key);
+    if (digit >= 1 && digit <= AnswersPerQuestion)
+        chosen = digit;
+    else if (Key == TKey::Down || Key == TKey::Right)
+        chosen = selected % AnswersPerQuestion + 1;
+    else if (Key == TKey::Up || Key == TKey::Left)
+        chosen = selected <= 1 ? AnswersPerQuestion : selected - 1;
+    else
+        return false;
+    AnswerLabelClick(AnswerLabel(chosen));
+    return true;
 }
 
 void TForm1::ShowResultScreen()

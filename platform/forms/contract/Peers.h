@@ -32,7 +32,10 @@
 //   took it); Enter from a focused windowed control's window (TControl::KeyPressed, which a
 //   button takes and presses itself with; any other leaves it to the window). Space on a focused
 //   button is the button window's own, as the system's push button has it: pushed while Space is
-//   held, a click reported on release.
+//   held, a click reported on release. The digits (main row and keypad) and the four arrows,
+//   pressed with no Ctrl, Alt or system key held: from the form's window (TForm::KeyPressed) and
+//   from a focused windowed control's window (TControl::KeyPressed, which a button passes on to
+//   the form and a text field or a list leaves to its window).
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
 // - Clicks (TBitBtn::Click, TButton::Click): a button's window was pressed and released, by

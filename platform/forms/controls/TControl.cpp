@@ -75,6 +75,8 @@ void TControl::SetVisible(bool Visible)
     if (m_Visible == Visible)
         return;
     m_Visible = Visible;
+    if (!m_Visible)
+        LoseFocus();
     ShowOrHide();
     if (m_Parent != nullptr && Windowless())
         m_Parent->ControlsChanged();
@@ -86,9 +88,8 @@ void TControl::SetEnabled(bool Enabled)
     if (m_Enabled == Enabled)
         return;
     m_Enabled = Enabled;
-    // A disabled window loses the focus on every window system; the form knows it at once.
-    if (!m_Enabled && m_Parent != nullptr && m_Parent->FocusedControl() == this)
-        m_Parent->SetFocused(nullptr);
+    if (!m_Enabled)
+        LoseFocus();
     if (m_WindowPeer != nullptr)
         m_WindowPeer->EnabledChanged();
     else
@@ -153,6 +154,14 @@ void TControl::SetAccessibleChecked(bool Checked)
         return;
     m_Checked = Checked;
     TellAccessibility(Checked ? AccessibleEvent::SelectionChanged : AccessibleEvent::StateChanged);
+}
+
+// A hidden or disabled window loses the focus on every window system; the form knows it at once,
+// before the peer's own report.
+void TControl::LoseFocus()
+{
+    if (m_Parent != nullptr && m_Parent->FocusedControl() == this)
+        m_Parent->SetFocused(nullptr);
 }
 
 void TControl::TellAccessibility(AccessibleEvent Event)

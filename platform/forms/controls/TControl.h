@@ -107,6 +107,7 @@ protected:
 private:
     friend void SetParent(TControl& Control, TForm& Parent);
     friend class TForm;
+    void LoseFocus();
     // Another control of the form is going: no reference to it stays.
     void Forget(const TControl& Control);
     // Asks the parent form to repaint Area of its client area (a windowless control's part).

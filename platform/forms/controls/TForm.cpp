@@ -204,9 +204,13 @@ void TForm::Close()
 
 bool TForm::KeyPressed(TKey Key)
 {
-    if (Key != TKey::Tab && Key != TKey::ShiftTab)
+    if (Key == TKey::Tab || Key == TKey::ShiftTab)
+        return FocusNext(Key == TKey::ShiftTab);
+    if (Key == TKey::Enter)
         return false;
-    return FocusNext(Key == TKey::ShiftTab);
+    bool taken = false;
+    DispatchEvent(*this, [this, Key, &taken] { taken = OnKeyDown && OnKeyDown(this, Key); });
+    return taken;
 }
 
 void TForm::FocusReported(TControl& Control, bool Focused)

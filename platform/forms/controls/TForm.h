@@ -88,7 +88,7 @@ public:
         const std::function<void(TControl& Control, const TRect& Box)>& Draw) const;
 
     // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
-    // tab stop took the focus.
+    // tab stop took the focus. Any other key goes to OnKeyDown; true when it took the key.
     bool KeyPressed(TKey Key) override;
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
@@ -113,6 +113,9 @@ public:
 
     TNotifyEvent OnCreate;
     TMouseMoveEvent OnMouseMove;
+    // A digit or an arrow from anywhere in the window that no control took (a text field takes
+    // its own).
+    TKeyEvent OnKeyDown;
 
 protected:
     // The form's published fields and methods; an unknown name is a fault of the description.

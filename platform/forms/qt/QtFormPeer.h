@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes.h"
 #include "Peers.h"
 #include "PointerFilter.h"
 
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QKeyEvent;
 class QMenuBar;
 class QMouseEvent;
 class QPainter;
@@ -59,6 +61,8 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // A digit or an arrow that no child took goes to the form.
+    void keyPressEvent(QKeyEvent* Event) override;
     // Every Tab of the window and its buttons comes here, and so do Qt's own focus moves when the
     // focused button is disabled or hidden: the form's tab walk decides.
     bool focusNextPrevChild(bool Next) override;
@@ -80,6 +84,10 @@ public:
     // Draws the control at the painter's origin, its top-left corner, clipped to its box.
     virtual void Paint(QPainter& Painter) = 0;
 };
+
+// The form's key for a digit (main row or keypad) or an arrow pressed with no Ctrl, Alt or Meta
+// held; false for any other key.
+bool FormKeyOf(const QKeyEvent& Event, TKey& Key);
 
 // The Qt window of a form, for tests and tools that read it back.
 QWidget& QtWindowOf(const TForm& Form);

@@ -14,6 +14,21 @@ namespace {
 constexpr int TabKey = 9;
 constexpr int EnterKey = 13;
 constexpr int SpaceKey = 32;
+
+// The form's key for the page's code of an arrow (37 to 40) or a digit (48 to 57).
+bool FormKeyOf(int Code, TKey& Key)
+{
+    if (Code >= '0' && Code <= '9') {
+        Key = DigitKey(Code - '0');
+        return true;
+    }
+    constexpr TKey arrows[] = { TKey::Left, TKey::Up, TKey::Right, TKey::Down };
+    if (Code < 37 || Code > 40)
+        return false;
+    Key = arrows[Code - 37];
+    return true;
+}
+
 TMouseButton ButtonOf(int Button)
 {
     switch (Button) {
@@ -278,6 +293,16 @@ void WebFormPeer::Key(const WebPage::Event& Event)
     if (Event.Report == TabKey) {
         if (pressed)
             m_Form.KeyPressed((Event.Modifiers & 1) != 0 ? TKey::ShiftTab : TKey::Tab);
+        return;
+    }
+    // A digit or an arrow goes to the form from the window and from the focused button alike.
+    if (TKey key {}; FormKeyOf(Event.Report, key)) {
+        if (!pressed)
+            return;
+        if (m_Focused != nullptr && m_Focused->Active())
+            m_Focused->Button().KeyPressed(key);
+        else
+            m_Form.KeyPressed(key);
         return;
     }
     if (m_Focused == nullptr || !m_Focused->Active())

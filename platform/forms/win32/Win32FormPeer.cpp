@@ -201,6 +201,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             m_Form.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
             return 0;
         }
+        if (TKey key {}; FormKeyOf(W, key) && m_Form.KeyPressed(key))
+            return 0;
         break;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(L);

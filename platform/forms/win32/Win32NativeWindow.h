@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes.h"
 #include "Win32Api.h"
 
 #include <string>
@@ -43,6 +44,10 @@ private:
 };
 
 // Text of a native window, in UTF-8, and set from UTF-8.
+// The form's key for a WM_KEYDOWN of a digit (main row or keypad) or an arrow with no Ctrl, Alt or
+// Windows key held; false for any other key.
+bool FormKeyOf(WPARAM VirtualKey, TKey& Key);
+
 std::string WindowTextOf(HWND Window);
 void SetWindowTextUtf8(HWND Window, const std::string& Text);
 
