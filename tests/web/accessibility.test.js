@@ -133,6 +133,26 @@ test("TheFaceIsAnImageNamedByItsHintAndTheResultIsAnnounced", async () => {
   }
 });
 
+// A screen reader's highlight lands where the canvas shows the control: each element's box is
+// its control's.
+test("EachElementLiesOverItsControl", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    const page = window.page;
+    const boxes = [
+      [page.getByRole("group"), [24, 24, 633, 113]],
+      ...[1, 2, 3, 4].map((a) => [page.getByRole("radio", { name: answer(0, a) }), [50, 50 * a + 130, 580, 35]]),
+      [page.getByRole("button", { name: "следующий вопрос" }), [456, 400, 217, 33]],
+    ];
+    for (const [element, [x, y, width, height]] of boxes) {
+      const corner = await window.at({ x, y });
+      assert.deepStrictEqual(await element.boundingBox(), { ...corner, width, height });
+    }
+  } finally {
+    await window.close();
+  }
+});
+
 // The elements for a screen reader show nothing themselves: the page's pixels over the window are
 // the canvas's, with a radio checked and the button focused too.
 test("TheElementsForAScreenReaderShowNothingOverTheCanvas", async () => {
