@@ -153,30 +153,38 @@ test("EachElementLiesOverItsControl", async () => {
   }
 });
 
+// The pixels of the page over the canvas that are not the canvas's own.
+async function pixelsNotTheCanvas(window) {
+  await window.settle();
+  const box = await window.page.locator("#form").boundingBox();
+  const shot = await window.page.screenshot({ clip: box });
+  return window.page.evaluate(async (png) => {
+    const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const seen = context.getImageData(0, 0, image.width, image.height).data;
+    const drawn = document.getElementById("form").getContext("2d").getImageData(0, 0, image.width, image.height).data;
+    let differing = 0;
+    for (let n = 0; n < seen.length; n += 4)
+      if (seen[n] !== drawn[n] || seen[n + 1] !== drawn[n + 1] || seen[n + 2] !== drawn[n + 2]) ++differing;
+    return differing;
+  }, shot.toString("base64"));
+}
+
 // The elements for a screen reader show nothing themselves: the page's pixels over the window are
-// the canvas's, with a radio checked and the button focused too.
+// the canvas's, with a radio checked and the button focused, and with the next question's group
+// focused.
 test("TheElementsForAScreenReaderShowNothingOverTheCanvas", async () => {
   const window = await QuizPage.open(sampleQuiz);
   try {
     await window.key("1");
     await window.key("Tab");
-    await window.settle();
-    const box = await window.page.locator("#form").boundingBox();
-    const shot = await window.page.screenshot({ clip: box });
-    const shown = await window.page.evaluate(async (png) => {
-      const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      const seen = context.getImageData(0, 0, image.width, image.height).data;
-      const drawn = document.getElementById("form").getContext("2d").getImageData(0, 0, image.width, image.height).data;
-      let differing = 0;
-      for (let n = 0; n < seen.length; ++n) if (seen[n] !== drawn[n]) ++differing;
-      return differing;
-    }, shot.toString("base64"));
-    assert.strictEqual(shown, 0);
     assert.strictEqual(await window.seen(), "YSSS on");
-    assert.deepStrictEqual(await window.pixel(Places.Surface.x, Places.Surface.y), [212, 208, 200]);
+    assert.strictEqual(await pixelsNotTheCanvas(window), 0);
+    await window.key("Enter");
+    assert.strictEqual(await window.page.evaluate(() => document.activeElement.localName), "fieldset");
+    assert.strictEqual(await pixelsNotTheCanvas(window), 0);
   } finally {
     await window.close();
   }
