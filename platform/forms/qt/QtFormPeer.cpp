@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "LeftButtonCapture.h"
 #include "LegacyWindowNames.h"
+#include "QtFormAccessible.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "QtWindowMenuBar.h"
@@ -74,6 +75,7 @@ QtFormPeer::QtFormPeer(TForm& Form)
     setMouseTracking(true);
     new LeftButtonCapture(*this);
     setAutoFillBackground(true);
+    QtFormAccessible::Install();
 }
 
 void QtFormPeer::BoundsChanged(const TRect& Old)

@@ -4,12 +4,16 @@
 #include "Peers.h"
 #include "PointerFilter.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 class QCloseEvent;
 class QKeyEvent;
+class QAccessibleInterface;
 class QMenuBar;
+class QtControlAccessible;
 class QMouseEvent;
 class QPainter;
 class TControl;
@@ -24,6 +28,7 @@ class TForm;
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
+    ~QtFormPeer() override;
 
     void Invalidate() override { update(); }
     void InvalidateArea(const TRect& Area) override;
@@ -44,6 +49,13 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
+    // Tells Qt's accessibility what changed (QtFormPeerAccessibility.cpp).
+    void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override;
+
+    TForm& Form() const { return m_Form; }
+    // What a screen reader reads of one of the form's controls: the widget's own interface for a
+    // windowed one, one made here for a drawn one; null for a control Qt cannot tell.
+    QAccessibleInterface* AccessibleOf(TControl& Control);
     // Where the client area starts in the window: below the menu bar, 0 without one.
     int ClientTop() const { return m_ClientTop; }
 
@@ -72,8 +84,12 @@ private:
     // at their boxes.
     void PlaceClientArea();
 
+    // The interfaces made for the drawn controls, registered with Qt by id.
+    void ForgetAccessible(TControl& Control);
+
     TForm& m_Form;
     PointerFilter m_Pointer;
+    std::map<TControl*, QAccessible::Id> m_Accessibles;
     QPointer<QMenuBar> m_Bar;
     int m_ClientTop = 0;
 };
