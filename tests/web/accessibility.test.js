@@ -133,6 +133,23 @@ test("TheFaceIsAnImageNamedByItsHintAndTheResultIsAnnounced", async () => {
   }
 });
 
+// The error box is a dialog named by its title, its message its description, OK focused; the
+// window comes after it.
+test("TheErrorBoxIsADialogNamedByItsTitle", async () => {
+  const window = await QuizPage.open(null);
+  try {
+    const lines = outline(await accessibilityTree(window.page));
+    assert.deepStrictEqual(lines.slice(1, 2).concat(lines.slice(-1)), ['  dialog "quiz"', '    button "OK" focused']);
+    assert.strictEqual(await window.page.getByRole("dialog").getAttribute("aria-describedby"), "error-message");
+    assert.deepStrictEqual(await audit(window), []);
+    await window.page.click("#error-ok");
+    await window.page.waitForFunction(() => window.quizFramesPainted > 0);
+    assert.strictEqual((await clientArea(window))[0], 'group "Label1"');
+  } finally {
+    await window.close();
+  }
+});
+
 // A screen reader's highlight lands where the canvas shows the control: each element's box is
 // its control's.
 test("EachElementLiesOverItsControl", async () => {
