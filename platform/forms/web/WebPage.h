@@ -88,7 +88,7 @@ void ShowAccessible(const std::vector<AccessibleNode>& Nodes, const Announcement
 
 // One input event from the page's queue.
 struct Event {
-    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4, Accessible = 5 };
+    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4, Accessible = 6 };
     // What assistive technology asked of a control's element (Accessible events).
     enum Action : int32_t { Activate = 1, Focus = 2 };
     int32_t Kind = 0;
