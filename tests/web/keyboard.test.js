@@ -73,13 +73,37 @@ test("TabFromTheButtonLeavesTheWindowAndShiftTabComesBack", async () => {
     assert.strictEqual(await buttonFocused(), true);
     await window.key("Tab");
     assert.notDeepStrictEqual(await focusMark(), [0, 0, 0]);
-    assert.strictEqual(await buttonFocused(), false);
+    assert.strictEqual(await window.page.evaluate(() => document.getElementById("window").contains(document.activeElement)),
+      false);
     await window.key("Shift+Tab");
     assert.deepStrictEqual(await focusMark(), [0, 0, 0]);
     assert.strictEqual(await buttonFocused(), true);
     // Space still presses it, once.
     await window.key("Space");
     assert.strictEqual(await window.seen(), "SSSS off");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});
+
+// The frame's close button is the page's own: Shift+Tab from the button reaches it, Tab from it
+// comes back to the button, and Enter on it closes the window.
+test("TheCloseButtonIsReachedByShiftTabAndTakesItsOwnKeys", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  const focusedName = () => window.page.evaluate(() => document.activeElement?.getAttribute("aria-label")
+    ?? document.activeElement?.textContent);
+  try {
+    await window.key("2");
+    await window.key("Tab");
+    await window.key("Shift+Tab");
+    assert.strictEqual(await focusedName(), "Закрыть");
+    await window.key("Tab");
+    assert.strictEqual(await focusedName(), "следующий вопрос");
+    assert.deepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
+    await window.key("Shift+Tab");
+    await window.key("Enter");
+    await window.page.waitForFunction(() => document.getElementById("window").style.display === "none");
     assert.deepStrictEqual(window.errors, []);
   } finally {
     await window.close();

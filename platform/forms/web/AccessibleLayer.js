@@ -19,8 +19,10 @@ function AccessibleLayer(canvas, layer, post) {
   let clientWidth = 0;
   let clientHeight = 0;
   let focusedId = 0;
-  // Set while the program's focus is being given to an element, which must not report it back.
+  // Set while the program's focus is being given to an element, which must not report it back,
+  // and while the focus leaves for another element of the page, which keeps it.
   let focusing = false;
+  let leaving = false;
 
   const make = (id, role) => {
     let element;
@@ -42,7 +44,12 @@ function AccessibleLayer(canvas, layer, post) {
       element.type = "button";
       element.addEventListener("click", () => post(Activate, id));
       element.addEventListener("focus", () => { if (!focusing) post(Focus, id); });
-      element.addEventListener("blur", (e) => { if (!focusing && !layer.contains(e.relatedTarget)) post(Focus, 0); });
+      element.addEventListener("blur", (e) => {
+        if (focusing || layer.contains(e.relatedTarget)) return;
+        leaving = true;
+        post(Focus, 0);
+        leaving = false;
+      });
       text = element;
     } else if (role === "image") {
       element = document.createElement("div");
@@ -139,7 +146,7 @@ function AccessibleLayer(canvas, layer, post) {
       let focusedNow = null;
       if (focused !== null && active !== focused) {
         focusedNow = focused;
-      } else if (focused === null && hadFocus && (active === document.body || layer.contains(active))) {
+      } else if (focused === null && hadFocus && !leaving && (active === document.body || layer.contains(active))) {
         // The control that had the focus took none with it: a screen reader goes on from the
         // question's group rather than from the top of the page.
         const group = [...elements.values()].find((e) => e.role === "group");
