@@ -3,6 +3,7 @@
 // whole pass reports its score out of 100, passed or failed by the grade, and every answer, then
 // commits and finishes, once and last; a platform that refuses the values costs the student
 // nothing; with no platform (from file://, or in a frame of another origin) the page calls nothing.
+// A pass with the keyboard alone reports the same, and the keyboard can leave the frame.
 const { test } = require("node:test");
 const assert = require("node:assert");
 const { QuizPage, Places, sampleQuiz, sampleRightAnswers, pageCarrying } = require("./QuizPageDriver.js");
