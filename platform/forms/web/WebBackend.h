@@ -69,6 +69,7 @@ public:
 private:
     void Deliver(const WebPage::Event& Event);
     void EndLoopIfQuit();
+    // Puts the elements for screen readers in step and paints what changed, unless a box is open.
     void PaintIfNeeded();
 
     // The page's timers, each start a number of its own: one stopped or started again since
