@@ -104,9 +104,10 @@ test("TheButtonFocusedAndActivatedMovesOnToTheNextQuestion", async () => {
     assert.deepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
     await button.dispatchEvent("click");
     assert.strictEqual(await window.seen(), "SSSS off");
-    // The next question takes the focus from the button, and the group has it in the tree.
-    const tree = await clientArea(window);
-    assert.deepStrictEqual(tree.map((l) => l.replace(" focused", "")), questionScreen(1, 0, "disabled"));
+    // The next question takes the focus from the button, and its group has the page's focus.
+    const next = questionScreen(1, 0, "disabled");
+    next[0] += " focused";
+    assert.deepStrictEqual(await clientArea(window), next);
     assert.notDeepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
     assert.deepStrictEqual(window.errors, []);
   } finally {
