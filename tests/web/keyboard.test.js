@@ -1,16 +1,80 @@
 "use strict";
-// A whole pass with the keyboard alone, as a student who cannot use a pointer takes it: a digit
-// chooses the strip, Tab gives the button the focus, Enter presses it, eight times; it ends on the
-// same face, pixel for pixel, as the same answers given with the pointer. The arrows choose the
-// next or the previous strip from the one chosen.
+// The page answered with the keyboard alone: a digit or an arrow chooses a strip as a click does,
+// from the page and from the focused button alike; Tab and Enter confirm; keys held with Ctrl and
+// other keys choose nothing. A whole pass by the keys ends on the same face, pixel for pixel, as
+// the same answers given with the pointer, and the window is no keyboard trap.
 const { test } = require("node:test");
 const assert = require("node:assert");
-const { QuizPage, sampleQuiz, sampleRightAnswers } = require("./QuizPageDriver.js");
+const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("./QuizPageDriver.js");
 
 const right = sampleRightAnswers();
 const wrong = (question) => (right[question] % 4) + 1;
-const window1 = [0, 0, 688, 446];
+// What seen() reads with only strip Answer yellow and the button enabled.
+const onlyYellow = (answer) => "SSSS".slice(0, answer - 1) + "Y" + "SSSS".slice(answer) + " on";
 
+test("DigitTabEnterEightTimesEndsOnTheSmilingFace", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    for (let q = 0; q < 8; ++q) {
+      await window.key(String(right[q]));
+      // The last question's button has no arrow to show it enabled.
+      const seen = await window.seen();
+      assert.strictEqual(q < 7 ? seen : seen.slice(0, 4), onlyYellow(right[q]).slice(0, q < 7 ? 7 : 4),
+        "question " + (q + 1));
+      await window.key("Tab");
+      await window.key("Enter");
+    }
+    assert.strictEqual(await window.seen(), "???? off");
+    await window.move({ x: 340, y: 220 });
+    await window.page.waitForFunction(() => document.getElementById("hint").style.display === "block");
+    assert.strictEqual(await window.hint(), "МОЛОДЦЫ!");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+  }
+});
+
+test("ArrowsStepFromTheChosenStripRoundTheEnds", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    const steps = [["ArrowUp", 4], ["ArrowDown", 1], ["ArrowRight", 2], ["ArrowLeft", 1]];
+    for (const [key, chosen] of steps) {
+      await window.key(key);
+      assert.strictEqual(await window.seen(), onlyYellow(chosen), key);
+    }
+  } finally {
+    await window.close();
+  }
+});
+
+test("AKeyOnTheFocusedButtonChoosesAgainAndEnterStillPressesIt", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    await window.key("1");
+    await window.key("Tab");
+    await window.key("4");
+    assert.strictEqual(await window.seen(), onlyYellow(4));
+    const question = await window.region(24, 24, 633, 113);
+    await window.key("Enter");
+    assert.strictEqual(await window.seen(), "SSSS off");
+    assert.notStrictEqual(await window.region(24, 24, 633, 113), question);
+  } finally {
+    await window.close();
+  }
+});
+
+test("OtherKeysAndDigitsHeldWithCtrlOrAltChooseNothing", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    for (const key of ["5", "0", "a", "Control+1", "Alt+2"]) await window.key(key);
+    assert.strictEqual(await window.seen(), "SSSS off");
+  } finally {
+    await window.close();
+  }
+});
+
+// Each row's pass by the keys against the same answers by the pointer: the whole client area.
+const clientArea = [0, 0, 688, 446];
 const rows = [
   { name: "EightRightByKeyboardGiveTheSmilingFace", rightCount: 8 },
   { name: "FiveRightByKeyboardGiveTheStraightFace", rightCount: 5 },
@@ -25,7 +89,7 @@ for (const row of rows) {
     try {
       for (const a of answers) await byPointer.answer(a);
       await byPointer.move({ x: 20, y: 440 });
-      pointerScreen = await byPointer.region(...window1);
+      pointerScreen = await byPointer.region(...clientArea);
     } finally {
       await byPointer.close();
     }
@@ -37,28 +101,13 @@ for (const row of rows) {
         await byKeys.key("Enter");
       }
       assert.strictEqual(await byKeys.seen(), "???? off");
-      assert.strictEqual(await byKeys.region(...window1), pointerScreen);
+      assert.strictEqual(await byKeys.region(...clientArea), pointerScreen);
       assert.deepStrictEqual(byKeys.errors, []);
     } finally {
       await byKeys.close();
     }
   });
 }
-
-test("TheArrowsMoveTheChoiceAlongTheStrips", async () => {
-  const window = await QuizPage.open(sampleQuiz);
-  try {
-    await window.key("ArrowDown");
-    assert.strictEqual(await window.seen(), "YSSS on");
-    await window.key("ArrowDown");
-    await window.key("ArrowRight");
-    assert.strictEqual(await window.seen(), "SSYS on");
-    await window.key("ArrowUp");
-    assert.strictEqual(await window.seen(), "SYSS on");
-  } finally {
-    await window.close();
-  }
-});
 
 // The window is no keyboard trap: Tab from its last tab stop goes on to the page around it, as to
 // another window (the toolkit's focus mark goes), and Shift+Tab comes back to the button.
