@@ -53,9 +53,11 @@ void QtFormPeer::AccessibilityChanged(AccessibleEvent Event, TControl* Control)
             ForgetAccessible(*Control);
         return;
     }
-    // A windowed control's widget carries its name, as Qt's own interface for it reads it.
+    // A windowed control's widget carries its name, as Qt's own interface for it reads it, from
+    // the time it has its form on.
     auto* window = Control != nullptr ? dynamic_cast<QWidget*>(Control->WindowPeer()) : nullptr;
-    if (window != nullptr && Event == AccessibleEvent::NameChanged) {
+    if (window != nullptr
+        && (Event == AccessibleEvent::NameChanged || Event == AccessibleEvent::ChildrenChanged)) {
         const std::string name = Control->Accessible().Name;
         window->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
         return;
