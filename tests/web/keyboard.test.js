@@ -109,6 +109,22 @@ for (const row of rows) {
   });
 }
 
+// A click on a strip leaves the focus on the button, as on the desktop: Enter then presses it.
+test("AClickOnAStripKeepsTheButtonsFocus", async () => {
+  const window = await QuizPage.open(sampleQuiz);
+  try {
+    await window.key("1");
+    await window.key("Tab");
+    await window.click(Places.Strip3);
+    assert.strictEqual(await window.seen(), "SSYS on");
+    assert.deepStrictEqual(await window.pixel(459, 403), [0, 0, 0]);
+    await window.key("Enter");
+    assert.strictEqual(await window.seen(), "SSSS off");
+  } finally {
+    await window.close();
+  }
+});
+
 // The window is no keyboard trap: Tab from its last tab stop goes on to the page around it, as to
 // another window (the toolkit's focus mark goes), and Shift+Tab comes back to the button.
 test("TabFromTheButtonLeavesTheWindowAndShiftTabComesBack", async () => {
