@@ -152,24 +152,30 @@ test("TheErrorBoxIsADialogNamedByItsTitle", async () => {
 });
 
 // A screen reader's highlight lands where the canvas shows the control: each element's box is
-// its control's.
-test("EachElementLiesOverItsControl", async () => {
-  const window = await QuizPage.open(sampleQuiz);
-  try {
-    const page = window.page;
-    const boxes = [
-      [page.getByRole("group"), [24, 24, 633, 113]],
-      ...[1, 2, 3, 4].map((a) => [page.getByRole("radio", { name: answer(0, a) }), [50, 50 * a + 130, 580, 35]]),
-      [page.getByRole("button", { name: "следующий вопрос" }), [456, 400, 217, 33]],
-    ];
-    for (const [element, [x, y, width, height]] of boxes) {
-      const corner = await window.at({ x, y });
-      assert.deepStrictEqual(await element.boundingBox(), { ...corner, width, height });
+// its control's, at 1:1 and on a phone's screen, where the page scales the window down.
+for (const [name, viewport] of [["AtOneToOne", { width: 760, height: 560 }], ["OnAPhone", { width: 360, height: 640 }]]) {
+  test("EachElementLiesOverItsControl" + name, async () => {
+    const window = await QuizPage.open(sampleQuiz, { viewport });
+    try {
+      const page = window.page;
+      const canvas = await page.locator("#form").boundingBox();
+      const scale = canvas.width / 688;
+      const boxes = [
+        [page.getByRole("group"), [24, 24, 633, 113]],
+        ...[1, 2, 3, 4].map((a) => [page.getByRole("radio", { name: answer(0, a) }), [50, 50 * a + 130, 580, 35]]),
+        [page.getByRole("button", { name: "следующий вопрос" }), [456, 400, 217, 33]],
+      ];
+      for (const [element, box] of boxes) {
+        const seen = await element.boundingBox();
+        const expected = [canvas.x + box[0] * scale, canvas.y + box[1] * scale, box[2] * scale, box[3] * scale];
+        const found = [seen.x, seen.y, seen.width, seen.height];
+        assert.ok(found.every((v, n) => Math.abs(v - expected[n]) < 0.5), found + " is not " + expected);
+      }
+    } finally {
+      await window.close();
     }
-  } finally {
-    await window.close();
-  }
-});
+  });
+}
 
 // The pixels of the page over the canvas that are not the canvas's own.
 async function pixelsNotTheCanvas(window) {

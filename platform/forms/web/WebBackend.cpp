@@ -64,6 +64,9 @@ void WebFormsBackend::Deliver(const WebPage::Event& Event)
     case WebPage::Event::Accessible:
         m_Forms.front()->Accessible(Event);
         break;
+    case WebPage::Event::Exposed:
+        RepaintSoon();
+        break;
     default:
         break;
     }
