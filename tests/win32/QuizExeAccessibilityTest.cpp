@@ -313,7 +313,8 @@ struct PassCase {
     int FaceLeft;
 };
 
-class QuizExeKeyboardPass : public ComInThisThread, public testing::WithParamInterface<PassCase> { };
+class QuizExeKeyboardPass : public ComInThisThread,
+                            public testing::WithParamInterface<PassCase> { };
 
 TEST_P(QuizExeKeyboardPass, DigitTabEnterEightTimesEndsOnTheFaceOfTheGrade)
 {
