@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 #include "WebText.h"
@@ -139,6 +140,40 @@ void WebFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 }
 
 void WebFormPeer::HideHint() { WebPage::HideHint(); }
+
+void WebFormPeer::AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+{
+    m_Accessible.Changed(Event, Control, m_Showing);
+}
+
+void WebFormPeer::Accessible(const WebPage::Event& Event)
+{
+    // The focus went on to the page's other elements, as to another window on the desktop.
+    if (Event.Report == WebPage::Event::Focus && Event.A == 0) {
+        if (m_Focused != nullptr && m_Captured == nullptr)
+            m_Focused->SetPushed(false);
+        Focus(nullptr);
+        return;
+    }
+    TControl* control = m_Accessible.ControlOf(Event.A);
+    if (control == nullptr || !control->Visible() || !control->Enabled())
+        return;
+    auto* button = dynamic_cast<WebBitBtnPeer*>(control->Peer());
+    if (Event.Report == WebPage::Event::Focus) {
+        if (button != nullptr && button->Active())
+            Focus(button);
+        return;
+    }
+    if (Event.Report != WebPage::Event::Activate)
+        return;
+    if (button != nullptr && button->Active() && m_Captured == nullptr) {
+        Focus(button);
+        button->Button().Click();
+    } else if (auto* label = dynamic_cast<TLabel*>(control);
+               label != nullptr && label->AccessibleRoleOf() == AccessibleRole::RadioButton) {
+        label->Click();
+    }
+}
 
 void WebFormPeer::Paint() const
 {
