@@ -28,6 +28,7 @@ public:
     std::vector<std::string> Asked;
     std::vector<TFileDialog::Kind> Dialogs;
     std::vector<std::string> Told;
+    std::vector<std::string> ToldAsErrors; // also in Told
 
     void Ask(const std::string& Message, std::function<void(TQuestionAnswer)> Answered) override
     {
@@ -38,6 +39,11 @@ public:
         Answered(answer);
     }
     void Tell(const std::string& Message) override { Told.push_back(Message); }
+    void TellError(const std::string& Message) override
+    {
+        Told.push_back(Message);
+        ToldAsErrors.push_back(Message);
+    }
     void AskFileName(
         const TFileDialog& Dialog, std::function<void(const std::string& Path)> Chosen) override
     {
@@ -173,6 +179,7 @@ TEST_F(EditorCommandsOnSample, AFailedSaveIsToldAndKeepsTheChanges)
     EXPECT_FALSE(saved);
     ASSERT_EQ(m_Dialogs.Told.size(), 1u);
     EXPECT_NE(m_Dialogs.Told.front().find("missing"), std::string::npos) << m_Dialogs.Told.front();
+    EXPECT_EQ(m_Dialogs.ToldAsErrors, m_Dialogs.Told);
     EXPECT_TRUE(m_Document.IsDirty());
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }

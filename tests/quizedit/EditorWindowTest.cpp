@@ -106,15 +106,18 @@ private:
     QTimer m_Timer;
 };
 
-// Presses Button of a message box, keeping its text in Text.
-ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
+// Presses Button of a message box, keeping its text in Text and its icon in Icon.
+ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr,
+    QMessageBox::Icon* Icon = nullptr)
 {
-    return [Button, Text](QWidget& Modal) {
+    return [Button, Text, Icon](QWidget& Modal) {
         auto* box = qobject_cast<QMessageBox*>(&Modal);
         if (box == nullptr)
             return false;
         if (Text != nullptr)
             *Text = box->text();
+        if (Icon != nullptr)
+            *Icon = box->icon();
         QTimer::singleShot(
             0, box, [box, Button] { QTest::mouseClick(box->button(Button), Qt::LeftButton); });
         return true;
@@ -183,9 +186,12 @@ protected:
         CtrlKey(Qt::Key_S);
         QString offered;
         QString told;
-        ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalAnswers answers(
+            { AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told, &icon) });
         ChooseFromFileMenu(Command);
         EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(icon, QMessageBox::Information) << "news in another box";
         return { offered.toStdString(), told.toStdString() };
     }
 
@@ -554,12 +560,14 @@ protected:
 TEST_F(EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNothing)
 {
     QString told;
-    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told, &icon) });
     ChooseFromFileMenu(QStringLiteral("Save for the browser…"));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(told,
         QStringLiteral("This editor was built without the browser program, so it makes no pages "
                        "for a browser; nothing was written."));
+    EXPECT_EQ(icon, QMessageBox::Critical) << "a refusal in the information box";
     EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
 }
 

@@ -193,9 +193,20 @@ InputScript::Step ClickMenuItem(HWND Window, std::wstring Caption)
     };
 }
 
+// The icon a message box shows, as its icon control holds it; null for none.
+HICON BoxIcon(HWND Box)
+{
+    for (HWND child = FindWindowExW(Box, nullptr, L"Static", nullptr); child != nullptr;
+        child = FindWindowExW(Box, child, L"Static", nullptr))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    return nullptr;
+}
+
 // Presses Keys in the next dialog or box that comes to the foreground, once it has settled;
-// keeps a box's text in Text.
-InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text = nullptr)
+// keeps a box's text in Text and its icon in Icon.
+InputScript::Step PressInNextDialog(
+    std::vector<WORD> Keys, std::wstring* Text = nullptr, HICON* Icon = nullptr)
 {
     struct Seen {
         HWND Dialog = nullptr;
@@ -203,7 +214,7 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
     };
     static std::set<HWND> answered;
     auto seen = std::make_shared<Seen>();
-    return [Keys, Text, seen] {
+    return [Keys, Text, Icon, seen] {
         HWND dialog = GetForegroundWindow();
         wchar_t name[16] {};
         GetClassNameW(dialog, name, 16);
@@ -219,6 +230,8 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
             GetDlgItemTextW(dialog, 0xFFFF, text, 2048);
             *Text = text;
         }
+        if (Icon != nullptr)
+            *Icon = BoxIcon(dialog);
         answered.insert(dialog);
         for (const WORD key : Keys)
             TapKey(key);
@@ -529,12 +542,14 @@ TEST_F(Win32EditorFileMenu, SavingForTheBrowserWritesThePageQuizpackWebWrites)
         GTEST_SKIP() << "this build carries no browser program";
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
+    HICON icon = nullptr;
     InputScript script(
         { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
-            PressInNextDialog({ VK_RETURN }), PressInNextDialog({ VK_RETURN }, &told) });
+            PressInNextDialog({ VK_RETURN }), PressInNextDialog({ VK_RETURN }, &told, &icon) });
     ASSERT_TRUE(script.Run());
     const std::filesystem::path page = Folder().Path() / "quiz.html";
     EXPECT_EQ(told, Wide(Tr("The page for the browser is saved as {1}.", page.string())));
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_INFORMATION));
 
     const std::filesystem::path made = Folder().Path() / "by-quizpack.html";
     const QuizpackResult run
@@ -610,13 +625,15 @@ TEST_F(Win32EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWrite
 {
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
+    HICON icon = nullptr;
     InputScript script(
         { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
-            PressInNextDialog({ VK_RETURN }, &told) });
+            PressInNextDialog({ VK_RETURN }, &told, &icon) });
     ASSERT_TRUE(script.Run());
     EXPECT_EQ(told,
         Wide(Tr("This editor was built without the browser program, so it makes no pages for a "
                 "browser; nothing was written.")));
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_ERROR)) << "a refusal without the error icon";
     EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
 }
 }

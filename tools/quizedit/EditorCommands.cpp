@@ -93,7 +93,7 @@ void EditorCommands::OpenFile(const std::string& Path)
         if (!told.empty())
             m_Dialogs.Tell(told);
     } catch (const ToolError& error) {
-        m_Dialogs.Tell(error.what());
+        m_Dialogs.TellError(error.what());
     }
 }
 
@@ -108,7 +108,7 @@ void EditorCommands::Save(std::function<void(bool Saved)> Done)
                 m_Recovery.Discard();
                 m_Window.ShowTitle();
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
             }
         }
         if (Done)
@@ -140,7 +140,7 @@ void EditorCommands::SaveForStudents()
                     m_Dialogs.Tell(Tr("The test for the students is saved as {1}.", students.File));
                 return students;
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
                 return StudentsQuiz {};
             }
         };
@@ -182,7 +182,7 @@ void EditorCommands::ExportPreview()
                 const WindowScreens screens = TakeStudentScreens(PackedQuizBytes(m_Document));
                 m_Dialogs.Tell(WritePreviewExport(Chosen, quiz, screens, PreviewQuizName(quiz)));
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
             }
         });
     });
@@ -221,7 +221,7 @@ void EditorCommands::SaveCarryingThePage(
     const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write)
 {
     if (m_Services.BrowserProgram.empty()) {
-        m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
+        m_Dialogs.TellError(Tr("This editor was built without the browser program, so it makes no "
                           "pages for a browser; nothing was written."));
         return;
     }
@@ -232,7 +232,7 @@ void EditorCommands::SaveCarryingThePage(
             try {
                 m_Dialogs.Tell(Write(Path));
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
             }
         });
     });
@@ -243,7 +243,7 @@ void EditorCommands::Try()
     try {
         m_Services.TryQuiz(PackedQuizBytes(m_Document));
     } catch (const ToolError& error) {
-        m_Dialogs.Tell(error.what());
+        m_Dialogs.TellError(error.what());
     }
 }
 
@@ -267,7 +267,7 @@ void EditorCommands::OfferRecovery()
                 try {
                     Replace(m_Recovery.Restore());
                 } catch (const ToolError& error) {
-                    m_Dialogs.Tell(error.what());
+                    m_Dialogs.TellError(error.what());
                 }
             } else if (Answer == TQuestionAnswer::No) {
                 m_Recovery.Discard();

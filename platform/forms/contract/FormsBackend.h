@@ -23,6 +23,9 @@ class TRadioButton;
 // The user's answer to a question box.
 enum class TQuestionAnswer { Yes, No, Cancel };
 
+// What a message box tells, which picks its icon and sound: news, or a failure or refusal.
+enum class TMessageKind { Information, Error };
+
 // What a file dialog asks for.
 struct TFileDialog {
     enum class Kind { Open, Save, Folder };
@@ -104,7 +107,7 @@ public:
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered);
     void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
-        std::function<void()> Done);
+        TMessageKind Kind, std::function<void()> Done);
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen);
 
@@ -141,10 +144,11 @@ public:
     virtual void AskQuestion(const TForm& Owner, const std::string& Title,
         const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
         = 0;
-    // A box with the information icon and one OK button over Owner's window, modal for it (Title
-    // and Message in UTF-8); Done runs once it is closed, as AskQuestion's Answered.
+    // A box with one OK button over Owner's window, modal for it (Title and Message in UTF-8),
+    // with the system's icon and sound for Kind (information, or error); Done runs once it is
+    // closed, as AskQuestion's Answered.
     virtual void ShowMessage(const TForm& Owner, const std::string& Title,
-        const std::string& Message, std::function<void()> Done)
+        const std::string& Message, TMessageKind Kind, std::function<void()> Done)
         = 0;
     // The system's file dialog over Owner's window, modal for it. Chosen gets the chosen path
     // (UTF-8) exactly once, as AskQuestion's Answered; an empty path when the user gave up. A

@@ -20,10 +20,12 @@ void Win32ControlsBackend::AskQuestion(const TForm& Owner, const std::string& Ti
 }
 
 void Win32ControlsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
-    const std::string& Message, std::function<void()> Done)
+    const std::string& Message, TMessageKind Kind, std::function<void()> Done)
 {
+    // The icon flag also makes MessageBoxW play the system's sound for it.
+    const UINT icon = Kind == TMessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
     MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(), WideFromUtf8(Title).c_str(),
-        MB_ICONINFORMATION | MB_OK);
+        icon | MB_OK);
     if (Done)
         Done();
 }
