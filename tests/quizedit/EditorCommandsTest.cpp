@@ -230,3 +230,53 @@ TEST_F(EditorCommandsOnSample, WithNoPlaceForACopyNothingIsKeptOrOffered)
     EXPECT_TRUE(std::filesystem::exists(CopyPath()));
 }
 }
+
+namespace {
+// A Windows-1251 source ("Вопрос N?", "+да", "-нет", "-a", "-b" eight times) given a character
+// the code page lacks: saving asks, and only Yes writes it, as UTF-8.
+struct CodePageCase {
+    const char* Name;
+    TQuestionAnswer Answer;
+    bool Saved;
+};
+
+void PrintTo(const CodePageCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class CharacterOutsideTheCodePage : public EditorCommandsOnSample,
+                                    public ::testing::WithParamInterface<CodePageCase> { };
+
+TEST_P(CharacterOutsideTheCodePage, IsSavedAsUtf8OnlyWhenTheTeacherSaysYes)
+{
+    std::string windows1251;
+    for (char q = '1'; q <= '8'; ++q)
+        windows1251 += std::string("\xC2\xEE\xEF\xF0\xEE\xF1 ") + q
+            + "?\r\n+\xE4\xE0\r\n-\xED\xE5\xF2\r\n-a\r\n-b\r\n";
+    m_Folder.WriteFile("quiz.txt", windows1251);
+    m_Document = OpenQuizDocument(QuizPath()).Document;
+    m_Document.SetAnswer(2, 3, "中");
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    m_Dialogs.Answers = { GetParam().Answer };
+    std::vector<bool> done;
+    commands.Save([&done](bool Saved) { done.push_back(Saved); });
+    ASSERT_EQ(m_Dialogs.Asked.size(), 1u);
+    EXPECT_NE(m_Dialogs.Asked.front().find("Windows-1251"), std::string::npos);
+    EXPECT_NE(m_Dialogs.Asked.front().find("中"), std::string::npos) << m_Dialogs.Asked.front();
+    EXPECT_EQ(done, std::vector<bool> { GetParam().Saved });
+    EXPECT_EQ(m_Document.IsDirty(), !GetParam().Saved);
+    const std::string file = ReadWholeFile(QuizPath());
+    if (GetParam().Saved) {
+        EXPECT_TRUE(file.starts_with("\xEF\xBB\xBF\xD0\x92")) << "not UTF-8 with a BOM";
+        EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Quiz(), m_Document.Quiz());
+    } else {
+        EXPECT_EQ(file, windows1251);
+    }
+    EXPECT_TRUE(m_Dialogs.Told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideTheCodePage,
+    ::testing::Values(CodePageCase { "Yes", TQuestionAnswer::Yes, true },
+        CodePageCase { "No", TQuestionAnswer::No, false },
+        CodePageCase { "Cancel", TQuestionAnswer::Cancel, false }),
+    RowName());
+}

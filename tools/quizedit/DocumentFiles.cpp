@@ -8,6 +8,7 @@
 #include "QuizConstants.h"
 #include "QuizReader.h"
 #include "QuizSource.h"
+#include "SourceLayout.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "UnpackedQuiz.h"
@@ -89,18 +90,30 @@ OpenedDocument OpenQuizBytes(
     const AnalysedQuiz file = kind == QuizFileKind::Packed
         ? AnalysePackedLines(ReadPackedBytes(Bytes))
         : AnalyseQuiz(Path, Bytes, kind);
-    OpenedDocument opened { QuizDocument(quiz, Path, kind), file.Problems, std::nullopt };
+    OpenedDocument opened { QuizDocument(quiz, Path, kind,
+                                std::make_shared<SourceLayout>(LayoutOfSource(Bytes, kind))),
+        file.Problems, std::nullopt };
     if (file.Note)
-        opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it as "
-                         "UTF-8",
+        opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it in "
+                         "Windows-1251 too",
             Path);
     return opened;
 }
 
-void SaveQuizDocument(QuizDocument& Document, const std::string& Path)
+SaveOutcome SaveQuizDocument(QuizDocument& Document, const std::string& Path, bool Utf8Allowed)
 {
-    WriteFileAtomically(Path, PlainSourceOf(Document.Quiz()));
-    Document.MarkSaved(Path);
+    SourceLayout layout = Document.Layout() ? *Document.Layout() : NewSourceLayout();
+    std::optional<std::string> bytes = SourceBytesOf(Document.Quiz(), layout);
+    if (!bytes) {
+        if (!Utf8Allowed)
+            return SaveOutcome::NotInWindows1251;
+        layout = AsUtf8(std::move(layout));
+        bytes = SourceBytesOf(Document.Quiz(), layout);
+    }
+    WriteFileAtomically(Path, *bytes);
+    Document.MarkSaved(
+        Path, std::make_shared<SourceLayout>(LayoutOfSource(*bytes, QuizFileKind::Plain)));
+    return SaveOutcome::Saved;
 }
 
 std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document)

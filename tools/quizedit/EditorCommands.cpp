@@ -5,7 +5,9 @@
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizPageWriter.h"
+#include "QuotedText.h"
 #include "ScormCommand.h"
+#include "SourceLayout.h"
 #include "StudentScreens.h"
 #include "ToolError.h"
 #include "Translate.h"
@@ -100,19 +102,24 @@ void EditorCommands::OpenFile(const std::string& Path)
 void EditorCommands::Save(std::function<void(bool Saved)> Done)
 {
     const auto saveTo = [this, Done](const std::string& Path) {
-        bool saved = false;
-        if (!Path.empty()) {
-            try {
-                SaveQuizDocument(m_Document, Path);
-                saved = true;
-                m_Recovery.Discard();
-                m_Window.ShowTitle();
-            } catch (const ToolError& error) {
-                m_Dialogs.TellError(error.what());
-            }
+        const auto done = [Done](bool Saved) {
+            if (Done)
+                Done(Saved);
+        };
+        const std::optional<SaveOutcome> outcome
+            = Path.empty() ? std::nullopt : SaveTo(Path, false);
+        if (outcome != SaveOutcome::NotInWindows1251) {
+            done(outcome == SaveOutcome::Saved);
+            return;
         }
-        if (Done)
-            Done(saved);
+        // A colleague's older tools may read only Windows-1251: the teacher decides.
+        m_Dialogs.Ask(
+            Tr("{1} is written in Windows-1251, which has no place for {2}. Save it as "
+               "UTF-8? Programs that read only Windows-1251 will not read it then.",
+                FileNameOf(Path), Quoted(FirstCharacterOutsideWindows1251(m_Document.Quiz()))),
+            [this, Path, done](TQuestionAnswer Answer) {
+                done(Answer == TQuestionAnswer::Yes && SaveTo(Path, true) == SaveOutcome::Saved);
+            });
     };
     if (!m_Document.NeedsFileName()) {
         saveTo(m_Document.File());
@@ -123,6 +130,21 @@ void EditorCommands::Save(std::function<void(bool Saved)> Done)
     dialog.Title = Tr("Save the quiz");
     dialog.Filters = { Tr("Quiz sources (*.txt)") };
     m_Dialogs.AskFileName(dialog, saveTo);
+}
+
+std::optional<SaveOutcome> EditorCommands::SaveTo(const std::string& Path, bool Utf8Allowed)
+{
+    try {
+        const SaveOutcome outcome = SaveQuizDocument(m_Document, Path, Utf8Allowed);
+        if (outcome == SaveOutcome::Saved) {
+            m_Recovery.Discard();
+            m_Window.ShowTitle();
+        }
+        return outcome;
+    } catch (const ToolError& error) {
+        m_Dialogs.TellError(error.what());
+        return std::nullopt;
+    }
 }
 
 void EditorCommands::SaveForStudents()
@@ -222,7 +244,7 @@ void EditorCommands::SaveCarryingThePage(
 {
     if (m_Services.BrowserProgram.empty()) {
         m_Dialogs.TellError(Tr("This editor was built without the browser program, so it makes no "
-                          "pages for a browser; nothing was written."));
+                               "pages for a browser; nothing was written."));
         return;
     }
     AfterConfirming(RefusingProblems(m_Document), [this, Dialog, Write = std::move(Write)] {

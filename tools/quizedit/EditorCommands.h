@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentFiles.h"
 #include "DocumentProblems.h"
 #include "EditorDialogs.h"
 #include "EditorServices.h"
@@ -7,6 +8,7 @@
 #include "RecoveryKeeper.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ private:
     // the page in this build.
     void SaveCarryingThePage(
         const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write);
+    // Saves the document to Path (DocumentFiles.h); nothing when it failed, which is told.
+    std::optional<SaveOutcome> SaveTo(const std::string& Path, bool Utf8Allowed);
     // The document's file, or the name of a quiz never saved: what its outputs are named after.
     std::string QuizFileOrName() const;
     void Replace(QuizDocument Document);

@@ -64,6 +64,13 @@ QuizDocument::QuizDocument(const DocumentQuiz& Quiz, std::string File, QuizFileK
     m_Dirty = false;
 }
 
+QuizDocument::QuizDocument(const DocumentQuiz& Quiz, std::string File, QuizFileKind Kind,
+    std::shared_ptr<const SourceLayout> Layout)
+    : QuizDocument(Quiz, std::move(File), Kind)
+{
+    m_Layout = std::move(Layout);
+}
+
 const DocumentQuestion& QuizDocument::Question(int Number) const
 {
     if (Number < 1 || Number > QuestionsPerQuiz)
@@ -101,9 +108,10 @@ bool QuizDocument::SetMarked(int Question, int Answer)
     return changed;
 }
 
-void QuizDocument::MarkSaved(std::string File)
+void QuizDocument::MarkSaved(std::string File, std::shared_ptr<const SourceLayout> Layout)
 {
     m_File = std::move(File);
+    m_Layout = std::move(Layout);
     m_Kind = QuizFileKind::Plain;
     m_Dirty = false;
 }
