@@ -107,8 +107,8 @@ private:
 };
 
 // Presses Button of a message box, keeping its text in Text and its icon in Icon.
-ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr,
-    QMessageBox::Icon* Icon = nullptr)
+ModalAnswers::Step PressInBox(
+    QMessageBox::StandardButton Button, QString* Text = nullptr, QMessageBox::Icon* Icon = nullptr)
 {
     return [Button, Text, Icon](QWidget& Modal) {
         auto* box = qobject_cast<QMessageBox*>(&Modal);

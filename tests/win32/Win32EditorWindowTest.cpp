@@ -197,7 +197,7 @@ InputScript::Step ClickMenuItem(HWND Window, std::wstring Caption)
 HICON BoxIcon(HWND Box)
 {
     for (HWND child = FindWindowExW(Box, nullptr, L"Static", nullptr); child != nullptr;
-        child = FindWindowExW(Box, child, L"Static", nullptr))
+         child = FindWindowExW(Box, child, L"Static", nullptr))
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
     return nullptr;
