@@ -280,3 +280,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideTheCodePage,
         CodePageCase { "Cancel", TQuestionAnswer::Cancel, false }),
     RowName());
 }
+
+namespace {
+TEST_F(EditorCommandsOnSample, AFileThatIsNotTextIsNamedSoAndTheQuizShownStays)
+{
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    m_Folder.WriteFile("face.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    const DocumentQuiz shown = m_Document.Quiz();
+    commands.OpenFile((m_Folder.Path() / "face.png").string());
+    ASSERT_EQ(m_Dialogs.ToldAsErrors.size(), 1u);
+    EXPECT_NE(m_Dialogs.ToldAsErrors.front().find("is not a text file"), std::string::npos)
+        << m_Dialogs.ToldAsErrors.front();
+    EXPECT_EQ(m_Shown, 0);
+    EXPECT_EQ(m_Document.Quiz(), shown);
+    EXPECT_EQ(m_Document.File(), QuizPath());
+    EXPECT_TRUE(m_Document.IsDirty());
+}
+}

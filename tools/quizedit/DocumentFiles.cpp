@@ -45,8 +45,29 @@ std::vector<std::string> QuizFileLines(
     return LinesOf(ReadPlainSource(SplitSourceLines(source.Utf8)).Lines);
 }
 
+// A picture, a document or a program: NUL bytes, or more control bytes than a stray one or two,
+// which no text a teacher's editor writes holds (UTF-16 has its BOM, a packed quiz none).
+bool IsNotText(std::string_view Bytes)
+{
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF"))
+        return false;
+    size_t controls = 0;
+    for (const char byte : Bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value == 0)
+            return true;
+        if (value < 32 && value != '\t' && value != '\n' && value != '\r')
+            ++controls;
+    }
+    return controls * 100 > Bytes.size();
+}
+
 QuizFileKind KindOf(const std::string& Path, std::string_view Bytes)
 {
+    if (IsNotText(Bytes))
+        throw ToolError(Tr("{1} is not a text file (a picture, a document?); the editor opens quiz "
+                           "sources, Aiken banks and packed quizzes",
+            Path));
     const auto kind = GuessQuizFileKind(Bytes);
     if (!kind)
         throw ToolError(Tr("cannot tell whether {1} is a quiz source or a packed quiz; its answer "
