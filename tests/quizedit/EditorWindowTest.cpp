@@ -352,6 +352,36 @@ TEST_F(EditorWindow, AProblemComesAndGoesWithTheText)
     EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый ответ");
 }
 
+// What the list of questions and the title show as the teacher edits and saves, read from the
+// widgets.
+TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
+{
+    auto& list = WidgetOf<QListWidget>(Editor().Questions);
+    QWidget& window = QtWindowOf(Editor());
+    ASSERT_EQ(list.count(), 8);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в стих…"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+
+    ChooseQuestion(3);
+    ClearAnswer(2);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в стих…"));
+    EXPECT_EQ(list.item(3)->text().left(3), QStringLiteral("4. "));
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — *quiz.txt"));
+
+    auto& question = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
+    QTest::mouseClick(question.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&question, Qt::Key_A, Qt::ControlModifier);
+    TypeText(question, QStringLiteral("Кто?"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто?"));
+    TypeIntoAnswer(2, QStringLiteral("Пушкин"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто?"));
+
+    CtrlKey(Qt::Key_S);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+    EXPECT_FALSE(Editor().Document().IsDirty());
+}
+
 TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
 {
     ChooseQuestion(5);
@@ -744,8 +774,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для платформы обучения (SCORM)…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(
-        WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));
+    EXPECT_EQ(WidgetOf<QListWidget>(Editor().Questions).item(2)->text(),
+        QStringLiteral("3. Кто написал роман в стих…"));
     ChooseQuestion(3);
     ClearAnswer(2);
     EXPECT_TRUE(ShownProblems().contains(QStringLiteral("ответ 2 вопроса 3 пустой")))

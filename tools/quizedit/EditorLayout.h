@@ -10,9 +10,10 @@ namespace EditorLayout {
 constexpr int Gap = 8;
 // The menu bar is the window's, above the client area: the controls start at its top.
 constexpr int Top = Gap;
-constexpr TRect Questions { Gap, Top, 100, 256 }; // down to the buttons
+// Wide enough for the start of each question's text.
+constexpr TRect Questions { Gap, Top, 170, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
-constexpr int FieldsWidth = 380;
+constexpr int FieldsWidth = 310;
 constexpr TRect QuestionText { FieldsLeft, Top, FieldsWidth, 112 };
 constexpr int RadioWidth = 24;
 constexpr int AnswerHeight = 26;
