@@ -27,6 +27,7 @@ public:
     std::deque<std::string> Paths;
     std::vector<std::string> Asked;
     std::vector<TFileDialog::Kind> Dialogs;
+    std::vector<std::string> Starts; // one for each of Dialogs
     std::vector<std::string> Told;
     std::vector<std::string> ToldAsErrors; // also in Told
 
@@ -48,6 +49,7 @@ public:
         const TFileDialog& Dialog, std::function<void(const std::string& Path)> Chosen) override
     {
         Dialogs.push_back(Dialog.What);
+        Starts.push_back(Dialog.Start);
         ASSERT_FALSE(Paths.empty()) << "a file dialog no path was given for: " << Dialog.Title;
         const std::string path = Paths.front();
         Paths.pop_front();
@@ -296,5 +298,40 @@ TEST_F(EditorCommandsOnSample, AFileThatIsNotTextIsNamedSoAndTheQuizShownStays)
     EXPECT_EQ(m_Document.Quiz(), shown);
     EXPECT_EQ(m_Document.File(), QuizPath());
     EXPECT_TRUE(m_Document.IsDirty());
+}
+}
+
+namespace {
+// Every dialog starts in the quiz's folder; a new quiz's in the folder chosen last.
+TEST_F(EditorCommandsOnSample, DialogsStartInTheQuizsFolderOrTheLastChosen)
+{
+    RecoveryKeeper none;
+    EditorCommands& commands = Commands(none);
+    const std::string folder = m_Folder.Path().string();
+    // Open's and New's "Save them?", and the new quiz's problems before it is packed.
+    m_Dialogs.Answers = { TQuestionAnswer::No, TQuestionAnswer::No, TQuestionAnswer::No };
+    m_Dialogs.Paths = { "", "", "" };
+    commands.SaveForStudents();
+    commands.ExportPreview();
+    commands.Open();
+    ASSERT_EQ(m_Dialogs.Starts.size(), 3u);
+    EXPECT_EQ(m_Dialogs.Starts[0], folder);
+    EXPECT_EQ(m_Dialogs.Starts[1].substr(0, folder.size() + 1), folder + "/")
+        << m_Dialogs.Starts[1];
+    EXPECT_EQ(m_Dialogs.Starts[2], folder);
+
+    commands.New();
+    const std::filesystem::path other = m_Folder.Path() / "other";
+    std::filesystem::create_directory(other);
+    m_Dialogs.Starts.clear();
+    m_Dialogs.Paths = { "", other.string(), "", "" };
+    commands.Open();
+    commands.SaveForStudents();
+    commands.Save();
+    commands.Open();
+    ASSERT_EQ(m_Dialogs.Starts.size(), 4u);
+    EXPECT_EQ(m_Dialogs.Starts[0], "") << "a new quiz's first dialog starts where the system says";
+    EXPECT_EQ(m_Dialogs.Starts[2], other.string());
+    EXPECT_EQ(m_Dialogs.Starts[3], other.string());
 }
 }

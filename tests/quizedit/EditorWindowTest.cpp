@@ -143,6 +143,19 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
     };
 }
 
+// Gives up a file dialog with Escape, keeping the folder it showed in Folder.
+ModalAnswers::Step EscapeFileDialog(QString* Folder)
+{
+    return [Folder](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        *Folder = dialog->directory().absolutePath();
+        QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        return true;
+    };
+}
+
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
 // application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
@@ -380,6 +393,19 @@ TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedCh
     CtrlKey(Qt::Key_S);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
     EXPECT_FALSE(Editor().Document().IsDirty());
+}
+
+TEST_F(EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
+{
+    QString opened;
+    QString students;
+    ModalAnswers answers({ EscapeFileDialog(&opened), EscapeFileDialog(&students) });
+    CtrlKey(Qt::Key_O);
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().PackButton), Qt::LeftButton);
+    EXPECT_TRUE(answers.AllAnswered());
+    const std::filesystem::path folder = std::filesystem::canonical(Folder());
+    EXPECT_EQ(std::filesystem::path(opened.toStdString()), folder);
+    EXPECT_EQ(std::filesystem::path(students.toStdString()), folder);
 }
 
 TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)

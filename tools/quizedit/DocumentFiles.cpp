@@ -85,17 +85,6 @@ std::vector<DocumentProblem> RefusingOf(const AnalysedQuiz& Quiz)
     return refusing;
 }
 
-std::string InFolder(const std::string& Folder, const std::string& Name)
-{
-#ifdef _WIN32
-    constexpr char separator = '\\';
-#else
-    constexpr char separator = '/';
-#endif
-    if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
-        return Folder + Name;
-    return Folder + separator + Name;
-}
 }
 
 OpenedDocument OpenQuizDocument(const std::string& Path)
@@ -159,6 +148,26 @@ StudentsQuiz PackForStudents(
     students.Replaced = WriteFileAtomically(students.File, PackedBytesOf(quiz));
     students.Written = true;
     return students;
+}
+
+std::string InFolder(const std::string& Folder, const std::string& Name)
+{
+#ifdef _WIN32
+    constexpr char separator = '\\';
+#else
+    constexpr char separator = '/';
+#endif
+    if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
+        return Folder + Name;
+    return Folder + separator + Name;
+}
+
+std::string FolderOfFile(const std::string& Path)
+{
+    const size_t slash = Path.find_last_of(PathSeparators);
+    if (slash == std::string::npos)
+        return {};
+    return Path.substr(0, slash == 0 ? 1 : slash);
 }
 
 std::string PackedQuizBytes(const QuizDocument& Document)

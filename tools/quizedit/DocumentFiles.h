@@ -68,6 +68,14 @@ std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document);
 StudentsQuiz PackForStudents(
     const QuizDocument& Document, const std::string& Folder, bool Confirmed);
 
+// Name in Folder, with the system's separator unless Folder ends in one; Name alone when Folder
+// is empty.
+std::string InFolder(const std::string& Folder, const std::string& Name);
+
+// The folder part of Path, without its last separator ("/" of "/quiz.txt"); empty for a name
+// alone.
+std::string FolderOfFile(const std::string& Path);
+
 // The bytes of the quiz file that PackForStudents writes, packed as the document stands,
 // problems or not: what a preview or a trial run of the students' program reads.
 std::string PackedQuizBytes(const QuizDocument& Document);

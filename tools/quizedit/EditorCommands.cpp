@@ -73,7 +73,7 @@ void EditorCommands::Open()
         TFileDialog dialog;
         dialog.What = TFileDialog::Kind::Open;
         dialog.Title = Tr("Open a quiz");
-        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+        AskFileName(dialog, [this](const std::string& Path) {
             if (!Path.empty())
                 OpenFile(Path);
         });
@@ -129,7 +129,7 @@ void EditorCommands::Save(std::function<void(bool Saved)> Done)
     dialog.What = TFileDialog::Kind::Save;
     dialog.Title = Tr("Save the quiz");
     dialog.Filters = { Tr("Quiz sources (*.txt)") };
-    m_Dialogs.AskFileName(dialog, saveTo);
+    AskFileName(dialog, saveTo);
 }
 
 std::optional<SaveOutcome> EditorCommands::SaveTo(const std::string& Path, bool Utf8Allowed)
@@ -152,7 +152,7 @@ void EditorCommands::SaveForStudents()
     TFileDialog dialog;
     dialog.What = TFileDialog::Kind::Folder;
     dialog.Title = Tr("The folder for the students' test");
-    m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
+    AskFileName(dialog, [this](const std::string& Folder) {
         if (Folder.empty())
             return;
         const auto pack = [this, Folder](bool Confirmed) {
@@ -190,14 +190,33 @@ void EditorCommands::AfterConfirming(
 
 std::string EditorCommands::QuizFileOrName() const
 {
-    return m_Document.File().empty() ? Tr("new quiz") : m_Document.File();
+    return m_Document.File().empty() ? InFolder(m_LastFolder, Tr("new quiz")) : m_Document.File();
+}
+
+std::string EditorCommands::QuizFolder() const
+{
+    return m_Document.File().empty() ? m_LastFolder : FolderOfFile(m_Document.File());
+}
+
+void EditorCommands::AskFileName(
+    TFileDialog Dialog, std::function<void(const std::string& Path)> Chosen)
+{
+    if (Dialog.Start.empty())
+        Dialog.Start = QuizFolder();
+    const bool folder = Dialog.What == TFileDialog::Kind::Folder;
+    m_Dialogs.AskFileName(
+        Dialog, [this, folder, Chosen = std::move(Chosen)](const std::string& Path) {
+            if (!Path.empty())
+                m_LastFolder = folder ? Path : FolderOfFile(Path);
+            Chosen(Path);
+        });
 }
 
 void EditorCommands::ExportPreview()
 {
     AfterConfirming(RefusingProblems(m_Document), [this] {
         const std::string quiz = QuizFileOrName();
-        m_Dialogs.AskFileName(PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
+        AskFileName(PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
             if (Chosen.empty())
                 return;
             try {
@@ -248,7 +267,7 @@ void EditorCommands::SaveCarryingThePage(
         return;
     }
     AfterConfirming(RefusingProblems(m_Document), [this, Dialog, Write = std::move(Write)] {
-        m_Dialogs.AskFileName(Dialog, [this, Write](const std::string& Path) {
+        AskFileName(Dialog, [this, Write](const std::string& Path) {
             if (Path.empty())
                 return;
             try {

@@ -31,7 +31,8 @@ struct TFileDialog {
     enum class Kind { Open, Save, Folder };
     Kind What = Kind::Open;
     std::string Title; // UTF-8
-    // The file or folder it starts at (UTF-8); empty for the system's choice.
+    // The file or folder it starts at (UTF-8): an open or save dialog given an existing folder
+    // starts in it and offers no name; empty for the system's choice.
     std::string Start;
     // What the open and save dialogs list, as "Name (*.a *.b)" lines (UTF-8); empty lists all.
     // A name typed into a save dialog without an extension gets the first line's first one.
