@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Unreadable,
             "начинаться с «+» или «-»" },
         FailureCase { "Picture",
             [](const std::filesystem::path& F) {
-                return Written(F, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+                return Written(F, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
             },
             "{} is not a text file (a picture, a document?); the editor opens quiz sources, Aiken "
             "banks and packed quizzes",

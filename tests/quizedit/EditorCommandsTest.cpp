@@ -288,7 +288,7 @@ TEST_F(EditorCommandsOnSample, AFileThatIsNotTextIsNamedSoAndTheQuizShownStays)
 {
     RecoveryKeeper none;
     EditorCommands& commands = Commands(none);
-    m_Folder.WriteFile("face.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    m_Folder.WriteFile("face.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
     const DocumentQuiz shown = m_Document.Quiz();
     commands.OpenFile((m_Folder.Path() / "face.png").string());
     ASSERT_EQ(m_Dialogs.ToldAsErrors.size(), 1u);
