@@ -11,6 +11,7 @@
 #include "SourceLayout.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "UnicodeText.h"
 #include "UnpackedQuiz.h"
 
 namespace {
@@ -45,11 +46,12 @@ std::vector<std::string> QuizFileLines(
     return LinesOf(ReadPlainSource(SplitSourceLines(source.Utf8)).Lines);
 }
 
-// A picture, a document or a program: NUL bytes, or more control bytes than a stray one or two,
-// which no text a teacher's editor writes holds (UTF-16 has its BOM, a packed quiz none).
+// A picture, a document or a program: not UTF-8 (so neither a source of a teacher's editor nor
+// one the editor saved, whatever control characters its fields hold), no UTF-16 BOM, and NUL
+// bytes or more control bytes than a stray one or two (a packed quiz has none).
 bool IsNotText(std::string_view Bytes)
 {
-    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF"))
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF") || DecodeUtf8(Bytes).Valid)
         return false;
     size_t controls = 0;
     for (const char byte : Bytes) {
@@ -107,6 +109,15 @@ OpenedDocument OpenQuizBytes(
         opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it in "
                          "Windows-1251 too",
             Path);
+    // What the file holds and the document does not is a change that saving writes.
+    if (kind != QuizFileKind::Packed && DecodeSource(Bytes).DroppedInvisible) {
+        opened.Document.MarkDirty();
+        const std::string dropped = Tr("{1} held invisible characters (U+FEFF, as two files joined "
+                                       "leave); the editor dropped them, and saving writes the "
+                                       "file without them",
+            Path);
+        opened.Note = opened.Note ? *opened.Note + "\n" + dropped : dropped;
+    }
     return opened;
 }
 

@@ -36,6 +36,9 @@ std::string DocumentText(std::string_view Text)
                 && decoded.Characters[i + 1] == U'\n';
             if (crlf)
                 continue;
+            // U+FEFF is invisible and has no place in a quiz file: the reader drops it too.
+            if (character == 0xFEFF)
+                continue;
             AppendUtf8(text, character == U'\r' || character == U'\n' ? U' ' : character);
         }
         if (decoded.Valid)

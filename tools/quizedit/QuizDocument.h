@@ -45,6 +45,7 @@ public:
     // Each gives whether the quiz changed; a value the document holds already changes nothing
     // and leaves it as clean as it was, so a control and the document never echo each other.
     // Text is UTF-8; each line end in it (CR LF, CR or LF, as a paste brings) becomes one space,
+    // each U+FEFF (invisible, and with no place in a quiz file) goes,
     // and each byte that is not part of UTF-8 becomes U+FFFD: read back, the field may differ
     // from what was given. Raise std::out_of_range for a question outside 1 to 8 or an answer
     // outside 1 to 4 (SetMarked takes 0 too, for none).
@@ -66,7 +67,8 @@ public:
     // The quiz is saved as a plain source at File, written as Layout: the document's file from
     // now on, unchanged.
     void MarkSaved(std::string File, std::shared_ptr<const SourceLayout> Layout = {});
-    // Changed without a setter: restored from a recovery copy, which no file holds.
+    // Changed without a setter: restored from a recovery copy, which no file holds, or read from
+    // a file whose invisible characters were dropped.
     void MarkDirty() { m_Dirty = true; }
 
 private:

@@ -68,6 +68,19 @@ std::vector<SourceLayout::Line> SplitEncodedLines(std::string_view Body, const S
     return lines;
 }
 
+// Whether Line, in Layout's encoding, holds U+FEFF.
+bool HoldsInvisible(std::string_view Line, const SourceLayout& Layout)
+{
+    const std::string invisible = Encoded("\uFEFF", Layout).value_or(std::string());
+    if (invisible.empty())
+        return false;
+    for (size_t at = 0; at + invisible.size() <= Line.size();
+         at += Layout.Encoding == SourceEncoding::Utf16 ? 2 : 1)
+        if (Line.substr(at, invisible.size()) == invisible)
+            return true;
+    return false;
+}
+
 // The character a plain source's answer line starts with, as the program takes its marker.
 std::string MarkerOf(const std::string& Line)
 {
@@ -115,6 +128,11 @@ SourceLayout LayoutOfSource(std::string_view Bytes, QuizFileKind Kind)
     const PlainQuiz plain = ReadPlainSource(read);
     if (read.size() != lines.size() || plain.Lines.size() != size_t(QuizLines))
         return layout;
+    // A line that held an invisible character is kept as it was read, without it.
+    if (source.DroppedInvisible)
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (HoldsInvisible(lines[i].Content, layout))
+                lines[i].Content = *Encoded(read[i].Text, layout);
     std::vector<std::string> texts;
     for (const SourceLine& line : plain.Lines) {
         layout.QuizLines.push_back(size_t(line.Line - 1));
