@@ -372,12 +372,12 @@ TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedCh
     auto& list = WidgetOf<QListWidget>(Editor().Questions);
     QWidget& window = QtWindowOf(Editor());
     ASSERT_EQ(list.count(), 8);
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в стих…"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в…"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
 
     ChooseQuestion(3);
     ClearAnswer(2);
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в стих…"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в…"));
     EXPECT_EQ(list.item(3)->text().left(3), QStringLiteral("4. "));
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — *quiz.txt"));
@@ -801,7 +801,7 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для платформы обучения (SCORM)…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(WidgetOf<QListWidget>(Editor().Questions).item(2)->text(),
-        QStringLiteral("3. Кто написал роман в стих…"));
+        QStringLiteral("3. Кто написал роман в…"));
     ChooseQuestion(3);
     ClearAnswer(2);
     EXPECT_TRUE(ShownProblems().contains(QStringLiteral("ответ 2 вопроса 3 пустой")))

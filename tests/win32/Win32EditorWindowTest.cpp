@@ -490,10 +490,9 @@ TEST_F(Win32EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsa
     HWND list = Win32NativeWindowOf(*Editor().Questions);
     HWND window = Win32WindowOf(Editor());
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 8);
-    // "3. Кто написал роман в стих…"
-    const std::wstring third
-        = L"3. \x041A\x0442\x043E \x043D\x0430\x043F\x0438\x0441\x0430\x043B "
-          L"\x0440\x043E\x043C\x0430\x043D \x0432 \x0441\x0442\x0438\x0445\x2026";
+    // "3. Кто написал роман в…"
+    const std::wstring third = L"3. \x041A\x0442\x043E \x043D\x0430\x043F\x0438\x0441\x0430\x043B "
+                               L"\x0440\x043E\x043C\x0430\x043D \x0432\x2026";
     EXPECT_EQ(ListLine(list, 2), third);
     EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 quiz.txt");
     ChooseQuestion(3);

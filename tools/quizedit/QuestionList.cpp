@@ -10,8 +10,10 @@ std::string StartOf(const std::string& Text)
     std::string start;
     for (size_t i = 0; i < characters.size() && i < QuestionListCharacters; ++i)
         AppendUtf8(start, characters[i]);
-    if (characters.size() > QuestionListCharacters)
+    if (characters.size() > QuestionListCharacters) {
+        start.erase(start.find_last_not_of(' ') + 1);
         start += "…";
+    }
     return start;
 }
 
