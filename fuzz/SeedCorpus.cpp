@@ -177,6 +177,9 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
         = "\xEF\xBB\xBF" + plain.substr(0, half) + "\xEF\xBB\xBF" + plain.substr(half);
     std::string invisibleInAnswer = plain;
     invisibleInAnswer.insert(invisibleInAnswer.find("\n-") + 2, "\xEF\xBB\xBF");
+    // A BOM inside a BOM: the outer one's bytes meet when the inner one goes.
+    std::string nested = plain;
+    nested.insert(nested.find("\n-") + 2, "\xEF\xEF\xBB\xBF\xBB\xBF");
     return {
         { "plain-utf8", std::string(1, '\0') + plain },
         { "plain-utf8-bom-crlf",
@@ -198,6 +201,7 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
         { "third-bom-utf16be", std::string(1, '\0') + Utf16("\uFEFF\uFEFF" + plain, true, true) },
         { "joined-files", std::string(1, '\0') + joined },
         { "invisible-in-answer", std::string(1, '\0') + invisibleInAnswer },
+        { "bom-inside-bom", std::string(1, '\x0C') + nested },
         { "aiken", std::string(1, '\0') + AikenSource() },
         { "aiken-named-utf16", std::string(1, '\x0A') + Utf16(AikenSource(), false, true) },
         { "aiken-cp1251", std::string(1, '\x08') + Cp1251(AikenSource()) },

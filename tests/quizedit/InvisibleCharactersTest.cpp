@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Files, InvisibleCharacters,
                 u"c\n-d\n"),
             "Q?", "aa" },
         InvisibleCase { "TwoFilesJoined", Joined(), "Вопрос 1?", "да" },
+        InvisibleCase { "BomInsideABom",
+            [] {
+                std::string text = Plain();
+                const size_t fifth = text.find("Вопрос 5?\n+д");
+                return text.insert(
+                    fifth + std::string("Вопрос 5?\n+д").size(), "\xEF\xEF\xBB\xBF\xBB\xBF");
+            }(),
+            "Вопрос 1?", "да" },
         InvisibleCase { "InsideAnAnswer",
             [] {
                 std::string text = Plain();

@@ -111,9 +111,10 @@ SourceText Decoded(std::string_view Bytes, std::optional<SourceEncoding> Forced)
 SourceText DecodeSource(std::string_view Bytes, std::optional<SourceEncoding> Forced)
 {
     SourceText source = Decoded(Bytes, Forced);
-    // Its UTF-8 bytes stand for nothing else, even among bytes that are not UTF-8.
+    // Its UTF-8 bytes stand for nothing else, even among bytes that are not UTF-8; the bytes on
+    // either side of one may make another when it goes.
     for (size_t at = source.Utf8.find(Utf8Bom); at != std::string::npos;
-         at = source.Utf8.find(Utf8Bom, at)) {
+         at = source.Utf8.find(Utf8Bom, at < 2 ? 0 : at - 2)) {
         source.Utf8.erase(at, Utf8Bom.size());
         source.DroppedInvisible = true;
     }
