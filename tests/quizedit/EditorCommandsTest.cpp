@@ -80,7 +80,7 @@ protected:
     {
         m_Commands.emplace(m_Document, m_Dialogs, Recovery, EditorServices {},
             EditorCommands::WindowCalls {
-                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; } });
+                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; }, {} });
         return *m_Commands;
     }
 
@@ -308,8 +308,10 @@ TEST_F(EditorCommandsOnSample, DialogsStartInTheQuizsFolderOrTheLastChosen)
     RecoveryKeeper none;
     EditorCommands& commands = Commands(none);
     const std::string folder = m_Folder.Path().string();
-    // Open's and New's "Save them?", and the new quiz's problems before it is packed.
-    m_Dialogs.Answers = { TQuestionAnswer::No, TQuestionAnswer::No, TQuestionAnswer::No };
+    // Open's and New's "Save them?", then whether to collect results and the new quiz's
+    // problems before it is packed.
+    m_Dialogs.Answers
+        = { TQuestionAnswer::No, TQuestionAnswer::No, TQuestionAnswer::No, TQuestionAnswer::No };
     m_Dialogs.Paths = { "", "", "" };
     commands.SaveForStudents();
     commands.ExportPreview();

@@ -119,9 +119,17 @@ public:
     {
         return std::make_unique<FakeCheckPeer>();
     }
+    std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox&) override
+    {
+        return std::make_unique<FakeCheckPeer>();
+    }
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox&) override
     {
         return std::make_unique<FakeListPeer>();
+    }
+    std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView&) override
+    {
+        return std::make_unique<FakeListViewPeer>();
     }
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture&) override
     {

@@ -19,7 +19,8 @@ EditorForm::EditorForm(EditorServices Services)
     : m_Recovery(KeeperAt(m_Document, Services.RecoveryPath))
     , m_Dialogs(*this)
     , m_Commands(m_Document, m_Dialogs, *m_Recovery, std::move(Services),
-          { [this] { ShowDocument(); }, [this] { UpdateTitle(); }, [this] { Close(); } })
+          { [this] { ShowDocument(); }, [this] { UpdateTitle(); }, [this] { Close(); },
+              [this](const std::string& Folder) { ShowResults(Folder); } })
 {
 }
 
@@ -45,6 +46,15 @@ TNotifyEvent EditorForm::NotifyHandler(const std::string& Name)
     if (Name == "FormCreate")
         return [this](TObject*) { FormCreate(); };
     return TForm::NotifyHandler(Name);
+}
+
+void EditorForm::ShowResults(const std::string& Folder)
+{
+    m_Results.reset();
+    m_Results = std::make_unique<ResultsForm>(Folder);
+    m_Results->SetErrorSink(ErrorSink());
+    m_Results->CreateFromDescription();
+    m_Results->Show();
 }
 
 void EditorForm::FormCreate()

@@ -7,6 +7,7 @@
 #include "PreviewPane.h"
 #include "QuizDocument.h"
 #include "RecoveryKeeper.h"
+#include "ResultsForm.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -55,6 +56,11 @@ public:
     // The student's screen as the preview shows it now: its picture, right strip and report.
     const PreviewScreen& StudentScreen() const { return m_PreviewPane->Screen(); }
 
+    // The results window last opened from the menu, shown or closed; null before.
+    ResultsForm* Results() const { return m_Results.get(); }
+    // Shows the results of Folder in a window of its own, in place of the one shown before.
+    void ShowResults(const std::string& Folder);
+
     // The menu's and the buttons' commands, asking and telling through the backend's boxes.
     EditorCommands& Commands() { return m_Commands; }
 
@@ -82,5 +88,6 @@ private:
     FormDialogs m_Dialogs;
     EditorCommands m_Commands;
     std::unique_ptr<PreviewPane> m_PreviewPane;
+    std::unique_ptr<ResultsForm> m_Results;
     bool m_LivePreview = true;
 };

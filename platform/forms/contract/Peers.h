@@ -40,10 +40,12 @@
 //   undo, an input method's commit), with the whole new text in UTF-8; never for a text the
 //   program set (IEditPeer::TextChanged).
 // - Menus (TMenuItem::Click): the user chose a menu item, by pointer, keys or its shortcut.
-// - Choices (TRadioButton::Clicked, TListBox::ItemChosen): the user chose a radio button or a
-//   list's line, by pointer or keys; never for a choice the program made.
-// The native controls (TCustomEdit, TButton, TRadioButton, TListBox) report Tab and the focus as
-// every windowed control does, and are drawn entirely by the window system in its own look.
+// - Choices (TRadioButton::Clicked, TCheckBox::Clicked, TListBox::ItemChosen,
+//   TListView::ItemChosen): the user chose a radio button, turned a check box over, or chose a
+//   list's line or a table's row, by pointer or keys; never for a choice the program made.
+// The native controls (TCustomEdit, TButton, TRadioButton, TCheckBox, TListBox, TListView) report
+// Tab and the focus as every windowed control does, and are drawn entirely by the window system in
+// its own look.
 //
 // What a peer draws from, all of it computed by the toolkit: a form's peer paints its surface in
 // TForm::Color and then what TForm::PaintWalk gives, its frame from FrameOf (FormFrame.h); a
@@ -127,6 +129,18 @@ public:
     // TListBox::Items changed: show them, and the choice as ItemIndex gives it, reporting nothing.
     virtual void ItemsChanged() = 0;
     // TListBox::ItemIndex changed by the program: show it, reporting nothing.
+    virtual void ItemIndexChanged() = 0;
+};
+
+// The peer of a table (TListView): the window system's own list view in its report look, a row
+// chosen whole, the headings not clickable, scrolled to keep the chosen row in view.
+class IListViewPeer : public IWindowPeer {
+public:
+    // TListView::Columns changed: show the headings and widths; the rows are shown again.
+    virtual void ColumnsChanged() = 0;
+    // TListView::Rows changed: show them, and the choice as ItemIndex gives it, reporting nothing.
+    virtual void RowsChanged() = 0;
+    // TListView::ItemIndex changed by the program: show it, reporting nothing.
     virtual void ItemIndexChanged() = 0;
 };
 

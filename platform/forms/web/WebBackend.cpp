@@ -61,6 +61,9 @@ void WebFormsBackend::Deliver(const WebPage::Event& Event)
     case WebPage::Event::Close:
         m_Forms.front()->CloseRequested();
         break;
+    case WebPage::Event::Exposed:
+        RepaintSoon();
+        break;
     default:
         break;
     }

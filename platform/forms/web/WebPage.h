@@ -6,7 +6,8 @@
 // The page's side of the backend, one call each (FormsPage in FormsPage.html): the window's frame,
 // the canvas of the client area, the hint and the error box as page elements, timers, and the
 // input queue, from which the page calls the program for each event (WebPageEntries.cpp). Text
-// is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
+// is UTF-8, colours 0xRRGGBB, positions in the client area's pixels at 1:1 (the page scales the
+// window to the screen).
 namespace WebPage {
 
 void SetTitle(const std::string& Title);
@@ -59,7 +60,8 @@ void StopEventLoop();
 
 // One input event from the page's queue.
 struct Event {
-    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4 };
+    // Exposed: the page made the canvas anew for another scale; it must be painted again.
+    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4, Exposed = 5 };
     int32_t Kind = 0;
     // Pointer: the report's kind, the position, the button (0 left, 1 middle, 2 right), the
     // buttons held (1 left, 2 right, 4 middle) and the modifiers (1 shift, 2 alt, 4 ctrl).

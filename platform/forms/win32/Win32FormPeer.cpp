@@ -222,6 +222,12 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             return 0;
         }
         break;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(L);
+        if (auto* native = Win32NativeWindow::Of(header->hwndFrom))
+            return native->Notify(*header);
+        break;
+    }
     case WM_CLOSE:
         // The window stays until its form goes; the form hides it.
         m_Form.CloseRequested();

@@ -9,7 +9,8 @@ class TControl;
 // A windowed control's window, a child of its form's window: a system window class (EDIT, BUTTON,
 // LISTBOX) or one of ours, subclassed so that Tab goes to the form, Enter to the control, and the
 // focus is reported.
-// Its form's window hands it the notifications the system sends the parent (WM_COMMAND).
+// Its form's window hands it the notifications the system sends the parent (WM_COMMAND,
+// WM_NOTIFY).
 class Win32NativeWindow {
 public:
     Win32NativeWindow(TControl& Control, const wchar_t* Class, DWORD Style);
@@ -22,6 +23,12 @@ public:
     static Win32NativeWindow* Of(HWND Window);
     // A notification to the parent about this window (WM_COMMAND's high word).
     virtual void Command(WORD Notification) { (void)Notification; }
+    // A notification the common controls send the parent about this window (WM_NOTIFY).
+    virtual LRESULT Notify(const NMHDR& Header)
+    {
+        (void)Header;
+        return 0;
+    }
 
     // The parts of IWindowPeer that every native control does the same way.
     void PlaceWindow();
