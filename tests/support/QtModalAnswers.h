@@ -50,8 +50,8 @@ private:
 };
 
 // Presses Button of a message box, keeping its text in Text and its icon in Icon.
-inline ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr,
-    QMessageBox::Icon* Icon = nullptr)
+inline ModalAnswers::Step PressInBox(
+    QMessageBox::StandardButton Button, QString* Text = nullptr, QMessageBox::Icon* Icon = nullptr)
 {
     return [Button, Text, Icon](QWidget& Modal) {
         auto* box = qobject_cast<QMessageBox*>(&Modal);
