@@ -56,9 +56,13 @@ private:
 TEST_F(Win32TryFolders, HoldOnlyTheQuizAndGoWhenTheProgramEnds)
 {
     StartStudentProgram(QUIZ_PROGRAM, ReadWholeFile(QUIZ_SAMPLE));
+    // Shown once the program has opened its quiz.
     HWND student = nullptr;
     ASSERT_TRUE(WaitFor(
-        [&student] { return (student = FindWindowW(nullptr, L"\x0422\x0435\x0441\x0442")); },
+        [&student] {
+            student = FindWindowW(nullptr, L"\x0422\x0435\x0441\x0442");
+            return student != nullptr && IsWindowVisible(student);
+        },
         20000))
         << "the student's window never showed";
     const std::set<std::string> folders = Names(m_Root);
@@ -77,9 +81,24 @@ TEST_F(Win32TryFolders, LeftByAnEditorThatStoppedFirstGoAtTheNextStart)
     const fs::path left = m_Root / "quizedit-try-1-2-0";
     fs::create_directory(left);
     WriteWholeFile(left / "test", "packed bytes");
+    // Made an hour ago; one just made may be a starting try's and stays.
+    HANDLE folder = CreateFileW(left.wstring().c_str(), FILE_WRITE_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+        nullptr);
+    ASSERT_NE(folder, INVALID_HANDLE_VALUE);
+    FILETIME now {};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER earlier { { now.dwLowDateTime, now.dwHighDateTime } };
+    earlier.QuadPart -= 3600ULL * 10000000ULL;
+    const FILETIME hourAgo { earlier.LowPart, earlier.HighPart };
+    ASSERT_TRUE(SetFileTime(folder, &hourAgo, &hourAgo, &hourAgo));
+    CloseHandle(folder);
+    const fs::path recent = m_Root / "quizedit-try-1-3-0";
+    fs::create_directory(recent);
+    WriteWholeFile(recent / "test", "packed bytes");
     fs::create_directory(m_Root / "somebody-else");
     RemoveLeftTryFolders();
-    EXPECT_EQ(Names(m_Root), std::set<std::string> { "somebody-else" });
+    EXPECT_EQ(Names(m_Root), (std::set<std::string> { "quizedit-try-1-3-0", "somebody-else" }));
 }
 
 // Each way the start can fail, told in the system's own words, and no folder left behind.

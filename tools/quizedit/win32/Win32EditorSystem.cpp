@@ -104,9 +104,18 @@ void RemoveLeftTryFolders()
     HANDLE search = FindFirstFileW((root + TryFolderPrefix + L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
+    // A folder made in the last minute may be another editor's whose student program has not
+    // opened its quiz yet.
+    FILETIME now {};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& Time) {
+        return (static_cast<ULONGLONG>(Time.dwHighDateTime) << 32) | Time.dwLowDateTime;
+    };
+    constexpr ULONGLONG Minute = 60ULL * 10000000ULL;
     std::vector<std::wstring> left;
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+            && ticks(found.ftCreationTime) + Minute < ticks(now))
             left.push_back(root + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
