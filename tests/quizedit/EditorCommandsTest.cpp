@@ -318,8 +318,8 @@ TEST_F(EditorCommandsOnSample, DialogsStartInTheQuizsFolderOrTheLastChosen)
     commands.Open();
     ASSERT_EQ(m_Dialogs.Starts.size(), 3u);
     EXPECT_EQ(m_Dialogs.Starts[0], folder);
-    EXPECT_EQ(m_Dialogs.Starts[1].substr(0, folder.size() + 1), folder + "/")
-        << m_Dialogs.Starts[1];
+    // The preview's own start: a file in that folder (Linux), or the folder (Windows).
+    EXPECT_EQ(m_Dialogs.Starts[1].substr(0, folder.size()), folder) << m_Dialogs.Starts[1];
     EXPECT_EQ(m_Dialogs.Starts[2], folder);
 
     commands.New();

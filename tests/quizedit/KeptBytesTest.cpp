@@ -4,13 +4,15 @@
 #include "DocumentFiles.h"
 #include "DocumentSamples.h"
 #include "RowName.h"
-#include "SampleEncodings.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+
+// Last: on Windows it brings windows.h.
+#include "SystemEncodings.h"
 
 namespace {
 const std::string Utf8Bom = "\xEF\xBB\xBF";
