@@ -42,6 +42,11 @@ public:
     TButton* TryButton = nullptr;
     TListBox* ProblemList = nullptr;
     TFormPicture* Preview = nullptr;
+    // The fields' visible labels, which name them for a screen reader too.
+    TLabel* QuestionLabel = nullptr;
+    TLabel* AnswersLabel = nullptr;
+    TLabel* CorrectLabel = nullptr;
+    TLabel* ProblemsLabel = nullptr;
     // Says that the student's window is scaled down, when the screen is too narrow for it.
     TLabel* ScaleNote = nullptr;
 
@@ -73,6 +78,7 @@ private:
     void FormCreate();
     void MakeControls();
     void FitToScreen();
+    TLabel* MakeLabel(const std::string& Caption, const TRect& Box);
     TButton* MakeButton(int Index, const std::string& Caption, std::function<void()> Command);
     void ShowDocument();
     void DocumentChanged();

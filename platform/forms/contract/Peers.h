@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "ProgramText.h"
 
@@ -31,7 +32,10 @@
 //   took it); Enter from a focused windowed control's window (TControl::KeyPressed, which a
 //   button takes and presses itself with; any other leaves it to the window). Space on a focused
 //   button is the button window's own, as the system's push button has it: pushed while Space is
-//   held, a click reported on release.
+//   held, a click reported on release. The digits (main row and keypad) and the four arrows,
+//   pressed with no Ctrl, Alt or system key held: from the form's window (TForm::KeyPressed) and
+//   from a focused windowed control's window (TControl::KeyPressed, which a button passes on to
+//   the form and a text field or a list leaves to its window).
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
 // - Clicks (TBitBtn::Click, TButton::Click): a button's window was pressed and released, by
@@ -205,6 +209,15 @@ public:
     virtual void ShowHint(const ProgramText& Text, int X, int Y) = 0;
     // Takes the hint off the screen at once; nothing when none shows.
     virtual void HideHint() = 0;
+    // What a screen reader is told changed in the form (Accessibility.h), Control null for the
+    // form itself; the model is read back from TForm::AccessibleChildren and
+    // TControl::Accessible. Called as the change happens, inside the program's handler; a backend
+    // without a screen reader's interface leaves it.
+    virtual void AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+    {
+        (void)Event;
+        (void)Control;
+    }
 };
 
 // A single-shot timer of the backend's event loop. Its callback runs from the event loop, never

@@ -52,9 +52,22 @@ LRESULT Win32NativeWindow::CallSystem(UINT Message, WPARAM W, LPARAM L)
     return CallWindowProcW(m_SystemProc, m_Window, Message, W, L);
 }
 
-bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Result)
+bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
 {
     TForm* form = m_Control.Parent();
+    // A control of the accessibility model (the bit button) is told as the model has it; a
+    // native control as the system tells it, with the name the program gave it.
+    if (Message == WM_GETOBJECT && form != nullptr) {
+        Win32FormAccessibility* accessibility
+            = static_cast<Win32FormPeer&>(form->FormPeer()).Accessibility();
+        if (accessibility == nullptr)
+            return false;
+        if (m_Control.AccessibleRoleOf() != AccessibleRole::None)
+            Result = accessibility->Answer(W, L, &m_Control);
+        else
+            Result = accessibility->AnswerNative(W, L, m_Control, m_Window);
+        return Result != 0;
+    }
     if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
         m_Control.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
         Result = 0;
@@ -62,6 +75,12 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Resul
     }
     // Enter is the control's to take (a button presses itself); otherwise the window's own.
     if (Message == WM_KEYDOWN && W == VK_RETURN && m_Control.KeyPressed(TKey::Enter)) {
+        Result = 0;
+        return true;
+    }
+    // A text field or a list keeps its digits and arrows; a button passes them to the form.
+    TKey key {};
+    if (Message == WM_KEYDOWN && FormKeyOf(W, key) && m_Control.KeyPressed(key)) {
         Result = 0;
         return true;
     }
@@ -73,6 +92,37 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Resul
     if ((Message == WM_SETFOCUS || Message == WM_KILLFOCUS) && form != nullptr)
         form->FocusReported(m_Control, Message == WM_SETFOCUS);
     return false;
+}
+
+bool FormKeyOf(WPARAM VirtualKey, TKey& Key)
+{
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0
+        || GetKeyState(VK_RWIN) < 0)
+        return false;
+    if (VirtualKey >= '0' && VirtualKey <= '9') {
+        Key = DigitKey(static_cast<int>(VirtualKey - '0'));
+        return true;
+    }
+    if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9) {
+        Key = DigitKey(static_cast<int>(VirtualKey - VK_NUMPAD0));
+        return true;
+    }
+    switch (VirtualKey) {
+    case VK_UP:
+        Key = TKey::Up;
+        return true;
+    case VK_DOWN:
+        Key = TKey::Down;
+        return true;
+    case VK_LEFT:
+        Key = TKey::Left;
+        return true;
+    case VK_RIGHT:
+        Key = TKey::Right;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Win32NativeWindow::PlaceWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes.h"
 #include "Win32Api.h"
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     Win32NativeWindow& operator=(const Win32NativeWindow&) = delete;
 
     HWND Handle() const { return m_Window; }
+    TControl& Control() const { return m_Control; }
     // The native window's peer; null for any other window.
     static Win32NativeWindow* Of(HWND Window);
     // A notification to the parent about this window (WM_COMMAND's high word).
@@ -50,6 +52,10 @@ private:
 };
 
 // Text of a native window, in UTF-8, and set from UTF-8.
+// The form's key for a WM_KEYDOWN of a digit (main row or keypad) or an arrow with no Ctrl, Alt or
+// Windows key held; false for any other key.
+bool FormKeyOf(WPARAM VirtualKey, TKey& Key);
+
 std::string WindowTextOf(HWND Window);
 void SetWindowTextUtf8(HWND Window, const std::string& Text);
 
