@@ -206,7 +206,9 @@ inline std::optional<std::string> ReadDisplay(int Fd, std::chrono::milliseconds 
             return std::nullopt;
         text.append(buffer, static_cast<size_t>(count));
     }
-    return ":" + text.substr(0, text.find('\n'));
+    std::string display(1, ':');
+    display += text.substr(0, text.find('\n'));
+    return display;
 }
 
 // The number after Label in xwininfo's report, or nullopt.
