@@ -42,7 +42,9 @@ std::string AskStudentName()
         form->Close();
     };
     Application->ShowMainForm();
-    form->Edit1->Select(0, 0);
+    // A window whose making failed has reported it and has no field.
+    if (form->Edit1 != nullptr)
+        form->Edit1->Select(0, 0);
     Application->Run();
     return name;
 }
