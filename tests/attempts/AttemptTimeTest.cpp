@@ -65,7 +65,8 @@ TEST(LocalAttemptTime, NamesTheSameInstantInThisComputersZone)
     }
 }
 
-#ifndef _WIN32
+// A TZ rule set while running is taken by a POSIX C library; the browser keeps its own zone.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 struct ZoneCase {
     const char* Name;
     const char* Zone; // a POSIX TZ rule, so no zone database is needed
