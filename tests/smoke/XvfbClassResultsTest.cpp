@@ -37,6 +37,14 @@ protected:
         fs::create_directory(Results());
         m_Env = Environment({ "DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb",
             "XDG_STATE_HOME=" + (m_Folder.Path() / "state").string() });
+        // A Russian keyboard, as in a Russian classroom: xdotool then finds every letter of the
+        // names on a key, instead of remapping a spare key for each, a change the program may
+        // see only after the key it was made for.
+        if (const std::optional<std::string> setxkbmap = FindProgram("setxkbmap")) {
+            const Output set = RunToEnd(
+                { *setxkbmap, "-display", m_Display, "ru" }, m_Env, Logs() + "/setxkbmap.log");
+            ASSERT_TRUE(set.Finished && set.ExitCode == 0) << FileText(Logs() + "/setxkbmap.log");
+        }
     }
 
     fs::path Results() const { return m_Folder.Path() / "results"; }
@@ -118,8 +126,15 @@ protected:
             ASSERT_TRUE(next && (last ? FaceShown(*next) : StripsSkyBlue(*next)))
                 << "question " << i + 1 << " did not move on";
         }
-        // Off the window: no hint over the foot of the face.
-        Xdotool({ "mousemove", "--sync", "5", "5" });
+        PointerOff();
+    }
+
+    // The pointer off the window (no hover, no hint); each time to another corner pixel, since
+    // --sync waits for a movement.
+    void PointerOff()
+    {
+        m_Corner = m_Corner == 5 ? 7 : 5;
+        Xdotool({ "mousemove", "--sync", std::to_string(m_Corner), std::to_string(m_Corner) });
     }
 
     // Whether a line of text stands at the face's foot, right of the credit line.
@@ -195,6 +210,7 @@ protected:
     std::string m_Quiz;
     // The questions confirmed in this pass.
     int m_Answered = 0;
+    int m_Corner = 5;
 };
 
 std::vector<std::vector<int>> Answers(const Attempt& Value)
@@ -312,6 +328,46 @@ TEST_F(XvfbClassResults, AWindowClosedBeforeTheFaceDeliversTheAnswersSoFarUnfini
         (std::vector<std::vector<int>> { { 1, 1, 1 }, { 2, 3, 0 }, { 3, 1, 1 } }));
     EXPECT_EQ(read.Value.Right, 2);
     EXPECT_FALSE(read.Value.Grade.has_value());
+}
+
+// The test window's client area, row by row, with the pointer off it.
+std::vector<std::string> QuizClientArea(const Screenshot& Screen)
+{
+    std::vector<std::string> pixels;
+    for (int y = QuizTop; y < QuizTop + 446; ++y)
+        for (int x = QuizLeft; x < QuizLeft + QuizWidth; ++x)
+            pixels.push_back(Screen.At(x, y));
+    return pixels;
+}
+
+// The name window changes nothing of the test window: its first question and its face are the
+// plain program's, pixel for pixel.
+TEST_F(XvfbClassResults, TheTestWindowIsThePlainOnePixelForPixel)
+{
+    StartQuiz();
+    ASSERT_TRUE(StartAs("Иванова Мария")) << FileText(Logs() + "/quiz.log");
+    PointerOff();
+    const std::optional<Screenshot> question = ScreenOnce(StripsSkyBlue);
+    ASSERT_TRUE(question);
+    AnswerByPointer({ 1, 1, 1, 1, 2, 2, 2, 2 });
+    const std::optional<Screenshot> face = ScreenOnce(FaceShown);
+    ASSERT_TRUE(face);
+
+    m_Program->Stop();
+    fs::remove(m_Folder.Path() / "test.settings");
+    StartQuiz();
+    ASSERT_FALSE(WindowOfWidth(QuizWidth).empty());
+    PointerOff();
+    const std::optional<Screenshot> plainQuestion = ScreenOnce(StripsSkyBlue);
+    ASSERT_TRUE(plainQuestion);
+    m_Answered = 0;
+    AnswerByPointer({ 1, 1, 1, 1, 2, 2, 2, 2 });
+    const std::optional<Screenshot> plainFace = ScreenOnce(FaceShown);
+    ASSERT_TRUE(plainFace);
+    EXPECT_TRUE(QuizClientArea(*question) == QuizClientArea(*plainQuestion))
+        << "the first question differs from the plain program's";
+    EXPECT_TRUE(QuizClientArea(*face) == QuizClientArea(*plainFace))
+        << "the face differs from the plain program's";
 }
 
 // Without the settings file: the test window first, and nothing written anywhere.
