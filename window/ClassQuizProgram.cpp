@@ -12,6 +12,8 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -104,14 +106,20 @@ int ClassQuizProgram(const ResultsSettings& Settings)
     if (poll)
         poll->Stop();
 
+    const auto deadline = std::chrono::steady_clock::now() + CloseWaitBound;
+    const auto left = [deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::max(deadline - std::chrono::steady_clock::now(),
+                std::chrono::steady_clock::duration::zero()));
+    };
     const Attempt last = recorder.Current();
     if (!delivery)
         delivery.emplace(folder, last);
     // A share that does not answer keeps the close waiting only so long; then the attempt is
     // kept on this computer (a copy the share may still take is set apart by the teacher's tools
     // as a duplicate, never lost).
-    if (!delivery->Work.WaitFor(CloseWaitBound))
+    if (!delivery->Work.WaitFor(left()))
         PostAttempt({}, last);
-    flush.WaitFor(CloseWaitBound);
+    flush.WaitFor(left());
     return code;
 }

@@ -12,6 +12,6 @@
 // its native controls (the name's field).
 int ClassQuizProgram(const ResultsSettings& Settings);
 
-// How long a close waits for a delivery still under way (a slow or hung share) before the attempt
-// is kept on this computer instead and the program ends.
+// How long a close waits in all for the deliveries still under way (a slow or hung share): then
+// an attempt not yet delivered is kept on this computer instead, and the program ends.
 constexpr std::chrono::milliseconds CloseWaitBound { 5000 };
