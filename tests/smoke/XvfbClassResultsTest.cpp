@@ -312,6 +312,25 @@ INSTANTIATE_TEST_SUITE_P(Folders, XvfbResultsFault,
             "ReadOnly", [](const fs::path& Folder) { ::chmod(Folder.c_str(), 0555); }, true }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A settings file that names no folder still asks the name, keeps the attempt on this computer
+// and says so: a teacher who asked for results never loses one silently.
+TEST_F(XvfbClassResults, SettingsNamingNoFolderKeepTheAttemptHereAndSaySo)
+{
+    m_Folder.WriteFile("test.settings", "# results =\nfolder = results\n");
+    StartQuiz();
+    ASSERT_TRUE(StartAs("Сидоров")) << FileText(Logs() + "/quiz.log");
+    AnswerByPointer(Chosen);
+    if (HasFatalFailure())
+        return;
+    const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
+    const AttemptReading kept = ReadAttemptJson(OneAttemptIn(Pending()));
+    ASSERT_EQ(kept.Kind, AttemptReadingKind::Valid) << kept.Reason;
+    EXPECT_EQ(kept.Value.Student, "Сидоров");
+    EXPECT_EQ(FilesIn(Results()), 0u);
+}
+
 TEST_F(XvfbClassResults, AWindowClosedBeforeTheFaceDeliversTheAnswersSoFarUnfinished)
 {
     StartQuiz();
