@@ -1,7 +1,10 @@
 "use strict";
-// Takes the documents' screenshot of the page quizpack web writes: question 1 of examples/test
-// with the right answer chosen and the next strip hovered, as docs/question.png shows the
-// desktop window, the page's frame and caption included, in headless Chromium.
+// Takes the documents' screenshots of the page quizpack web writes, in headless Chromium:
+// question 1 of examples/test with the right answer chosen and the next strip hovered, as
+// docs/question.png shows the desktop window, the page's frame and caption included; and the
+// first question as a phone held upright (390×844, 3 device pixels a pixel) and sideways
+// (844×390) and a 1280×800 screen show it, the whole screen each (docs/web-WIDTHxHEIGHT.png; the
+// browser suite checks the page at 1280×800 against the last).
 // Usage: node docs/make-web-screenshot.js [page carrying examples/test (default: the web
 // build's page with the sample put in its slot)]
 const path = require("node:path");
@@ -18,5 +21,15 @@ const { QuizPage, Places, sampleQuiz, sampleRightAnswers } = require("../tests/w
     await window.page.locator("#window").screenshot({ path: path.join(__dirname, "web-question.png") });
   } finally {
     await window.close();
+  }
+  for (const [width, height, pixelRatio] of [[390, 844, 3], [844, 390, 3], [1280, 800, 1]]) {
+    const screen = await QuizPage.open(sampleQuiz, { viewport: { width, height }, deviceScaleFactor: pixelRatio,
+      isMobile: pixelRatio > 1, hasTouch: true });
+    try {
+      await screen.settle();
+      await screen.page.screenshot({ path: path.join(__dirname, `web-${width}x${height}.png`) });
+    } finally {
+      await screen.close();
+    }
   }
 })();

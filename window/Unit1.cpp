@@ -70,7 +70,10 @@ TMouseMoveEvent TForm1::MouseMoveHandler(const std::string& Name)
 
 void TForm1::FormCreate(TObject*)
 {
+    // The credit line is a passage of its own, not a label of anything, for a screen reader.
+    Label2->SetAccessibleRole(AccessibleRole::Text);
     CreateAnswerLabels();
+    OnKeyDown = [this](TObject* Sender, TKey Key) { return AnswerKeyDown(Sender, Key); };
     const LoadedQuestion first = Quiz.StartQuiz();
     ShowQuestion(first.Question, first.IsLast);
 }
@@ -87,6 +90,7 @@ void TForm1::ShowQuestion(const QuizQuestion& Question, bool IsLastQuestion)
         BitBtn1->Font().SetStyle(fsBold);
     }
     ClearHover();
+    Announce(*Label1);
 }
 
 void TForm1::LoadNextQuestion()
@@ -131,6 +135,9 @@ void TForm1::CreateAnswerLabels()
         label->OnClick = [this](TObject* Sender) { AnswerLabelClick(Sender); };
         label->SetColor(clSkyBlue);
         label->SetLayout(tlCenter);
+        // A strip is one of the question's choices, which the toolkit cannot tell from a label.
+        label->SetAccessibleRole(AccessibleRole::RadioButton);
+        label->SetAccessibleGroup(Label1);
     }
 }
 
@@ -138,6 +145,7 @@ void TForm1::ShowAnswers(const QuizQuestion& Question)
 {
     for (int32_t i = 1; i <= AnswersPerQuestion; ++i) {
         AnswerLabel(i)->SetColor(clSkyBlue);
+        AnswerLabel(i)->SetAccessibleChecked(false);
         AnswerLabel(i)->SetCaption(ProgramText(AnswerCaptionPrefix + Question.Answer(i)));
     }
 }
@@ -172,11 +180,35 @@ void TForm1::FormMouseMove(TObject*, TShiftState, int, int)
 void TForm1::AnswerLabelClick(TObject* Sender)
 {
     const int32_t i = TagOf(Sender);
-    if (Quiz.SelectedAnswer() != 0)
+    if (Quiz.SelectedAnswer() != 0) {
         AnswerLabel(Quiz.SelectedAnswer())->SetColor(clSkyBlue);
+        AnswerLabel(Quiz.SelectedAnswer())->SetAccessibleChecked(false);
+    }
     AnswerLabel(i)->SetColor(clYellow);
+    AnswerLabel(i)->SetAccessibleChecked(true);
     Quiz.SelectAnswer(i);
     BitBtn1->SetEnabled(true);
+}
+
+// So that a student who cannot use a pointer can answer: the digits name a strip, and the arrows
+// step from the chosen one, round the ends, as in a group of radio buttons.
+bool TForm1::AnswerKeyDown(TObject*, TKey Key)
+{
+    if (AnswerLabel(1) == nullptr)
+        return false;
+    const int32_t selected = Quiz.SelectedAnswer();
+    int32_t chosen = 0;
+    const int digit = DigitOf(Key);
+    if (digit >= 1 && digit <= AnswersPerQuestion)
+        chosen = digit;
+    else if (Key == TKey::Down || Key == TKey::Right)
+        chosen = selected % AnswersPerQuestion + 1;
+    else if (Key == TKey::Up || Key == TKey::Left)
+        chosen = selected <= 1 ? AnswersPerQuestion : selected - 1;
+    else
+        return false;
+    AnswerLabelClick(AnswerLabel(chosen));
+    return true;
 }
 
 void TForm1::ShowResultScreen()
@@ -189,17 +221,21 @@ void TForm1::ShowResultScreen()
     }
     // A hover still in effect names a strip that is gone; no later movement may reach for it.
     ClearHover();
+    TImage* face = Image3;
     switch (Quiz.FinalGrade()) {
     case ResultGrade::Good:
-        Image2->SetVisible(true);
+        face = Image2;
         break;
     case ResultGrade::Excellent:
-        Image1->SetVisible(true);
+        face = Image1;
         break;
     case ResultGrade::Poor:
-        Image3->SetVisible(true);
+        face = Image3;
         break;
     }
+    face->SetVisible(true);
+    // The face's hint is the only word of the result: it is read out as the result.
+    Announce(*face);
     if (OnPassEnded)
         OnPassEnded({ m_Confirmed, Quiz.CorrectCount(), Quiz.FinalGrade() });
 }

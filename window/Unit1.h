@@ -42,6 +42,8 @@ public:
     void ClearHover();
     void AnswerLabelMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void AnswerLabelClick(TObject* Sender);
+    // A digit 1 to 4 or an arrow chooses a strip as a click on it does; true when it chose one.
+    bool AnswerKeyDown(TObject* Sender, TKey Key);
     void ShowResultScreen();
 
     // Answer strip Index (1 to 4); null once the result screen has destroyed it.

@@ -72,7 +72,7 @@ protected:
     {
         m_Commands.emplace(m_Document, m_Dialogs, Recovery, EditorServices {},
             EditorCommands::WindowCalls {
-                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; } });
+                [this] { ++m_Shown; }, [this] { ++m_Titled; }, [this] { ++m_Closed; }, {} });
         return *m_Commands;
     }
 

@@ -1,10 +1,13 @@
 // The editor's window on the fake backend, its controls told what the teacher did as their peers
 // tell it: edits reach the document and are not echoed back, nothing unsaved is dropped without
-// asking, the students' test is refused until confirmed, and the recovery copy is offered.
+// asking, the students' test is refused until confirmed and names the results folder chosen, and
+// the recovery copy is offered.
 #include "DocumentFiles.h"
 #include "EditorForm.h"
 #include "FakeFormsBackend.h"
 #include "RecoveryCopy.h"
+#include "ResultsSettings.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
 #include "WholeFiles.h"
@@ -107,14 +110,105 @@ TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)
     ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
     EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
     m_Backend.FileDialogs.back().Chosen(FolderPath());
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::No);
     const std::string test = (std::filesystem::path(FolderPath()) / "test").string();
     EXPECT_FALSE(std::filesystem::exists(test)) << "written before it was confirmed";
-    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    ASSERT_EQ(m_Backend.Questions.size(), 2u);
     EXPECT_NE(m_Backend.Questions.back().Message.find("answer 4 of question 1 is empty"),
         std::string::npos)
         << m_Backend.Questions.back().Message;
     m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
     EXPECT_TRUE(std::filesystem::exists(test));
+}
+
+// What the teacher answers after choosing the test's folder: collect the results (and where), and
+// what is then beside the test.
+struct ResultsChoiceCase {
+    const char* Name;
+    TQuestionAnswer Collect;
+    // The results folder chosen when asked, a name in the test's folder; empty gives the dialog
+    // up.
+    std::string ResultsFolder;
+    bool SettingsBefore;
+    bool TestWritten;
+    // The folder the settings file names afterwards, a name in the test's folder ("class/old" for
+    // the one there before); empty for no settings file.
+    std::string Named;
+};
+
+void PrintTo(const ResultsChoiceCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class ResultsChoice : public EditorFlows,
+                      public ::testing::WithParamInterface<ResultsChoiceCase> { };
+
+TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
+{
+    const ResultsChoiceCase& row = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
+    std::filesystem::create_directory(folder);
+    if (row.SettingsBefore)
+        std::ofstream(folder / "test.settings") << "results = old\n";
+    Editor().Commands().SaveForStudents();
+    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
+    m_Backend.FileDialogs.back().Chosen(folder.string());
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    EXPECT_NE(m_Backend.Questions.back().Message.find("results"), std::string::npos);
+    m_Backend.Questions.back().Answered(row.Collect);
+    if (row.Collect == TQuestionAnswer::Yes) {
+        ASSERT_EQ(m_Backend.FileDialogs.size(), 2u);
+        EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Folder);
+        m_Backend.FileDialogs.back().Chosen(row.ResultsFolder.empty()
+                ? ""
+                : (std::filesystem::path(FolderPath()) / row.ResultsFolder).string());
+    }
+    EXPECT_EQ(std::filesystem::exists(folder / "test"), row.TestWritten);
+    const std::filesystem::path settings = folder / "test.settings";
+    if (row.Named.empty()) {
+        EXPECT_EQ(std::filesystem::exists(settings), row.SettingsBefore && !row.TestWritten);
+        return;
+    }
+    const ResultsSettings read = ReadResultsSettings(settings.string());
+    EXPECT_TRUE(read.On);
+    const std::filesystem::path named = std::filesystem::path(FolderPath()) / row.Named;
+    EXPECT_EQ(std::filesystem::path(read.Folder), named) << read.Folder;
+    if (row.TestWritten) {
+        EXPECT_NE(m_Backend.Messages.back().second.find(named.string()), std::string::npos)
+            << m_Backend.Messages.back().second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResultsChoice,
+    ::testing::Values(ResultsChoiceCase { "YesNamesTheFolder", TQuestionAnswer::Yes,
+                          "/srv/school/7b", false, true, "/srv/school/7b" },
+        ResultsChoiceCase {
+            "YesReplacesTheFileThatWasThere", TQuestionAnswer::Yes, "7v", true, true, "7v" },
+        ResultsChoiceCase { "NoWritesNone", TQuestionAnswer::No, "", false, true, "" },
+        ResultsChoiceCase {
+            "NoRemovesTheOneThatWasThere", TQuestionAnswer::No, "", true, true, "" },
+        ResultsChoiceCase {
+            "CancelWritesNothing", TQuestionAnswer::Cancel, "", true, false, "class/old" },
+        ResultsChoiceCase { "FolderDialogGivenUpWritesNothing", TQuestionAnswer::Yes, "", true,
+            false, "class/old" },
+        ResultsChoiceCase { "FolderNoSettingsFileCanNameWritesNothing", TQuestionAnswer::Yes,
+            "bad\x01folder", true, false, "class/old" }),
+    RowName());
+
+TEST_F(EditorFlows, ASettingsFileThatCannotBeWrittenIsToldBesideTheTestWritten)
+{
+    const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
+    // A folder in the settings file's place: no file can be renamed over it.
+    std::filesystem::create_directories(folder / "test.settings");
+    Editor().Commands().SaveForStudents();
+    m_Backend.FileDialogs.back().Chosen(folder.string());
+    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
+    m_Backend.FileDialogs.back().Chosen((std::filesystem::path(FolderPath()) / "7b").string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "test"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "test.settings"));
+    ASSERT_FALSE(m_Backend.Messages.empty());
+    const std::string told = m_Backend.Messages.back().second;
+    EXPECT_NE(told.find("The test for the students is saved as"), std::string::npos) << told;
+    EXPECT_NE(told.find("test.settings"), std::string::npos) << told;
 }
 
 TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)

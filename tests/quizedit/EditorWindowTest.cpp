@@ -10,6 +10,7 @@
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
 #include "QtFormPeer.h"
+#include "QtModalAnswers.h"
 #include "QuizPageSlot.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
@@ -67,58 +68,6 @@ std::vector<QRect> QuestionAndStrips()
         areas.emplace_back(
             AnswerLabelLeft, AnswerLabelTop(strip), AnswerLabelWidth, AnswerLabelHeight);
     return areas;
-}
-
-// Answers the modal windows that show from now on, in order, each by its step, as a person
-// would: a step that takes the window answers it a moment later, from the event loop, so that
-// what its answer opens next is answered too. A modal window no step takes fails the test and
-// is closed.
-class ModalAnswers {
-public:
-    using Step = std::function<bool(QWidget& Modal)>;
-
-    explicit ModalAnswers(std::vector<Step> Steps)
-        : m_Steps(std::move(Steps))
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
-        m_Timer.start(10);
-    }
-
-    bool AllAnswered() const { return m_Next == m_Steps.size(); }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool())
-            return;
-        modal->setProperty("answered", true);
-        if (m_Next < m_Steps.size() && m_Steps[m_Next](*modal)) {
-            ++m_Next;
-            return;
-        }
-        ADD_FAILURE() << "a " << modal->metaObject()->className() << " no step expected";
-        QTimer::singleShot(0, modal, [modal] { modal->close(); });
-    }
-
-    std::vector<Step> m_Steps;
-    size_t m_Next = 0;
-    QTimer m_Timer;
-};
-
-// Presses Button of a message box, keeping its text in Text.
-ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
-{
-    return [Button, Text](QWidget& Modal) {
-        auto* box = qobject_cast<QMessageBox*>(&Modal);
-        if (box == nullptr)
-            return false;
-        if (Text != nullptr)
-            *Text = box->text();
-        QTimer::singleShot(
-            0, box, [box, Button] { QTest::mouseClick(box->button(Button), Qt::LeftButton); });
-        return true;
-    };
 }
 
 // Presses Enter in a file dialog's name field, taking the name it offers; keeps the dialog's

@@ -61,6 +61,10 @@ public:
         }
         void ShowHint(const ProgramText& Text, int, int) override { Hint = Text.Bytes(); }
         void HideHint() override { Hint.clear(); }
+        void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override
+        {
+            AccessibilityEvents.emplace_back(Event, Control);
+        }
 
         int Invalidated = 0;
         int FocusTaken = 0;
@@ -73,6 +77,8 @@ public:
         std::string IconText;
         // The hint on screen; empty when none shows.
         std::string Hint;
+        // What a screen reader was told, in order.
+        std::vector<std::pair<AccessibleEvent, TControl*>> AccessibilityEvents;
     };
 
     class Bitmap final : public IBitmap {
@@ -119,9 +125,17 @@ public:
     {
         return std::make_unique<FakeCheckPeer>();
     }
+    std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox&) override
+    {
+        return std::make_unique<FakeCheckPeer>();
+    }
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox&) override
     {
         return std::make_unique<FakeListPeer>();
+    }
+    std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView&) override
+    {
+        return std::make_unique<FakeListViewPeer>();
     }
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture&) override
     {

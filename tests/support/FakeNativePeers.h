@@ -51,6 +51,16 @@ public:
     int IndexesShown = 0;
 };
 
+class FakeListViewPeer final : public FakeNativeOf<IListViewPeer> {
+public:
+    void ColumnsChanged() override { ++ColumnsShown; }
+    void RowsChanged() override { ++RowsShown; }
+    void ItemIndexChanged() override { ++IndexesShown; }
+    int ColumnsShown = 0;
+    int RowsShown = 0;
+    int IndexesShown = 0;
+};
+
 class FakeMenuPeer final : public IMenuPeer {
 public:
     void ItemsChanged() override { ++ItemsShown; }

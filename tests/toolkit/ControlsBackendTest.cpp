@@ -5,9 +5,11 @@
 #include "FakeFormsBackend.h"
 #include "RowName.h"
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TEdit.h"
 #include "TFormPicture.h"
 #include "TListBox.h"
+#include "TListView.h"
 #include "TMainMenu.h"
 #include "TRadioButton.h"
 
@@ -25,7 +27,9 @@ struct Controls {
         : Edit(*new TEdit(&Form))
         , Button(*new TButton(&Form))
         , Radio(*new TRadioButton(&Form))
+        , Check(*new TCheckBox(&Form))
         , List(*new TListBox(&Form))
+        , Table(*new TListView(&Form))
         , Picture(*new TFormPicture(&Form))
         , Menu(GivenMenu(Form))
     {
@@ -39,7 +43,9 @@ struct Controls {
     TEdit& Edit;
     TButton& Button;
     TRadioButton& Radio;
+    TCheckBox& Check;
     TListBox& List;
+    TListView& Table;
     TFormPicture& Picture;
     TMainMenu& Menu;
 };
@@ -97,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, AskedWithoutControls,
                 Backend.CreateListBoxPeer(Made.List);
             },
             "list" },
+        AskCase { "CheckBox",
+            [](IFormsBackend& Backend, EmptyForm&, Controls& Made) {
+                Backend.CreateCheckBoxPeer(Made.Check);
+            },
+            "check box" },
+        AskCase { "Table",
+            [](IFormsBackend& Backend, EmptyForm&, Controls& Made) {
+                Backend.CreateListViewPeer(Made.Table);
+            },
+            "table" },
         AskCase { "FormPicture",
             [](IFormsBackend& Backend, EmptyForm&, Controls& Made) {
                 Backend.CreateFormPicturePeer(Made.Picture);

@@ -5,9 +5,11 @@
 #include "FakeFormsBackend.h"
 #include "RowName.h"
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TEdit.h"
 #include "TFormPicture.h"
 #include "TListBox.h"
+#include "TListView.h"
 #include "TMainMenu.h"
 #include "TRadioButton.h"
 
@@ -80,7 +82,31 @@ Outcome ListRun(EmptyForm& Form, const std::function<void(TListBox&)>& Steps)
     return { peer.ItemsShown + peer.IndexesShown, events, std::to_string(list->ItemIndex()) };
 }
 
+Outcome CheckRun(EmptyForm& Form, const std::function<void(TCheckBox&)>& Steps)
+{
+    auto* box = new TCheckBox(&Form);
+    SetParent(*box, Form);
+    int events = 0;
+    box->OnClick = [&events](TObject*) { ++events; };
+    Steps(*box);
+    return { PeerOf<FakeCheckPeer>(*box).ChecksShown, events, box->Checked() ? "1" : "0" };
+}
+
+// The value is the chosen row, then the rows the control holds.
+Outcome TableRun(EmptyForm& Form, const std::function<void(TListView&)>& Steps)
+{
+    auto* view = new TListView(&Form);
+    SetParent(*view, Form);
+    int events = 0;
+    view->OnClick = [&events](TObject*) { ++events; };
+    Steps(*view);
+    const FakeListViewPeer& peer = PeerOf<FakeListViewPeer>(*view);
+    return { peer.ColumnsShown + peer.RowsShown + peer.IndexesShown, events,
+        std::to_string(view->ItemIndex()) + " of " + std::to_string(view->Rows().size()) };
+}
+
 const std::vector<std::string> ThreeLines { "1", "2", "3" };
+const std::vector<std::vector<std::string>> ThreeRows { { "a", "1" }, { "b", "2" }, { "c" } };
 
 class NativeControl : public ::testing::TestWithParam<ControlCase> {
 protected:
@@ -190,7 +216,62 @@ INSTANTIATE_TEST_SUITE_P(Rows, NativeControl,
                     List.ItemChosen(2);
                 });
             },
-            { 1, 1, "2" } }),
+            { 1, 1, "2" } },
+        ControlCase { "CheckBoxSetTwice",
+            [](EmptyForm& Form) {
+                return CheckRun(Form, [](TCheckBox& Box) {
+                    Box.SetChecked(true);
+                    Box.SetChecked(true);
+                });
+            },
+            { 1, 0, "1" } },
+        ControlCase { "CheckBoxClickedByTheUser",
+            [](EmptyForm& Form) {
+                return CheckRun(Form, [](TCheckBox& Box) {
+                    Box.Clicked(true);
+                    Box.SetChecked(true);
+                    Box.Clicked(false);
+                });
+            },
+            { 0, 2, "0" } },
+        ControlCase { "TableColumnsRowsAndIndexSetTwice",
+            [](EmptyForm& Form) {
+                return TableRun(Form, [](TListView& View) {
+                    View.SetColumns({ { "Ученик", 120 }, { "Верно", 40 } });
+                    View.SetColumns({ { "Ученик", 120 }, { "Верно", 40 } });
+                    View.SetRows(ThreeRows);
+                    View.SetRows(ThreeRows);
+                    View.SetItemIndex(1);
+                    View.SetItemIndex(1);
+                });
+            },
+            { 3, 0, "1 of 3" } },
+        ControlCase { "TableColumnWidthChanged",
+            [](EmptyForm& Form) {
+                return TableRun(Form, [](TListView& View) {
+                    View.SetColumns({ { "Ученик", 120 } });
+                    View.SetColumns({ { "Ученик", 160 } });
+                });
+            },
+            { 2, 0, "-1 of 0" } },
+        ControlCase { "TableChoiceGoneWithItsRow",
+            [](EmptyForm& Form) {
+                return TableRun(Form, [](TListView& View) {
+                    View.SetRows(ThreeRows);
+                    View.SetItemIndex(2);
+                    View.SetRows({ { "a" } });
+                    View.SetItemIndex(7);
+                });
+            },
+            { 3, 0, "-1 of 1" } },
+        ControlCase { "TableRowChosenByTheUser",
+            [](EmptyForm& Form) {
+                return TableRun(Form, [](TListView& View) {
+                    View.SetRows(ThreeRows);
+                    View.ItemChosen(0);
+                });
+            },
+            { 1, 1, "0 of 3" } }),
     RowName());
 
 TEST(NativeButton, CaptionSetTwiceIsShownOnceAndAPressRunsOnClick)

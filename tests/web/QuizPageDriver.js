@@ -70,8 +70,9 @@ class QuizPage {
   }
 
   // Opens a page carrying Quiz (bytes), or none with null; waits for the first frame or the box.
-  // Options are the browser context's, and beforePage a script run before the page's own.
-  static async open(quiz, { beforePage, ...options } = {}) {
+  // Options are the browser context's, beforePage a script run before the page's own, and
+  // fragment what follows the page's address after "#".
+  static async open(quiz, { beforePage, fragment, ...options } = {}) {
     const browser = await launch();
     const context = await browser.newContext({ viewport: { width: 760, height: 560 }, ...options });
     if (beforePage !== undefined) await context.addInitScript(beforePage);
@@ -81,9 +82,11 @@ class QuizPage {
     const messages = [];
     page.on("console", (message) => messages.push(message.type() + ": " + message.text()));
     const file = quiz === null ? emptyPage : pageCarrying(quiz);
-    await page.goto("file://" + file);
+    await page.goto("file://" + file + (fragment === undefined ? "" : "#" + fragment));
     await page.waitForFunction(() => window.quizFramesPainted > 0 || document.getElementById("error").open);
     const opened = new QuizPage(browser, page, file);
+    // The window is fitted to the viewport at the next frame.
+    await opened.settle();
     opened.errors = errors;
     opened.messages = messages;
     return opened;
@@ -112,17 +115,23 @@ class QuizPage {
     await this.browser.close();
   }
 
-  // The page point of a client point.
+  // The page point of a client point, the middle of that pixel as the page scales the window.
   async at(place) {
     const box = await this.frame.locator("#form").boundingBox();
-    return { x: box.x + place.x, y: box.y + place.y };
+    const scale = box.width / (await this.frame.evaluate(() => document.getElementById("form").offsetWidth));
+    return { x: box.x + (place.x + 0.5) * scale, y: box.y + (place.y + 0.5) * scale };
   }
 
-  // Lets the program handle what was sent and paint, then gives its canvas's pixel.
+  // Lets the program handle what was sent and paint, then gives its canvas's pixel (the one in the
+  // middle of the client pixel, whatever the canvas's pixels to a client pixel).
   async pixel(x, y) {
     await this.settle();
-    return this.frame.evaluate(([x, y]) => Array.from(document.getElementById("form").getContext("2d")
-      .getImageData(x, y, 1, 1).data.slice(0, 3)), [x, y]);
+    return this.frame.evaluate(([x, y]) => {
+      const canvas = document.getElementById("form");
+      const k = canvas.width / canvas.offsetWidth;
+      return Array.from(canvas.getContext("2d").getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1)
+        .data.slice(0, 3));
+    }, [x, y]);
   }
 
   // Two animation frames: the program has taken every queued event and painted.
@@ -135,14 +144,19 @@ class QuizPage {
   async seen() {
     await this.settle();
     return this.frame.evaluate(([colours]) => {
-      const context = document.getElementById("form").getContext("2d");
+      const canvas = document.getElementById("form");
+      const context = canvas.getContext("2d");
+      // The canvas's pixel in the middle of a client pixel, and the canvas's box of a client box.
+      const k = canvas.width / canvas.offsetWidth;
+      const at = (v) => Math.floor((v + 0.5) * k);
       let strips = "";
       for (let i = 1; i <= 4; ++i) {
-        const p = context.getImageData(620, 50 * i + 130 + 3, 1, 1).data;
+        const p = context.getImageData(at(620), at(50 * i + 130 + 3), 1, 1).data;
         const letter = Object.keys(colours).find((k) => colours[k].every((c, n) => c === p[n]));
         strips += letter === undefined ? "?" : letter;
       }
-      const button = context.getImageData(456, 400, 217, 33).data;
+      const button = context.getImageData(Math.round(456 * k), Math.round(400 * k), Math.round(217 * k),
+        Math.round(33 * k)).data;
       let green = false;
       for (let n = 0; n < button.length; n += 4)
         if (button[n] < 40 && button[n + 1] > 100 && button[n + 2] < 40) green = true;
@@ -154,7 +168,10 @@ class QuizPage {
   async region(x, y, width, height) {
     await this.settle();
     return this.frame.evaluate(([x, y, width, height]) => {
-      const data = document.getElementById("form").getContext("2d").getImageData(x, y, width, height).data;
+      const canvas = document.getElementById("form");
+      const k = canvas.width / canvas.offsetWidth;
+      const data = canvas.getContext("2d").getImageData(Math.round(x * k), Math.round(y * k), Math.round(width * k),
+        Math.round(height * k)).data;
       let hash = 0;
       for (let n = 0; n < data.length; ++n) hash = (hash * 31 + data[n]) >>> 0;
       return hash;
@@ -179,6 +196,12 @@ class QuizPage {
   async click(place, button = "left") {
     await this.press(place, button);
     await this.page.mouse.up({ button });
+  }
+
+  // A finger's tap (the context made with hasTouch).
+  async tap(place) {
+    const p = await this.at(place);
+    await this.page.touchscreen.tap(p.x, p.y);
   }
 
   async doubleClick(place) {

@@ -3,6 +3,7 @@
 // whole pass reports its score out of 100, passed or failed by the grade, and every answer, then
 // commits and finishes, once and last; a platform that refuses the values costs the student
 // nothing; with no platform (from file://, or in a frame of another origin) the page calls nothing.
+// A pass with the keyboard alone reports the same, and the keyboard can leave the frame.
 const { test } = require("node:test");
 const assert = require("node:assert");
 const { QuizPage, Places, sampleQuiz, sampleRightAnswers, pageCarrying } = require("./QuizPageDriver.js");
@@ -143,5 +144,38 @@ test("FromAFileWithNoPlatformThePageIsAsEver", async () => {
     assert.deepStrictEqual(window.messages, []);
   } finally {
     await window.close();
+  }
+});
+
+// A student with the keyboard alone in the platform's frame: Tab into the frame reaches its first
+// element, the close button, then a digit chooses, Tab gives the button the focus and Enter presses
+// it, eight times; the platform hears the whole score. Tab from the button leaves the frame.
+test("AKeyboardOnlyPassInThePlatformsFrameReportsItsScore", async () => {
+  const platform = await startPlatform(quizPage);
+  const window = await QuizPage.openInFrame(platform.url, "quiz");
+  const frameFocused = () => window.page.evaluate(() => document.activeElement.localName === "iframe");
+  try {
+    await window.key("Tab");
+    assert.strictEqual(await frameFocused(), true);
+    assert.strictEqual(await window.frame.evaluate(() => document.activeElement.id), "close");
+    await window.key(String(right[0]));
+    await window.key("Tab");
+    await window.key("Tab");
+    assert.strictEqual(await frameFocused(), false);
+    await window.key("Shift+Tab");
+    assert.strictEqual(await frameFocused(), true);
+    await window.key("Enter");
+    for (let q = 1; q < 8; ++q) {
+      await window.key(String(right[q]));
+      await window.key("Tab");
+      await window.key("Enter");
+    }
+    await window.page.waitForFunction(() => platformLog.some(([name]) => name === "LMSFinish"));
+    const { cmi } = await platformState(window);
+    assert.strictEqual(cmi.core.score.raw, "100");
+    assert.deepStrictEqual(window.errors, []);
+  } finally {
+    await window.close();
+    await platform.stop();
   }
 });

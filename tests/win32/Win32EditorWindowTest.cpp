@@ -1,7 +1,8 @@
 // quizedit's window on the Win32 backend, in-process under Wine, driven with SendInput: what the
 // teacher types shows at once in the student's window beside it, pixel for pixel as the real
 // window shows the saved quiz; closing with changes asks; the preview and the page for a browser
-// written from the File menu as quizpack.exe writes them.
+// written from the File menu as quizpack.exe writes them; the results window on a class's folder
+// and the students' test saved with a results folder beside it.
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
 #include "EditorForm.h"
@@ -10,6 +11,10 @@
 #include "MoCatalogue.h"
 #include "QuizPageSlot.h"
 #include "QuizpackProcess.h"
+#include "ResultsClassFixture.h"
+#include "ResultsCsv.h"
+#include "ResultsSettings.h"
+#include "ResultsSheet.h"
 #include "RowName.h"
 #include "TApplication.h"
 #include "TemporaryFolder.h"
@@ -618,5 +623,166 @@ TEST_F(Win32EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWrite
         Wide(Tr("This editor was built without the browser program, so it makes no pages for a "
                 "browser; nothing was written.")));
     EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
+}
+
+// Types Text into the next dialog that comes to the foreground (a file dialog's name field has
+// the focus), then presses Enter.
+InputScript::Step TypeInNextDialog(std::wstring Text)
+{
+    auto typed = std::make_shared<std::wstring>();
+    const InputScript::Step press = PressInNextDialog({});
+    return [Text, press, typed] {
+        if (!press())
+            return false;
+        for (const wchar_t character : Text) {
+            INPUT input {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE;
+            SendNow(input);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+            SendNow(input);
+        }
+        TapKey(VK_RETURN);
+        return true;
+    };
+}
+
+// The cells of row Row of a list view, read from its window.
+std::vector<std::string> ListViewRow(HWND View, int Row)
+{
+    HWND header = reinterpret_cast<HWND>(SendMessageW(View, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    std::vector<std::string> cells;
+    for (int column = 0; column < columns; ++column) {
+        wchar_t text[512] {};
+        LVITEMW item {};
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = 512;
+        SendMessageW(
+            View, LVM_GETITEMTEXTW, static_cast<WPARAM>(Row), reinterpret_cast<LPARAM>(&item));
+        cells.push_back(Utf8(text));
+    }
+    return cells;
+}
+
+int ListViewRows(HWND View) { return static_cast<int>(SendMessageW(View, LVM_GETITEMCOUNT, 0, 0)); }
+
+// The editor beside a results folder of the class of 25, "7b" in the quiz's folder.
+class Win32ResultsWindow : public Win32EditorWindow {
+protected:
+    Win32ResultsWindow()
+    {
+        std::filesystem::create_directory(ClassFolder());
+        for (const auto& [name, bytes] : ResultsClassFixture::Files(Quiz))
+            std::ofstream(ClassFolder() / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path ClassFolder() const { return Folder().Path() / "7b"; }
+
+    // The results window of the class folder, opened from the File menu and shown.
+    ResultsForm& OpenResults()
+    {
+        HWND window = Win32WindowOf(Editor());
+        InputScript script({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Results…"))),
+            AcceptFolderDialogAt(ClassFolder()) });
+        if (!script.Run() || Editor().Results() == nullptr)
+            throw std::runtime_error("no results window showed");
+        HWND results = Win32WindowOf(*Editor().Results());
+        if (!WaitFor([results] { return IsWindowVisible(results) != FALSE; }))
+            throw std::runtime_error("the results window never showed");
+        return *Editor().Results();
+    }
+
+    const std::string Quiz = std::string(64, 'a');
+};
+
+TEST_F(Win32ResultsWindow, ShowsTheClassInTheSystemsListViewAndFollowsTheFolder)
+{
+    ResultsForm& results = OpenResults();
+    HWND students = Win32NativeWindowOf(*results.Students);
+    wchar_t name[32] {};
+    GetClassNameW(students, name, 32);
+    EXPECT_EQ(std::wstring(name), WC_LISTVIEWW);
+    ASSERT_EQ(ListViewRows(students), 25);
+    EXPECT_EQ(ListViewRow(students, 0).front(), "=HYPERLINK(\"x\")");
+    EXPECT_EQ(ListViewRow(students, 8),
+        (std::vector<std::string> { "Иванов 08", "1", ListViewRow(students, 8)[2], "PC8", "8",
+            Tr("excellent"), "2*", "2*", "2*", "2*", "2*", "2*", "2*", "2*" }));
+    HWND questions = Win32NativeWindowOf(*results.QuestionFigures);
+    ASSERT_EQ(ListViewRows(questions), 8);
+    std::vector<std::string> first = ListViewRow(questions, 0);
+    ASSERT_EQ(first.size(), 11u);
+    EXPECT_FALSE(first[3].empty()) << "no discrimination for a class of 25";
+    first[3].clear();
+    EXPECT_EQ(first,
+        (std::vector<std::string> { "1", "22", "88", "", "0", "22", "2", "1", "0", "3", "2" }));
+    EXPECT_EQ(ListViewRows(Win32NativeWindowOf(*results.SetApart)), 4);
+
+    // The summary is drawn in the window: dark text on the face.
+    const TPixelBuffer picture = results.FormPeer().Render();
+    int dark = 0;
+    const TRect box = results.Summary->BoundsRect();
+    for (int y = box.Top; y < box.Top + box.Height; ++y)
+        for (int x = box.Left; x < box.Left + box.Width; ++x) {
+            const uint32_t pixel = picture.At(x, y);
+            dark += ((pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF)) < 288 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 100) << "the summary shows no text";
+
+    // A click on the check box, and a student finishing while the window shows.
+    HWND all = Win32NativeWindowOf(*results.AllAttempts);
+    RECT allBox {};
+    GetClientRect(all, &allBox);
+    ClickAt(all, { 6, allBox.bottom / 2 });
+    EXPECT_EQ(SendMessageW(all, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ListViewRows(students), 26);
+    std::ofstream(ClassFolder() / ResultsClassFixture::FileName(60), std::ios::binary)
+        << WriteAttemptJson(ResultsClassFixture::StudentAttempt(Quiz, 60, 7, 55));
+    EXPECT_TRUE(WaitFor(
+        [students] { return ListViewRows(students) == 27; }, 4 * ResultsForm::RefreshMilliseconds));
+}
+
+TEST_F(Win32ResultsWindow, ExportWritesTheCsvQuizpackWrites)
+{
+    ResultsForm& results = OpenResults();
+    const std::filesystem::path file = Folder().Path() / "class.csv";
+    std::wstring told;
+    HWND button = Win32NativeWindowOf(*results.ExportButton);
+    RECT box {};
+    GetClientRect(button, &box);
+    InputScript script({ [button, box] {
+                            POINT at { box.right / 2, box.bottom / 2 };
+                            ClientToScreen(button, &at);
+                            ClickOnScreen(at);
+                            return true;
+                        },
+        TypeInNextDialog(file.wstring()), PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(told, Wide(Tr("The results are exported to {1}.", file.string())));
+    EXPECT_EQ(ReadBytes(file), ResultsCsv(StudentsSheet(results.Results())));
+}
+
+TEST_F(Win32ResultsWindow, TheStudentsTestSavedWithAResultsFolderHasItsSettingsFileBeside)
+{
+    const std::filesystem::path lesson = Folder().Path() / "lesson";
+    std::filesystem::create_directory(lesson);
+    HWND button = Win32NativeWindowOf(*Editor().PackButton);
+    RECT box {};
+    GetClientRect(button, &box);
+    std::wstring told;
+    InputScript script({ [button, box] {
+                            POINT at { box.right / 2, box.bottom / 2 };
+                            ClientToScreen(button, &at);
+                            ClickOnScreen(at);
+                            return true;
+                        },
+        AcceptFolderDialogAt(lesson), PressInNextDialog({ VK_RETURN }),
+        AcceptFolderDialogAt(ClassFolder()), PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(script.Run());
+    EXPECT_TRUE(std::filesystem::exists(lesson / "test")) << Utf8(told);
+    const ResultsSettings settings = ReadResultsSettings((lesson / "test.settings").string());
+    EXPECT_TRUE(settings.On);
+    EXPECT_EQ(std::filesystem::path(settings.Folder), ClassFolder());
 }
 }

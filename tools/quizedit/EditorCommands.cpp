@@ -7,6 +7,7 @@
 #include "QuizPageWriter.h"
 #include "ScormCommand.h"
 #include "StudentScreens.h"
+#include "StudentsSettings.h"
 #include "ToolError.h"
 #include "Translate.h"
 #include "WebCommand.h"
@@ -133,20 +134,66 @@ void EditorCommands::SaveForStudents()
     m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
         if (Folder.empty())
             return;
-        const auto pack = [this, Folder](bool Confirmed) {
-            try {
-                const StudentsQuiz students = PackForStudents(m_Document, Folder, Confirmed);
-                if (students.Written)
-                    m_Dialogs.Tell(Tr("The test for the students is saved as {1}.", students.File));
-                return students;
-            } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
-                return StudentsQuiz {};
+        AskForResultsFolder([this, Folder](const std::optional<std::string>& Results) {
+            const auto pack = [this, Folder, Results](bool Confirmed) {
+                try {
+                    const StudentsSettings settings(Results);
+                    const StudentsQuiz students = PackForStudents(m_Document, Folder, Confirmed);
+                    if (students.Written) {
+                        const std::string told
+                            = Tr("The test for the students is saved as {1}.", students.File);
+                        // The test stays written when its settings file is not: both are told.
+                        std::string beside;
+                        try {
+                            beside = settings.WriteBeside(Folder);
+                        } catch (const ToolError& error) {
+                            beside = error.what();
+                        }
+                        m_Dialogs.Tell(beside.empty() ? told : told + "\n" + beside);
+                    }
+                    return students;
+                } catch (const ToolError& error) {
+                    m_Dialogs.Tell(error.what());
+                    return StudentsQuiz {};
+                }
+            };
+            const StudentsQuiz first = pack(false);
+            if (!first.Written && !first.Refusing.empty())
+                AfterConfirming(first.Refusing, [pack] { pack(true); });
+        });
+    });
+}
+
+void EditorCommands::AskForResultsFolder(
+    std::function<void(const std::optional<std::string>& Folder)> Then)
+{
+    m_Dialogs.Ask(Tr("Collect the students' results?\n\nEach student's name and answers are "
+                     "then written into a folder you choose next."),
+        [this, Then = std::move(Then)](TQuestionAnswer Answer) {
+            if (Answer == TQuestionAnswer::No) {
+                Then(std::nullopt);
+                return;
             }
-        };
-        const StudentsQuiz first = pack(false);
-        if (!first.Written && !first.Refusing.empty())
-            AfterConfirming(first.Refusing, [pack] { pack(true); });
+            if (Answer != TQuestionAnswer::Yes)
+                return;
+            TFileDialog dialog;
+            dialog.What = TFileDialog::Kind::Folder;
+            dialog.Title = Tr("The folder of the students' results");
+            m_Dialogs.AskFileName(dialog, [Then](const std::string& Folder) {
+                if (!Folder.empty())
+                    Then(Folder);
+            });
+        });
+}
+
+void EditorCommands::Results()
+{
+    TFileDialog dialog;
+    dialog.What = TFileDialog::Kind::Folder;
+    dialog.Title = Tr("The folder of the students' results");
+    m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
+        if (!Folder.empty() && m_Window.ShowResults)
+            m_Window.ShowResults(Folder);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "RecoveryKeeper.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
         std::function<void()> ShowTitle;
         // Nothing unsaved is left: the window goes.
         std::function<void()> Close;
+        // Shows the results window of the folder Folder.
+        std::function<void(const std::string& Folder)> ShowResults;
     };
 
     EditorCommands(QuizDocument& Document, IEditorDialogs& Dialogs, RecoveryKeeper& Recovery,
@@ -33,6 +36,8 @@ public:
     void Open();
     // Saves to the document's file, or asks for one; Done(true) once saved.
     void Save(std::function<void(bool Saved)> Done = {});
+    // Asks for the folder of the test, then whether to collect the students' results and where;
+    // writes the test and the settings file that names the results folder (or none).
     void SaveForStudents();
     // The preview quizpack preview writes, taken through this process's own student window.
     void ExportPreview();
@@ -40,6 +45,8 @@ public:
     void SaveForBrowser();
     void SaveForPlatform();
     void Try();
+    // Asks for a results folder and shows the class's results in it.
+    void Results();
     void Quit();
 
     // Opens Path at once (the command line's file, a test's).
@@ -54,6 +61,9 @@ private:
     // Runs Then at once when Refusing is empty, and otherwise once the teacher confirms, in a box
     // that says what will go wrong, that the quiz is to be written anyway.
     void AfterConfirming(const std::vector<DocumentProblem>& Refusing, std::function<void()> Then);
+    // Asks whether the students' results are collected, and then their folder: Then gets the
+    // folder, or none for no; nothing when the teacher cancels either.
+    void AskForResultsFolder(std::function<void(const std::optional<std::string>& Folder)> Then);
     // The checks and the save dialog of a file that carries the quiz page (the page itself, the
     // learning platform's package): Write writes Path and says what it wrote; nothing without
     // the page in this build.

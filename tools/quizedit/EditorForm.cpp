@@ -18,7 +18,8 @@ EditorForm::EditorForm(EditorServices Services)
     : m_Recovery(KeeperAt(m_Document, Services.RecoveryPath))
     , m_Dialogs(*this)
     , m_Commands(m_Document, m_Dialogs, *m_Recovery, std::move(Services),
-          { [this] { ShowDocument(); }, [this] { UpdateTitle(); }, [this] { Close(); } })
+          { [this] { ShowDocument(); }, [this] { UpdateTitle(); }, [this] { Close(); },
+              [this](const std::string& Folder) { ShowResults(Folder); } })
 {
 }
 
@@ -46,6 +47,15 @@ TNotifyEvent EditorForm::NotifyHandler(const std::string& Name)
     return TForm::NotifyHandler(Name);
 }
 
+void EditorForm::ShowResults(const std::string& Folder)
+{
+    m_Results.reset();
+    m_Results = std::make_unique<ResultsForm>(Folder);
+    m_Results->SetErrorSink(ErrorSink());
+    m_Results->CreateFromDescription();
+    m_Results->Show();
+}
+
 void EditorForm::FormCreate()
 {
     MakeControls();
@@ -69,9 +79,14 @@ void EditorForm::MakeControls()
         names.push_back(Tr("Question {1}", question));
     Questions->SetItems(names);
     Questions->OnClick = [this](TObject*) { ShowQuestion(Questions->ItemIndex() + 1); };
+    Questions->SetAccessibleName(Tr("Questions"));
 
+    QuestionLabel = MakeLabel(Tr("Question"), EditorLayout::QuestionLabel);
     QuestionText = new TMemo(this);
     place(*QuestionText, EditorLayout::QuestionText);
+    QuestionText->SetAccessibleLabelledBy(QuestionLabel);
+    AnswersLabel = MakeLabel(Tr("Answers"), EditorLayout::AnswersLabel);
+    CorrectLabel = MakeLabel(Tr("Correct answer"), EditorLayout::CorrectLabel());
     QuestionText->OnChange = [this](TObject*) {
         if (m_Document.SetQuestionText(m_Current, QuestionText->Text()))
             DocumentChanged();
@@ -79,12 +94,14 @@ void EditorForm::MakeControls()
     for (int answer = 1; answer <= AnswersPerQuestion; ++answer) {
         TRadioButton* mark = Marks[static_cast<size_t>(answer - 1)] = new TRadioButton(this);
         place(*mark, MarkBox(answer));
+        mark->SetAccessibleName(Tr("Correct answer {1}", answer));
         mark->OnClick = [this, answer](TObject*) {
             if (m_Document.SetMarked(m_Current, answer))
                 DocumentChanged();
         };
         TEdit* edit = Answers[static_cast<size_t>(answer - 1)] = new TEdit(this);
         place(*edit, AnswerBox(answer));
+        edit->SetAccessibleName(Tr("Answer {1}", answer));
         edit->OnChange = [this, answer, edit](TObject*) {
             if (m_Document.SetAnswer(m_Current, answer, edit->Text()))
                 DocumentChanged();
@@ -94,11 +111,15 @@ void EditorForm::MakeControls()
         0, Tr("Save the test for the students"), [this] { m_Commands.SaveForStudents(); });
     TryButton = MakeButton(1, Tr("Try it"), [this] { m_Commands.Try(); });
 
+    ProblemsLabel = MakeLabel(Tr("Remarks"), EditorLayout::ProblemsLabel);
     ProblemList = new TListBox(this);
     place(*ProblemList, EditorLayout::Problems);
+    ProblemList->SetAccessibleLabelledBy(ProblemsLabel);
     ProblemList->OnClick = [this](TObject*) { GoToProblem(ProblemList->ItemIndex()); };
     m_PreviewPane = std::make_unique<PreviewPane>(*this, EditorLayout::Preview, MarkMargin);
     Preview = &m_PreviewPane->Control();
+    // A picture of the student's window, which a screen reader names by the question it shows.
+    Preview->SetAccessibleRole(AccessibleRole::Image);
     FitToScreen();
 }
 
@@ -128,6 +149,16 @@ void EditorForm::FitToScreen()
     // Labels show the program's 8-bit text; a character it lacks shows as "?".
     ScaleNote->SetCaption(ProgramTextFromUtf8(note));
     SetClientSize(Preview->Left() + MarkMargin + width + Gap, EditorLayout::ClientHeight);
+}
+
+TLabel* EditorForm::MakeLabel(const std::string& Caption, const TRect& Box)
+{
+    auto* label = new TLabel(this);
+    SetParent(*label, *this);
+    label->SetAutoSize(false);
+    label->SetBounds(Box.Left, Box.Top, Box.Width, Box.Height);
+    label->SetCaption(ProgramTextFromUtf8(Caption));
+    return label;
 }
 
 TButton* EditorForm::MakeButton(
@@ -183,6 +214,7 @@ void EditorForm::UpdateTitle()
 
 void EditorForm::UpdatePreview()
 {
+    Preview->SetAccessibleName(m_Document.Question(m_Current).Text);
     if (m_LivePreview)
         m_PreviewPane->Show(PackedQuizBytes(m_Document), m_Current);
 }

@@ -7,6 +7,7 @@
 #include "PreviewPane.h"
 #include "QuizDocument.h"
 #include "RecoveryKeeper.h"
+#include "ResultsForm.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -41,6 +42,11 @@ public:
     TButton* TryButton = nullptr;
     TListBox* ProblemList = nullptr;
     TFormPicture* Preview = nullptr;
+    // The fields' visible labels, which name them for a screen reader too.
+    TLabel* QuestionLabel = nullptr;
+    TLabel* AnswersLabel = nullptr;
+    TLabel* CorrectLabel = nullptr;
+    TLabel* ProblemsLabel = nullptr;
     // Says that the student's window is scaled down, when the screen is too narrow for it.
     TLabel* ScaleNote = nullptr;
 
@@ -55,6 +61,11 @@ public:
     // The student's screen as the preview shows it now: its picture, right strip and report.
     const PreviewScreen& StudentScreen() const { return m_PreviewPane->Screen(); }
 
+    // The results window last opened from the menu, shown or closed; null before.
+    ResultsForm* Results() const { return m_Results.get(); }
+    // Shows the results of Folder in a window of its own, in place of the one shown before.
+    void ShowResults(const std::string& Folder);
+
     // The menu's and the buttons' commands, asking and telling through the backend's boxes.
     EditorCommands& Commands() { return m_Commands; }
 
@@ -67,6 +78,7 @@ private:
     void FormCreate();
     void MakeControls();
     void FitToScreen();
+    TLabel* MakeLabel(const std::string& Caption, const TRect& Box);
     TButton* MakeButton(int Index, const std::string& Caption, std::function<void()> Command);
     void ShowDocument();
     void DocumentChanged();
@@ -82,5 +94,6 @@ private:
     FormDialogs m_Dialogs;
     EditorCommands m_Commands;
     std::unique_ptr<PreviewPane> m_PreviewPane;
+    std::unique_ptr<ResultsForm> m_Results;
     bool m_LivePreview = true;
 };

@@ -13,14 +13,26 @@ constexpr int Top = Gap;
 constexpr TRect Questions { Gap, Top, 100, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
 constexpr int FieldsWidth = 380;
-constexpr TRect QuestionText { FieldsLeft, Top, FieldsWidth, 112 };
+// A field's label, one line above it (or below the marks), which a screen reader reads as the
+// field's name too.
+constexpr int LabelHeight = 16;
+constexpr int LabelSpacing = 2;
+constexpr TRect QuestionLabel { FieldsLeft, Top, FieldsWidth, LabelHeight };
+constexpr TRect QuestionText { FieldsLeft, Top + LabelHeight + LabelSpacing, FieldsWidth, 80 };
 constexpr int RadioWidth = 24;
 constexpr int AnswerHeight = 26;
-constexpr int AnswerPitch = 34;
+constexpr int AnswerPitch = 30;
+constexpr TRect AnswersLabel { FieldsLeft + RadioWidth,
+    QuestionText.Top + QuestionText.Height + Gap, FieldsWidth - RadioWidth, LabelHeight };
 inline TRect MarkBox(int Index)
 {
-    return { FieldsLeft, QuestionText.Top + QuestionText.Height + Gap + (Index - 1) * AnswerPitch,
+    return { FieldsLeft, AnswersLabel.Top + LabelHeight + LabelSpacing + (Index - 1) * AnswerPitch,
         RadioWidth, AnswerHeight };
+}
+// Under the column of marks, which choose the right answer.
+inline TRect CorrectLabel()
+{
+    return { FieldsLeft, MarkBox(4).Top + AnswerHeight + LabelSpacing, FieldsWidth, LabelHeight };
 }
 inline TRect AnswerBox(int Index)
 {
@@ -39,7 +51,9 @@ inline TRect ButtonBox(int Index)
         left += ButtonWidths[i] + ButtonSpacing;
     return { left, ButtonsTop, ButtonWidths[Index], ButtonHeight };
 }
-constexpr TRect Problems { Gap, Top + 308, Questions.Width + Gap + FieldsWidth, 138 };
+constexpr TRect ProblemsLabel { Gap, Top + 308, Questions.Width + Gap + FieldsWidth, LabelHeight };
+constexpr TRect Problems { Gap, ProblemsLabel.Top + LabelHeight + LabelSpacing, ProblemsLabel.Width,
+    138 - LabelHeight - LabelSpacing };
 // The student's window: 688 × 446, and the room for the mark to its left.
 constexpr int StudentWidth = 688;
 constexpr int StudentHeight = 446;

@@ -36,6 +36,8 @@ std::unique_ptr<TMainMenu> MakeEditorMenu(
     file->Add(std::make_unique<TMenuItem>(
         Tr("Try it"), TShortCut {}, Run([commands] { commands->Try(); })));
     file->Add(std::make_unique<TMenuItem>(
+        Tr("Results…"), TShortCut {}, Run([commands] { commands->Results(); })));
+    file->Add(std::make_unique<TMenuItem>(
         Tr("&Quit"), TShortCut { 'Q', ssCtrl }, Run([commands] { commands->Quit(); })));
     menu->Add(std::move(file));
     auto question = std::make_unique<TMenuItem>(Tr("&Question"));

@@ -6,6 +6,8 @@
 #include "ToolError.h"
 #include "Translate.h"
 
+#include <algorithm>
+
 std::vector<ResultsFile> ReadResultsFolder(const std::string& Folder)
 {
     std::vector<FolderEntry> entries;
@@ -36,4 +38,14 @@ std::vector<ResultsFile> ReadResultsFolder(const std::string& Folder)
         files.push_back(std::move(file));
     }
     return files;
+}
+
+std::vector<std::pair<std::string, uint64_t>> LookAtResultsFolder(const std::string& Folder)
+{
+    std::vector<std::pair<std::string, uint64_t>> seen;
+    for (const FolderEntry& entry : FilesInFolder(Folder))
+        if (!entry.Name.starts_with('.'))
+            seen.emplace_back(entry.Name, entry.Size);
+    std::sort(seen.begin(), seen.end());
+    return seen;
 }

@@ -33,15 +33,7 @@ size_t Width(const std::string& Text)
 
 std::string ShortFingerprint(const std::string& Quiz) { return Quiz.substr(0, 12); }
 
-std::string CellText(const SheetCell& Cell)
-{
-    if (!Cell.Number)
-        return Harmless(Cell.Text);
-    const double value = *Cell.Number;
-    return value == static_cast<double>(static_cast<long long>(value))
-        ? std::to_string(static_cast<long long>(value))
-        : DecimalText(value, 2);
-}
+std::string CellText(const SheetCell& Cell) { return Harmless(SheetCellText(Cell)); }
 
 // Sheet as columns padded to their widest cell, two blanks apart, each line ended; the cells'
 // texts are made twice rather than kept, for a class of thousands.

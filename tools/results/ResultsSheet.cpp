@@ -42,6 +42,16 @@ std::string DecimalText(double Value, int Digits)
     return result;
 }
 
+std::string SheetCellText(const SheetCell& Cell)
+{
+    if (!Cell.Number)
+        return Cell.Text;
+    const double value = *Cell.Number;
+    return value == static_cast<double>(static_cast<long long>(value))
+        ? std::to_string(static_cast<long long>(value))
+        : DecimalText(value, 2);
+}
+
 namespace {
 SheetCell Number(double Value) { return { {}, Value }; }
 SheetCell Text(std::string Value) { return { std::move(Value), std::nullopt }; }

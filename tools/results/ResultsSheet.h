@@ -30,5 +30,8 @@ ResultsSheet QuestionsSheet(const ClassResults& Results);
 std::string GradeText(ResultGrade Grade);
 // The chosen answer as the table shows it: "2", "2*" when right, "-" for none.
 std::string AnswerText(const AttemptAnswer& Answer);
+// A cell as a table shows it: a text as it is, a whole number without decimals, any other with
+// two and the user's language's decimal mark.
+std::string SheetCellText(const SheetCell& Cell);
 // Value with Digits decimals and the user's language's decimal mark.
 std::string DecimalText(double Value, int Digits);

@@ -32,8 +32,9 @@ private:
 };
 
 // "BM", the file header, a 40-byte info header, 24 bits, no compression, no palette.
-std::optional<DecodedPicture> DecodeBitmap(const LittleEndianView& File)
+std::optional<DecodedPicture> DecodeBitmap(std::span<const std::byte> Bytes)
 {
+    const LittleEndianView File(Bytes);
     constexpr size_t Info = 14;
     if (!File.Has(0, Info + 40) || File.U32(Info) != 40)
         return std::nullopt;
@@ -69,8 +70,9 @@ std::optional<DecodedPicture> DecodeBitmap(const LittleEndianView& File)
 
 // An icon directory of one entry whose image is a 40-byte info header of twice the height,
 // 4 bits a pixel, no compression, a palette of 16, the colour rows and then the mask rows.
-std::optional<DecodedPicture> DecodeIcon(const LittleEndianView& File)
+std::optional<DecodedPicture> DecodeIcon(std::span<const std::byte> Bytes)
 {
+    const LittleEndianView File(Bytes);
     constexpr size_t Entry = 6;
     if (!File.Has(0, Entry + 16) || File.U16(0) != 0 || File.U16(2) != 1 || File.U16(4) != 1)
         return std::nullopt;
@@ -118,14 +120,24 @@ std::optional<DecodedPicture> DecodeIcon(const LittleEndianView& File)
     }
     return picture;
 }
+
+using PictureReader = std::optional<DecodedPicture> (*)(std::span<const std::byte>);
+
+// Called through this table, each format's reader stays a function of its own instead of growing
+// into its caller: where code is compiled at its first call (a page's WebAssembly), the PNG and
+// zlib readers are compiled only when the first PNG is read, not with the button's bitmap.
+constexpr PictureReader PictureReaders[] = { DecodePng, DecodeBitmap, DecodeIcon };
+
+size_t ReaderOf(std::span<const std::byte> Bytes)
+{
+    if (IsPng(Bytes))
+        return 0;
+    const LittleEndianView file(Bytes);
+    return file.Has(0, 2) && file.U8(0) == 'B' && file.U8(1) == 'M' ? 1 : 2;
+}
 }
 
 std::optional<DecodedPicture> DecodeOwnPicture(std::span<const std::byte> Bytes)
 {
-    if (IsPng(Bytes))
-        return DecodePng(Bytes);
-    const LittleEndianView file(Bytes);
-    if (file.Has(0, 2) && file.U8(0) == 'B' && file.U8(1) == 'M')
-        return DecodeBitmap(file);
-    return DecodeIcon(file);
+    return PictureReaders[ReaderOf(Bytes)](Bytes);
 }

@@ -32,9 +32,19 @@ std::unique_ptr<ICheckPeer> IFormsBackend::CreateRadioButtonPeer(TRadioButton& B
     return Controls("radio button").CreateRadioButtonPeer(Button);
 }
 
+std::unique_ptr<ICheckPeer> IFormsBackend::CreateCheckBoxPeer(TCheckBox& Box)
+{
+    return Controls("check box").CreateCheckBoxPeer(Box);
+}
+
 std::unique_ptr<IListPeer> IFormsBackend::CreateListBoxPeer(TListBox& List)
 {
     return Controls("list").CreateListBoxPeer(List);
+}
+
+std::unique_ptr<IListViewPeer> IFormsBackend::CreateListViewPeer(TListView& View)
+{
+    return Controls("table").CreateListViewPeer(View);
 }
 
 std::unique_ptr<IWindowPeer> IFormsBackend::CreateFormPicturePeer(TFormPicture& Picture)

@@ -11,12 +11,14 @@
 
 class TBitBtn;
 class TButton;
+class TCheckBox;
 class TCustomEdit;
 class TForm;
 class TFormPicture;
 class TImage;
 class TLabel;
 class TListBox;
+class TListView;
 class TMainMenu;
 class TRadioButton;
 
@@ -98,7 +100,9 @@ public:
     std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit);
     std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button);
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button);
+    std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox& Box);
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List);
+    std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView& View);
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture);
     std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu);
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
@@ -129,7 +133,9 @@ public:
     virtual std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) = 0;
     virtual std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) = 0;
     virtual std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) = 0;
+    virtual std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox& Box) = 0;
     virtual std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) = 0;
+    virtual std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView& View) = 0;
     virtual std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) = 0;
     // A menu bar belongs to no form window until a form is given it (IFormPeer::MenuChanged).
     virtual std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "ProgramText.h"
 
@@ -31,7 +32,10 @@
 //   took it); Enter from a focused windowed control's window (TControl::KeyPressed, which a
 //   button takes and presses itself with; any other leaves it to the window). Space on a focused
 //   button is the button window's own, as the system's push button has it: pushed while Space is
-//   held, a click reported on release.
+//   held, a click reported on release. The digits (main row and keypad) and the four arrows,
+//   pressed with no Ctrl, Alt or system key held: from the form's window (TForm::KeyPressed) and
+//   from a focused windowed control's window (TControl::KeyPressed, which a button passes on to
+//   the form and a text field or a list leaves to its window).
 // - Focus (TForm::FocusReported): a windowed control's window took or lost the keyboard focus
 //   (a left press on it, or the window system moving it), so that the form knows its owner.
 // - Clicks (TBitBtn::Click, TButton::Click): a button's window was pressed and released, by
@@ -40,10 +44,12 @@
 //   undo, an input method's commit), with the whole new text in UTF-8; never for a text the
 //   program set (IEditPeer::TextChanged).
 // - Menus (TMenuItem::Click): the user chose a menu item, by pointer, keys or its shortcut.
-// - Choices (TRadioButton::Clicked, TListBox::ItemChosen): the user chose a radio button or a
-//   list's line, by pointer or keys; never for a choice the program made.
-// The native controls (TCustomEdit, TButton, TRadioButton, TListBox) report Tab and the focus as
-// every windowed control does, and are drawn entirely by the window system in its own look.
+// - Choices (TRadioButton::Clicked, TCheckBox::Clicked, TListBox::ItemChosen,
+//   TListView::ItemChosen): the user chose a radio button, turned a check box over, or chose a
+//   list's line or a table's row, by pointer or keys; never for a choice the program made.
+// The native controls (TCustomEdit, TButton, TRadioButton, TCheckBox, TListBox, TListView) report
+// Tab and the focus as every windowed control does, and are drawn entirely by the window system in
+// its own look.
 //
 // What a peer draws from, all of it computed by the toolkit: a form's peer paints its surface in
 // TForm::Color and then what TForm::PaintWalk gives, its frame from FrameOf (FormFrame.h); a
@@ -130,6 +136,18 @@ public:
     virtual void ItemIndexChanged() = 0;
 };
 
+// The peer of a table (TListView): the window system's own list view in its report look, a row
+// chosen whole, the headings not clickable, scrolled to keep the chosen row in view.
+class IListViewPeer : public IWindowPeer {
+public:
+    // TListView::Columns changed: show the headings and widths; the rows are shown again.
+    virtual void ColumnsChanged() = 0;
+    // TListView::Rows changed: show them, and the choice as ItemIndex gives it, reporting nothing.
+    virtual void RowsChanged() = 0;
+    // TListView::ItemIndex changed by the program: show it, reporting nothing.
+    virtual void ItemIndexChanged() = 0;
+};
+
 // The peer of a menu bar (TMainMenu): the window system's own, shown by the form peer of the form
 // given it (IFormPeer::MenuChanged), its items' shortcuts taken wherever the focus is in that
 // form's window; a chosen item is reported (TMenuItem::Click). Until then it shows nowhere.
@@ -191,6 +209,15 @@ public:
     virtual void ShowHint(const ProgramText& Text, int X, int Y) = 0;
     // Takes the hint off the screen at once; nothing when none shows.
     virtual void HideHint() = 0;
+    // What a screen reader is told changed in the form (Accessibility.h), Control null for the
+    // form itself; the model is read back from TForm::AccessibleChildren and
+    // TControl::Accessible. Called as the change happens, inside the program's handler; a backend
+    // without a screen reader's interface leaves it.
+    virtual void AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+    {
+        (void)Event;
+        (void)Control;
+    }
 };
 
 // A single-shot timer of the backend's event loop. Its callback runs from the event loop, never

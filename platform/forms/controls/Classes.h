@@ -35,8 +35,44 @@ enum TShiftFlag : unsigned {
 };
 using TShiftState = unsigned;
 
-// The keys the toolkit handles itself, as the peers report them.
-enum class TKey { Tab, ShiftTab, Enter };
+// The keys the toolkit handles itself, as the peers report them (Tab, Shift+Tab, Enter), and the
+// keys a form's OnKeyDown is given from anywhere in its window: the digits, of the main row or the
+// keypad, and the four arrows, each pressed with no Ctrl, Alt or system key held.
+enum class TKey {
+    Tab,
+    ShiftTab,
+    Enter,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Up,
+    Down,
+    Left,
+    Right,
+};
+
+// The key of Digit (0 to 9).
+constexpr TKey DigitKey(int Digit)
+{
+    return static_cast<TKey>(static_cast<int>(TKey::Digit0) + Digit);
+}
+
+// The digit a key stands for; -1 for a key that is no digit.
+constexpr int DigitOf(TKey Key)
+{
+    const int digit = static_cast<int>(Key) - static_cast<int>(TKey::Digit0);
+    return digit >= 0 && digit <= 9 ? digit : -1;
+}
+
+// A key for the program; true when it took the key.
+using TKeyEvent = std::function<bool(TObject* Sender, TKey Key)>;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

@@ -16,6 +16,7 @@ void TBitBtn::SetCaption(const ProgramText& Caption)
         return;
     m_Caption = Caption;
     Invalidate();
+    TellAccessibility(AccessibleEvent::NameChanged);
 }
 
 void TBitBtn::SetGlyph(const TBitmap& Glyph)

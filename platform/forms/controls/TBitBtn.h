@@ -35,6 +35,10 @@ public:
     // Where the caption and the glyph go in the button's box, the caption measured by Measurer.
     ButtonFace Face(ITextMeasurer& Measurer) const;
 
+protected:
+    AccessibleRole DefaultAccessibleRole() const override { return AccessibleRole::PushButton; }
+    std::string TextName() const override { return AccessibleText(ShownCaption().Text); }
+
 private:
     ProgramText m_Caption;
     TBitmap m_Glyph;

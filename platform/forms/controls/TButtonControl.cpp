@@ -1,6 +1,7 @@
 #include "TButtonControl.h"
 
 #include "EventDispatch.h"
+#include "TForm.h"
 
 void TButtonControl::Click()
 {
@@ -10,10 +11,11 @@ void TButtonControl::Click()
     });
 }
 
+// A button types nothing, so every other key is the form's, as if its window had it.
 bool TButtonControl::KeyPressed(TKey Key)
 {
     if (Key != TKey::Enter)
-        return TControl::KeyPressed(Key);
+        return Parent() != nullptr && Parent()->KeyPressed(Key);
     Click();
     return true;
 }

@@ -17,7 +17,7 @@ public:
 
     // From the peer: the button was pressed (by the pointer or the keyboard). Runs OnClick.
     void Click();
-    // Enter presses the button; Tab goes to the form.
+    // Enter presses the button; Tab and every other key go to the form.
     bool KeyPressed(TKey Key) override;
 
     TNotifyEvent OnClick;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Classes.h"
 #include "Graphics.h"
 #include "Peers.h"
 #include "PointerRouting.h"
 
 #include <memory>
+#include <string>
 
 class TForm;
+
+// The program's 8-bit text as a screen reader is given it: UTF-8, the spaces at either end (which
+// only set a text off from its box's edge) dropped.
+std::string AccessibleText(const ProgramText& Text);
 
 // What every control on a form shares: its box in the parent's client area, its visibility and
 // its enabled state, and the backend's peer that shows it. The form that owns a control destroys
@@ -49,6 +55,25 @@ public:
     int TabOrder() const { return m_TabOrder; }
     void SetTabOrder(int TabOrder) { m_TabOrder = TabOrder; }
 
+    // What a screen reader is told about it: the role its class gives unless the program marked
+    // it otherwise, its name, its states and its box.
+    AccessibleNode Accessible() const;
+    AccessibleRole AccessibleRoleOf() const
+    {
+        return m_RoleMarked ? m_Role : DefaultAccessibleRole();
+    }
+    // Marks made by the program where the class cannot know (a label made a radio button).
+    void SetAccessibleRole(AccessibleRole Role);
+    // A name in UTF-8 in place of the one its text gives; empty: its text's again.
+    void SetAccessibleName(const std::string& Name);
+    // The control whose name names this radio button's group; null: none.
+    void SetAccessibleGroup(TControl* NamedBy);
+    // The control that labels this one and gives it its name; null: none.
+    void SetAccessibleLabelledBy(TControl* Label);
+    bool AccessibleChecked() const { return m_Checked; }
+    // The program's own choice made this one (or no longer): a radio button's checked state.
+    void SetAccessibleChecked(bool Checked);
+
     IControlPeer* Peer() const { return m_Peer.get(); }
     // The peer of a windowed control; null for a windowless one.
     IWindowPeer* WindowPeer() const { return m_WindowPeer; }
@@ -65,6 +90,12 @@ public:
     virtual bool KeyPressed(TKey Key);
 
 protected:
+    // What a screen reader is told the control is when the program marks nothing.
+    virtual AccessibleRole DefaultAccessibleRole() const { return AccessibleRole::None; }
+    // The name its text gives, UTF-8, as drawn.
+    virtual std::string TextName() const { return {}; }
+    // Tells the form's peer what changed in this control (nothing before it has a parent).
+    void TellAccessibility(AccessibleEvent Event);
     // Called once the control has a parent, to take what it follows of the parent.
     virtual void ParentChanged() { }
     // A windowless control's peer only draws; the control asks its form for repaints.
@@ -75,6 +106,10 @@ protected:
 
 private:
     friend void SetParent(TControl& Control, TForm& Parent);
+    friend class TForm;
+    void LoseFocus();
+    // Another control of the form is going: no reference to it stays.
+    void Forget(const TControl& Control);
     // Asks the parent form to repaint Area of its client area (a windowless control's part).
     void RepaintOnParent(const TRect& Area) const;
     // The peer's part when the control is shown or hidden, or given its parent.
@@ -86,6 +121,12 @@ private:
     bool m_Visible = true;
     bool m_Enabled = true;
     int m_TabOrder = 0;
+    bool m_RoleMarked = false;
+    AccessibleRole m_Role = AccessibleRole::None;
+    std::string m_AccessibleName;
+    TControl* m_Group = nullptr;
+    TControl* m_LabelledBy = nullptr;
+    bool m_Checked = false;
     std::unique_ptr<IControlPeer> m_Peer;
     IWindowPeer* m_WindowPeer = nullptr;
 };

@@ -19,6 +19,8 @@ void SetParent(TControl& Control, TForm& Parent)
         if (Control.Windowless())
             Parent.ControlsChanged();
     }
+    if (first)
+        Parent.TellAccessibility(AccessibleEvent::ChildrenChanged, &Control);
 }
 
 TForm::TForm()
@@ -58,6 +60,10 @@ void TForm::RemoveControl(TControl& Control)
     m_Router.Forget(Control);
     if (m_Focused == &Control)
         m_Focused = nullptr;
+    for (TControl* other : m_Controls)
+        other->Forget(Control);
+    if (Control.Parent() == this)
+        TellAccessibility(AccessibleEvent::ControlGone, &Control);
     if (!m_Destroying && Control.Windowless())
         ControlsChanged();
 }
@@ -198,17 +204,50 @@ void TForm::Close()
 
 bool TForm::KeyPressed(TKey Key)
 {
-    if (Key != TKey::Tab && Key != TKey::ShiftTab)
+    if (Key == TKey::Tab || Key == TKey::ShiftTab)
+        return FocusNext(Key == TKey::ShiftTab);
+    if (Key == TKey::Enter)
         return false;
-    return FocusNext(Key == TKey::ShiftTab);
+    bool taken = false;
+    DispatchEvent(*this, [this, Key, &taken] { taken = OnKeyDown && OnKeyDown(this, Key); });
+    return taken;
 }
 
 void TForm::FocusReported(TControl& Control, bool Focused)
 {
     if (Focused)
-        m_Focused = &Control;
+        SetFocused(&Control);
     else if (m_Focused == &Control)
-        m_Focused = nullptr;
+        SetFocused(nullptr);
+}
+
+void TForm::SetFocused(TControl* Control)
+{
+    if (m_Focused == Control)
+        return;
+    m_Focused = Control;
+    TellAccessibility(AccessibleEvent::FocusMoved, Control);
+}
+
+std::vector<AccessibleNode> TForm::AccessibleChildren() const
+{
+    std::vector<AccessibleNode> children;
+    for (TControl* control : m_Controls) {
+        if (control->Parent() == this && control->Visible()
+            && control->AccessibleRoleOf() != AccessibleRole::None)
+            children.push_back(control->Accessible());
+    }
+    std::stable_sort(
+        children.begin(), children.end(), [](const AccessibleNode& A, const AccessibleNode& B) {
+            return A.Box.Top != B.Box.Top ? A.Box.Top < B.Box.Top : A.Box.Left < B.Box.Left;
+        });
+    return children;
+}
+
+void TForm::TellAccessibility(AccessibleEvent Event, TControl* Control)
+{
+    if (m_FormPeer != nullptr)
+        m_FormPeer->AccessibilityChanged(Event, Control);
 }
 
 std::vector<TControl*> TForm::TabStops() const
@@ -235,7 +274,7 @@ bool TForm::FocusNext(bool Backwards)
         const auto at = static_cast<size_t>(focus - stops.begin());
         next = Backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
     }
-    m_Focused = stops[next];
+    SetFocused(stops[next]);
     m_Focused->WindowPeer()->TakeFocus();
     return true;
 }

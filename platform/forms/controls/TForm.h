@@ -88,7 +88,7 @@ public:
         const std::function<void(TControl& Control, const TRect& Box)>& Draw) const;
 
     // From the peers: Tab and Shift+Tab walk the tab stops (Enter is a button's); true when a
-    // tab stop took the focus.
+    // tab stop took the focus. Any other key goes to OnKeyDown; true when it took the key.
     bool KeyPressed(TKey Key) override;
     // From a windowed control's peer: its window took (Focused) or lost the keyboard focus.
     void FocusReported(TControl& Control, bool Focused);
@@ -100,10 +100,22 @@ public:
     // end; from the first (last) when none has it. False when there is no tab stop.
     bool FocusNext(bool Backwards);
 
+    // The controls a screen reader is told about, in reading order: each visible control
+    // parented here whose role is not None, top to bottom, then left to right (made first first
+    // where two start at one place).
+    std::vector<AccessibleNode> AccessibleChildren() const;
+    // Tells the peer what changed for a screen reader (Control null: the form).
+    void TellAccessibility(AccessibleEvent Event, TControl* Control);
+    // The control's name is news: a screen reader reads it out now, the focus staying.
+    void Announce(TControl& Control) { TellAccessibility(AccessibleEvent::Announcement, &Control); }
+
     IFormPeer& FormPeer() const { return *m_FormPeer; }
 
     TNotifyEvent OnCreate;
     TMouseMoveEvent OnMouseMove;
+    // A digit or an arrow from anywhere in the window that no control took (a text field takes
+    // its own).
+    TKeyEvent OnKeyDown;
 
 protected:
     // The form's published fields and methods; an unknown name is a fault of the description.
@@ -116,6 +128,8 @@ private:
     void AddControl(TControl& Control);
     void RemoveControl(TControl& Control);
     void Deliver(TControl* Receiver, const TPointerReport& Report);
+    // The focus's owner changed: the peer hears of it once.
+    void SetFocused(TControl* Control);
     void Hover(const PointerRouter::Route& Route, int X, int Y);
 
     void CreateLabel(const LabelDescription& Description);

@@ -40,6 +40,14 @@ void TImage::SetTransparent(bool Transparent)
     Invalidate();
 }
 
+void TImage::SetHint(const ProgramText& Hint)
+{
+    if (m_Hint == Hint)
+        return;
+    m_Hint = Hint;
+    TellAccessibility(AccessibleEvent::NameChanged);
+}
+
 void TImage::SetVisible(bool Visible)
 {
     if (!Visible)

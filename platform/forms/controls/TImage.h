@@ -25,7 +25,8 @@ public:
     bool Transparent() const { return m_Transparent; }
     void SetTransparent(bool Transparent);
     const ProgramText& Hint() const { return m_Hint; }
-    void SetHint(const ProgramText& Hint) { m_Hint = Hint; }
+    // The hint is the picture's name for a screen reader too.
+    void SetHint(const ProgramText& Hint);
     bool ShowHint() const { return m_ShowHint; }
     void SetShowHint(bool ShowHint) { m_ShowHint = ShowHint; }
     void SetVisible(bool Visible) override;
@@ -34,6 +35,10 @@ public:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseEnter(int X, int Y) override;
     void MouseLeave() override;
+
+protected:
+    AccessibleRole DefaultAccessibleRole() const override { return AccessibleRole::Image; }
+    std::string TextName() const override { return AccessibleText(m_Hint); }
 
 private:
     void Rested(int X, int Y);

@@ -19,6 +19,13 @@ void TLabel::SetCaption(ProgramText Caption)
         return;
     m_Caption = std::move(Caption);
     TextChanged();
+    TellAccessibility(AccessibleEvent::NameChanged);
+}
+
+std::string TLabel::TextName() const
+{
+    const ProgramText shown = ShownCaption();
+    return AccessibleText(m_Rules.ShowAccelChar ? ResolveAccelChars(shown).Text : shown);
 }
 
 void TLabel::SetColor(TColor Color)
@@ -71,6 +78,7 @@ void TLabel::SetShowAccelChar(bool ShowAccelChar)
         return;
     m_Rules.ShowAccelChar = ShowAccelChar;
     TextChanged();
+    TellAccessibility(AccessibleEvent::NameChanged);
 }
 
 void TLabel::SetAutoSize(bool AutoSize)

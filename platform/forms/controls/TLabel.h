@@ -59,6 +59,8 @@ public:
 
 protected:
     void ParentChanged() override;
+    AccessibleRole DefaultAccessibleRole() const override { return AccessibleRole::StaticText; }
+    std::string TextName() const override;
 
 private:
     void FontChanged();

@@ -12,6 +12,11 @@
 //  [x] pictures and the icon from Qt's embedded resources (resources/qt), the program file's
 //      name, lower case by the locale's rules
 //  [x] the error box (QMessageBox, modal for the whole program)
+//  [x] the digits and arrows from the form's window and its buttons (QtFormPeer, QtNativePeer)
+//  [x] the accessibility model for screen readers through Qt's accessibility, AT-SPI on Linux
+//      (QtFormAccessible, QtControlAccessible, QtFormPeerAccessibility.cpp); a radio button's
+//      group is not told (Qt has no member-of relation), and an announcement is a name change
+//      before Qt 6.8
 //  [ ] native controls, the question and message boxes, the file dialogs: not here, but in
 //      QtControlsBackend (platform_forms_qt_controls), which only the programs showing them link
 // Every seam is filled in QtPlatform.cpp, which names the file behind each.

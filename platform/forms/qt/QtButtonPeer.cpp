@@ -1,6 +1,7 @@
 #include "QtButtonPeer.h"
 
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TRadioButton.h"
 
 QtButtonPeer::QtButtonPeer(TButton& Button)
@@ -27,3 +28,14 @@ QtRadioButtonPeer::QtRadioButtonPeer(TRadioButton& Button)
 void QtRadioButtonPeer::CaptionChanged() { setText(FromUtf8(m_Button.Caption())); }
 
 void QtRadioButtonPeer::CheckedChanged() { setChecked(m_Button.Checked()); }
+
+QtCheckBoxPeer::QtCheckBoxPeer(TCheckBox& Box)
+    : QtNativePeer(Box)
+    , m_Box(Box)
+{
+    connect(this, &QCheckBox::clicked, this, [this](bool Checked) { m_Box.Clicked(Checked); });
+}
+
+void QtCheckBoxPeer::CaptionChanged() { setText(FromUtf8(m_Box.Caption())); }
+
+void QtCheckBoxPeer::CheckedChanged() { setChecked(m_Box.Checked()); }

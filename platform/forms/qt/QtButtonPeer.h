@@ -3,10 +3,12 @@
 #include "Peers.h"
 #include "QtNativePeer.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 class TButton;
+class TCheckBox;
 class TRadioButton;
 
 // A push button as Qt's own: a click, by pointer or Space, goes to TButton::Click (Enter is the
@@ -30,4 +32,16 @@ public:
 
 private:
     TRadioButton& m_Button;
+};
+
+// A check box as Qt's own: a click, by pointer or Space, turns it over and goes to
+// TCheckBox::Clicked.
+class QtCheckBoxPeer final : public QtNativePeer<QCheckBox, ICheckPeer> {
+public:
+    explicit QtCheckBoxPeer(TCheckBox& Box);
+    void CaptionChanged() override;
+    void CheckedChanged() override;
+
+private:
+    TCheckBox& m_Box;
 };

@@ -5,6 +5,7 @@
 #include "QtEditPeer.h"
 #include "QtFormPicturePeer.h"
 #include "QtListBoxPeer.h"
+#include "QtListViewPeer.h"
 #include "QtMainMenuPeer.h"
 
 int StartToolkitWithControls(int argc, char* argv[], const std::function<int()>& Body)
@@ -30,9 +31,19 @@ std::unique_ptr<ICheckPeer> QtControlsBackend::CreateRadioButtonPeer(TRadioButto
     return std::make_unique<QtRadioButtonPeer>(Button);
 }
 
+std::unique_ptr<ICheckPeer> QtControlsBackend::CreateCheckBoxPeer(TCheckBox& Box)
+{
+    return std::make_unique<QtCheckBoxPeer>(Box);
+}
+
 std::unique_ptr<IListPeer> QtControlsBackend::CreateListBoxPeer(TListBox& List)
 {
     return std::make_unique<QtListBoxPeer>(List);
+}
+
+std::unique_ptr<IListViewPeer> QtControlsBackend::CreateListViewPeer(TListView& View)
+{
+    return std::make_unique<QtListViewPeer>(View);
 }
 
 std::unique_ptr<IWindowPeer> QtControlsBackend::CreateFormPicturePeer(TFormPicture& Picture)

@@ -3,7 +3,8 @@
 // The Qt backend with the native controls and the system's dialogs on top, for the programs that
 // show them (the editor): platform_forms_qt_controls.
 // Implemented, beside all of QtFormsBackend:
-//  [x] text fields (QLineEdit, QPlainTextEdit), push and radio buttons, lists (QListWidget)
+//  [x] text fields (QLineEdit, QPlainTextEdit), push and radio buttons, check boxes, lists
+//      (QListWidget), tables (QTreeWidget)
 //  [x] the menu bar (QMenuBar) with its shortcuts
 //  [x] a hosted form's picture, a widget of ours (QtFormPicturePeer)
 //  [x] the question box and the message box (QMessageBox), the open, save and folder dialogs
@@ -23,7 +24,9 @@ public:
     std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
     std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
+    std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox& Box) override;
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
+    std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView& View) override;
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
     std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) override;
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,

@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "LeftButtonCapture.h"
 #include "LegacyWindowNames.h"
+#include "QtFormAccessible.h"
 #include "QtGraphics.h"
 #include "QtText.h"
 #include "QtWindowMenuBar.h"
@@ -14,6 +15,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +75,7 @@ QtFormPeer::QtFormPeer(TForm& Form)
     setMouseTracking(true);
     new LeftButtonCapture(*this);
     setAutoFillBackground(true);
+    QtFormAccessible::Install();
 }
 
 void QtFormPeer::BoundsChanged(const TRect& Old)
@@ -170,6 +173,43 @@ void QtFormPeer::closeEvent(QCloseEvent* Event)
 {
     Event->ignore();
     m_Form.CloseRequested();
+}
+
+bool FormKeyOf(const QKeyEvent& Event, TKey& Key)
+{
+    if ((Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return false;
+    const int key = Event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        Key = DigitKey(key - Qt::Key_0);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        Key = TKey::Up;
+        return true;
+    case Qt::Key_Down:
+        Key = TKey::Down;
+        return true;
+    case Qt::Key_Left:
+        Key = TKey::Left;
+        return true;
+    case Qt::Key_Right:
+        Key = TKey::Right;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QtFormPeer::keyPressEvent(QKeyEvent* Event)
+{
+    TKey key {};
+    if (FormKeyOf(*Event, key) && m_Form.KeyPressed(key)) {
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 bool QtFormPeer::focusNextPrevChild(bool Next)

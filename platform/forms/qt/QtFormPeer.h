@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Classes.h"
 #include "Peers.h"
 #include "PointerFilter.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 class QCloseEvent;
+class QKeyEvent;
+class QAccessibleInterface;
 class QMenuBar;
+class QtControlAccessible;
 class QMouseEvent;
 class QPainter;
 class TControl;
@@ -22,6 +28,7 @@ class TForm;
 class QtFormPeer final : public QWidget, public IFormPeer {
 public:
     explicit QtFormPeer(TForm& Form);
+    ~QtFormPeer() override;
 
     void Invalidate() override { update(); }
     void InvalidateArea(const TRect& Area) override;
@@ -42,6 +49,13 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
+    // Tells Qt's accessibility what changed (QtFormPeerAccessibility.cpp).
+    void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override;
+
+    TForm& Form() const { return m_Form; }
+    // What a screen reader reads of one of the form's controls: the widget's own interface for a
+    // windowed one, one made here for a drawn one; null for a control Qt cannot tell.
+    QAccessibleInterface* AccessibleOf(TControl& Control);
     // Where the client area starts in the window: below the menu bar, 0 without one.
     int ClientTop() const { return m_ClientTop; }
 
@@ -59,6 +73,8 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // A digit or an arrow that no child took goes to the form.
+    void keyPressEvent(QKeyEvent* Event) override;
     // Every Tab of the window and its buttons comes here, and so do Qt's own focus moves when the
     // focused button is disabled or hidden: the form's tab walk decides.
     bool focusNextPrevChild(bool Next) override;
@@ -68,8 +84,12 @@ private:
     // at their boxes.
     void PlaceClientArea();
 
+    // The interfaces made for the drawn controls, registered with Qt by id.
+    void ForgetAccessible(TControl& Control);
+
     TForm& m_Form;
     PointerFilter m_Pointer;
+    std::map<TControl*, QAccessible::Id> m_Accessibles;
     QPointer<QMenuBar> m_Bar;
     int m_ClientTop = 0;
 };
@@ -80,6 +100,10 @@ public:
     // Draws the control at the painter's origin, its top-left corner, clipped to its box.
     virtual void Paint(QPainter& Painter) = 0;
 };
+
+// The form's key for a digit (main row or keypad) or an arrow pressed with no Ctrl, Alt or Meta
+// held; false for any other key.
+bool FormKeyOf(const QKeyEvent& Event, TKey& Key);
 
 // The Qt window of a form, for tests and tools that read it back.
 QWidget& QtWindowOf(const TForm& Form);

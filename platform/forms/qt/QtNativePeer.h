@@ -54,6 +54,12 @@ protected:
             Event->accept();
             return;
         }
+        // A text field or a list keeps its digits and arrows; a button passes them to the form.
+        TKey key {};
+        if (FormKeyOf(*Event, key) && m_Control.KeyPressed(key)) {
+            Event->accept();
+            return;
+        }
         Widget::keyPressEvent(Event);
     }
     void focusInEvent(QFocusEvent* Event) override

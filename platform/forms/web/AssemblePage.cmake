@@ -1,6 +1,7 @@
 # Writes OUTPUT: TEMPLATE with PROGRAM_JS in place of @QUIZ_PROGRAM_JS@, PROGRAM_WASM in Base64
-# in place of @QUIZ_PROGRAM_WASM@ and the files PARTS, one after the other, in place of
-# @QUIZ_PAGE_PARTS@. Run by the build with cmake -P.
+# in place of @QUIZ_PROGRAM_WASM@, the files PARTS, one after the other, in place of
+# @QUIZ_PAGE_PARTS@, and the backend's own scripts SCRIPTS in place of @QUIZ_PAGE_SCRIPTS@. Run by
+# the build with cmake -P.
 find_program(BASE64 base64 REQUIRED)
 execute_process(COMMAND ${BASE64} -w 0 ${PROGRAM_WASM} OUTPUT_VARIABLE wasm RESULT_VARIABLE failed)
 if(failed)
@@ -11,6 +12,14 @@ file(READ ${PROGRAM_JS} script)
 if(script MATCHES "</script")
   message(FATAL_ERROR "${PROGRAM_JS} holds a closing script tag and cannot be inlined")
 endif()
+set(scripts "")
+foreach(part ${SCRIPTS})
+  file(READ ${part} text)
+  if(text MATCHES "</script")
+    message(FATAL_ERROR "${part} holds a closing script tag and cannot be inlined")
+  endif()
+  string(APPEND scripts "${text}")
+endforeach()
 set(parts "")
 foreach(part ${PARTS})
   file(READ ${part} text)
@@ -18,6 +27,7 @@ foreach(part ${PARTS})
 endforeach()
 string(STRIP "${parts}" parts)
 string(REPLACE "@QUIZ_PAGE_PARTS@" "${parts}" page "${page}")
+string(REPLACE "@QUIZ_PAGE_SCRIPTS@" "${scripts}" page "${page}")
 string(REPLACE "@QUIZ_PROGRAM_WASM@" "${wasm}" page "${page}")
 string(REPLACE "@QUIZ_PROGRAM_JS@" "${script}" page "${page}")
 file(WRITE ${OUTPUT}.part "${page}")

@@ -61,6 +61,12 @@ void WebFormsBackend::Deliver(const WebPage::Event& Event)
     case WebPage::Event::Close:
         m_Forms.front()->CloseRequested();
         break;
+    case WebPage::Event::Accessible:
+        m_Forms.front()->Accessible(Event);
+        break;
+    case WebPage::Event::Exposed:
+        RepaintSoon();
+        break;
     default:
         break;
     }
@@ -78,7 +84,11 @@ void WebFormsBackend::EndLoopIfQuit()
 
 void WebFormsBackend::PaintIfNeeded()
 {
-    if (!m_Repaint || m_BoxOpen)
+    if (m_BoxOpen)
+        return;
+    for (WebFormPeer* form : m_Forms)
+        form->ShowAccessible();
+    if (!m_Repaint)
         return;
     m_Repaint = false;
     for (const WebFormPeer* form : m_Forms)

@@ -10,6 +10,9 @@
 //  [x] text measuring (the canvas's measureText: WebTextMeasurer)
 //  [x] pictures built into the program (resources/web); the icon is the page's
 //  [x] the error box, a page element that cannot wait
+//  [x] the accessibility model as page elements over the canvas, which is hidden from assistive
+//      technology: a fieldset of radios, the button, the image, text, a live region for the
+//      news (WebAccessible, AccessibleLayer.js)
 //  [ ] native controls, the question and message boxes, the file dialogs: none (the page carries
 //      only the student's program), so no StartToolkitWithControls either
 // Every seam is filled in WebPlatform.cpp, which names the file behind each.
@@ -66,6 +69,7 @@ public:
 private:
     void Deliver(const WebPage::Event& Event);
     void EndLoopIfQuit();
+    // Puts the elements for screen readers in step and paints what changed, unless a box is open.
     void PaintIfNeeded();
 
     // The page's timers, each start a number of its own: one stopped or started again since

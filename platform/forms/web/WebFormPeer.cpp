@@ -3,6 +3,7 @@
 #include "FormFrame.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "WebBackend.h"
 #include "WebPeers.h"
 #include "WebText.h"
@@ -13,6 +14,20 @@ namespace {
 constexpr int TabKey = 9;
 constexpr int EnterKey = 13;
 constexpr int SpaceKey = 32;
+
+// The form's key for the page's code of an arrow (37 to 40) or a digit (48 to 57).
+bool FormKeyOf(int Code, TKey& Key)
+{
+    if (Code >= '0' && Code <= '9') {
+        Key = DigitKey(Code - '0');
+        return true;
+    }
+    constexpr TKey arrows[] = { TKey::Left, TKey::Up, TKey::Right, TKey::Down };
+    if (Code < 37 || Code > 40)
+        return false;
+    Key = arrows[Code - 37];
+    return true;
+}
 
 TMouseButton ButtonOf(int Button)
 {
@@ -125,6 +140,40 @@ void WebFormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 }
 
 void WebFormPeer::HideHint() { WebPage::HideHint(); }
+
+void WebFormPeer::AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+{
+    m_Accessible.Changed(Event, Control, m_Showing);
+}
+
+void WebFormPeer::Accessible(const WebPage::Event& Event)
+{
+    // The focus went on to the page's other elements, as to another window on the desktop.
+    if (Event.Report == WebPage::Event::Focus && Event.A == 0) {
+        if (m_Focused != nullptr && m_Captured == nullptr)
+            m_Focused->SetPushed(false);
+        Focus(nullptr);
+        return;
+    }
+    TControl* control = m_Accessible.ControlOf(Event.A);
+    if (control == nullptr || !control->Visible() || !control->Enabled())
+        return;
+    auto* button = dynamic_cast<WebBitBtnPeer*>(control->Peer());
+    if (Event.Report == WebPage::Event::Focus) {
+        if (button != nullptr && button->Active())
+            Focus(button);
+        return;
+    }
+    if (Event.Report != WebPage::Event::Activate)
+        return;
+    if (button != nullptr && button->Active() && m_Captured == nullptr) {
+        Focus(button);
+        button->Button().Click();
+    } else if (auto* label = dynamic_cast<TLabel*>(control);
+               label != nullptr && label->AccessibleRoleOf() == AccessibleRole::RadioButton) {
+        label->Click();
+    }
+}
 
 void WebFormPeer::Paint() const
 {
@@ -244,6 +293,16 @@ void WebFormPeer::Key(const WebPage::Event& Event)
     if (Event.Report == TabKey) {
         if (pressed)
             m_Form.KeyPressed((Event.Modifiers & 1) != 0 ? TKey::ShiftTab : TKey::Tab);
+        return;
+    }
+    // A digit or an arrow goes to the form from the window and from the focused button alike.
+    if (TKey key {}; FormKeyOf(Event.Report, key)) {
+        if (!pressed)
+            return;
+        if (m_Focused != nullptr && m_Focused->Active())
+            m_Focused->Button().KeyPressed(key);
+        else
+            m_Form.KeyPressed(key);
         return;
     }
     if (m_Focused == nullptr || !m_Focused->Active())

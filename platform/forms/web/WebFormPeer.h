@@ -2,6 +2,7 @@
 
 #include "Peers.h"
 #include "PointerFilter.h"
+#include "WebAccessible.h"
 #include "WebPage.h"
 
 #include <cstdint>
@@ -14,8 +15,10 @@ class WebBitBtnPeer;
 // page's pointer input to the form's PointerFilter, or hands a button its presses while the
 // pointer is over an enabled one (a button is a window of its own on the desktop, so the form's
 // surface has then lost the pointer). The page tells no double clicks: the filter's clock does. It
-// keeps which button has the keyboard focus, and hands the keys on: Tab to the form, Enter and
-// Space to the focused button.
+// keeps which button has the keyboard focus, and hands the keys on: Tab, the digits and the arrows
+// to the form, Enter and Space to the focused button. Its controls are page elements for assistive
+// technology too (WebAccessible), whose clicks and focus come back as the pointer's and the keys'
+// would.
 class WebFormPeer final : public IFormPeer {
 public:
     explicit WebFormPeer(TForm& Form);
@@ -41,6 +44,7 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
+    void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override;
 
     TForm& Form() const { return m_Form; }
     // The whole client area onto the canvas, when the window shows.
@@ -48,6 +52,11 @@ public:
     void Pointer(const WebPage::Event& Event);
     void Key(const WebPage::Event& Event);
     void CloseRequested();
+    // An element for assistive technology was activated (a radio chosen, the button pressed) or
+    // focused: its control takes it as a click or the tab walk, if it takes input.
+    void Accessible(const WebPage::Event& Event);
+    // The elements for assistive technology in step with the form.
+    void ShowAccessible() { m_Accessible.Show(); }
     // The button that has the keyboard focus; null for the form itself.
     const WebBitBtnPeer* Focused() const { return m_Focused; }
     // Gives Button (null: the form itself) the keyboard focus, and tells the form.
@@ -71,4 +80,5 @@ private:
     PointerFilter m_Filter;
     WebBitBtnPeer* m_Captured = nullptr;
     WebBitBtnPeer* m_Focused = nullptr;
+    WebAccessible m_Accessible { m_Form };
 };

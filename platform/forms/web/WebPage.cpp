@@ -77,6 +77,18 @@ EM_JS(char*, quiz_page_lower_case, (const char* Text), {
     stringToUTF8(lower, out, size);
     return out;
 });
+EM_JS(void, quiz_page_accessible_begin, (), { FormsPage.accessibleNodes = []; });
+EM_JS(void, quiz_page_accessible_node, (int Id, int Parent, const char* Role, const char* Name,
+    int X, int Y, int Width, int Height, int Checked, int Enabled, int Focused), {
+    FormsPage.accessibleNodes.push({ id: Id, parent: Parent, role: UTF8ToString(Role),
+        name: UTF8ToString(Name), box: [X, Y, Width, Height], checked: Checked !== 0,
+        enabled: Enabled !== 0, focused: Focused !== 0 });
+});
+EM_JS(void, quiz_page_accessible_end, (int NewsId, const char* News), {
+    FormsPage.showAccessible(FormsPage.accessibleNodes,
+        NewsId === 0 ? null : { id: NewsId, text: UTF8ToString(News) });
+    FormsPage.accessibleNodes = null;
+});
 // clang-format on
 
 namespace WebPage {
@@ -148,6 +160,17 @@ void StopTimer(int Id) { quiz_page_stop_timer(Id); }
 
 void StartEventLoop() { quiz_page_start_event_loop(); }
 void StopEventLoop() { quiz_page_stop_event_loop(); }
+
+void ShowAccessible(const std::vector<AccessibleNode>& Nodes, const Announcement* News)
+{
+    quiz_page_accessible_begin();
+    for (const AccessibleNode& node : Nodes)
+        quiz_page_accessible_node(node.Id, node.Parent, node.Role.c_str(), node.Name.c_str(),
+            node.X, node.Y, node.Width, node.Height, node.Checked ? 1 : 0, node.Enabled ? 1 : 0,
+            node.Focused ? 1 : 0);
+    quiz_page_accessible_end(
+        News != nullptr ? News->Id : 0, News != nullptr ? News->Text.c_str() : "");
+}
 
 std::string LowerCase(const std::string& Text)
 {

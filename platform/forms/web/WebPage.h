@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The page's side of the backend, one call each (FormsPage in FormsPage.html): the window's frame,
 // the canvas of the client area, the hint and the error box as page elements, timers, and the
 // input queue, from which the page calls the program for each event (WebPageEntries.cpp). Text
-// is UTF-8, colours 0xRRGGBB, positions in canvas pixels.
+// is UTF-8, colours 0xRRGGBB, positions in the client area's pixels at 1:1 (the page scales the
+// window to the screen).
 namespace WebPage {
 
 void SetTitle(const std::string& Title);
@@ -57,14 +59,47 @@ void StopTimer(int Id);
 void StartEventLoop();
 void StopEventLoop();
 
+// One control as assistive technology is to find it among the page's elements: its id (never
+// 0) and its container's (0 for the form itself), its role ("group", "radio", "button", "image"
+// or "text"), its name, its box in canvas pixels and its states.
+struct AccessibleNode {
+    int32_t Id = 0;
+    int32_t Parent = 0;
+    std::string Role;
+    std::string Name;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Focused = false;
+};
+
+// News about a control for a screen reader to say as soon as it is idle, the focus staying.
+struct Announcement {
+    int32_t Id = 0;
+    std::string Text;
+};
+
+// The form's controls in reading order, in place of those shown before (the page keeps the
+// elements that stay, so that a screen reader keeps its place), and the news, when there is
+// some, said unless the focus going to its control says it already.
+void ShowAccessible(const std::vector<AccessibleNode>& Nodes, const Announcement* News);
+
 // One input event from the page's queue.
 struct Event {
-    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4 };
+    // Exposed: the page made the canvas anew for another scale; it must be painted again.
+    enum Type : int32_t { Pointer = 1, Key = 2, Timer = 3, Close = 4, Exposed = 5, Accessible = 6 };
+    // What assistive technology asked of a control's element (Accessible events).
+    enum Action : int32_t { Activate = 1, Focus = 2 };
     int32_t Kind = 0;
     // Pointer: the report's kind, the position, the button (0 left, 1 middle, 2 right), the
     // buttons held (1 left, 2 right, 4 middle) and the modifiers (1 shift, 2 alt, 4 ctrl).
-    // Key: the key's code (9, 13, 32), A 1 when pressed and 0 when released, Modifiers.
+    // Key: the key's code (9, 13, 32, 37 to 40, 48 to 57), A 1 when pressed and 0 when
+    // released, Modifiers.
     // Timer: A the id.
+    // Accessible: the Action, A the node's id.
     int32_t Report = 0;
     int32_t X = 0;
     int32_t Y = 0;

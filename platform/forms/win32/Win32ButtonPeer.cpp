@@ -1,4 +1,5 @@
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TRadioButton.h"
 #include "Win32NativePeers.h"
 
@@ -33,4 +34,23 @@ void Win32RadioButtonPeer::Command(WORD Notification)
 {
     if (Notification == BN_CLICKED)
         m_Button.Clicked();
+}
+
+Win32CheckBoxPeer::Win32CheckBoxPeer(TCheckBox& Box)
+    : Win32NativePeer(Box, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX)
+    , m_Box(Box)
+{
+}
+
+void Win32CheckBoxPeer::CaptionChanged() { SetWindowTextUtf8(m_Window, m_Box.Caption()); }
+
+void Win32CheckBoxPeer::CheckedChanged()
+{
+    SendMessageW(m_Window, BM_SETCHECK, m_Box.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Win32CheckBoxPeer::Command(WORD Notification)
+{
+    if (Notification == BN_CLICKED)
+        m_Box.Clicked(SendMessageW(m_Window, BM_GETCHECK, 0, 0) == BST_CHECKED);
 }

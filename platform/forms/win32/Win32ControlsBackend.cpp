@@ -29,9 +29,19 @@ std::unique_ptr<ICheckPeer> Win32ControlsBackend::CreateRadioButtonPeer(TRadioBu
     return std::make_unique<Win32RadioButtonPeer>(Button);
 }
 
+std::unique_ptr<ICheckPeer> Win32ControlsBackend::CreateCheckBoxPeer(TCheckBox& Box)
+{
+    return std::make_unique<Win32CheckBoxPeer>(Box);
+}
+
 std::unique_ptr<IListPeer> Win32ControlsBackend::CreateListBoxPeer(TListBox& List)
 {
     return std::make_unique<Win32ListBoxPeer>(List);
+}
+
+std::unique_ptr<IListViewPeer> Win32ControlsBackend::CreateListViewPeer(TListView& View)
+{
+    return std::make_unique<Win32ListViewPeer>(View);
 }
 
 std::unique_ptr<IWindowPeer> Win32ControlsBackend::CreateFormPicturePeer(TFormPicture& Picture)

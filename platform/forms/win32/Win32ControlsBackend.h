@@ -1,9 +1,11 @@
 #pragma once
 
 // The Win32 backend with the system's native controls and dialogs on top, for the programs that
-// show them (the editor): platform_forms_win32_controls, which links comdlg32, ole32 and SHELL32.
+// show them (the editor): platform_forms_win32_controls, which links comdlg32, comctl32, ole32
+// and SHELL32.
 // Implemented, beside all of Win32FormsBackend:
-//  [x] text fields (EDIT), push and radio buttons (BUTTON), lists (LISTBOX): Win32NativePeers.h
+//  [x] text fields (EDIT), push and radio buttons and check boxes (BUTTON), lists (LISTBOX),
+//      tables (comctl32's SysListView32): Win32NativePeers.h
 //  [x] the menu bar, the form window's own menu, its shortcuts an accelerator table
 //  [x] a hosted form's picture, a window of ours (Win32FormPicturePeer)
 //  [x] the question box and the message box (MessageBoxW), the open, save and folder dialogs
@@ -23,7 +25,9 @@ public:
     std::unique_ptr<IEditPeer> CreateEditPeer(TCustomEdit& Edit) override;
     std::unique_ptr<ICaptionPeer> CreateButtonPeer(TButton& Button) override;
     std::unique_ptr<ICheckPeer> CreateRadioButtonPeer(TRadioButton& Button) override;
+    std::unique_ptr<ICheckPeer> CreateCheckBoxPeer(TCheckBox& Box) override;
     std::unique_ptr<IListPeer> CreateListBoxPeer(TListBox& List) override;
+    std::unique_ptr<IListViewPeer> CreateListViewPeer(TListView& View) override;
     std::unique_ptr<IWindowPeer> CreateFormPicturePeer(TFormPicture& Picture) override;
     std::unique_ptr<IMenuPeer> CreateMainMenuPeer(TMainMenu& Menu) override;
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,

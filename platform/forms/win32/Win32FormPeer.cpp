@@ -201,6 +201,8 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             m_Form.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
             return 0;
         }
+        if (TKey key {}; FormKeyOf(W, key) && m_Form.KeyPressed(key))
+            return 0;
         break;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(L);
@@ -222,6 +224,12 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             return 0;
         }
         break;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(L);
+        if (auto* native = Win32NativeWindow::Of(header->hwndFrom))
+            return native->Notify(*header);
+        break;
+    }
     case WM_CLOSE:
         // The window stays until its form goes; the form hides it.
         m_Form.CloseRequested();

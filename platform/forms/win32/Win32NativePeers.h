@@ -8,9 +8,11 @@
 #include <vector>
 
 class TButton;
+class TCheckBox;
 class TCustomEdit;
 class TFormPicture;
 class TListBox;
+class TListView;
 class TRadioButton;
 
 // The window peer's calls as every native control answers them.
@@ -63,6 +65,18 @@ private:
     TRadioButton& m_Button;
 };
 
+// A check BUTTON (BS_AUTOCHECKBOX), turned over by the system; BN_CLICKED tells the user's click.
+class Win32CheckBoxPeer final : public Win32NativePeer<ICheckPeer> {
+public:
+    explicit Win32CheckBoxPeer(TCheckBox& Box);
+    void CaptionChanged() override;
+    void CheckedChanged() override;
+    void Command(WORD Notification) override;
+
+private:
+    TCheckBox& m_Box;
+};
+
 // A LISTBOX: LBN_SELCHANGE is the user's choice (the program's LB_SETCURSEL sends none); a click
 // on the chosen line again is told too.
 class Win32ListBoxPeer final : public Win32NativePeer<IListPeer> {
@@ -78,6 +92,21 @@ protected:
 private:
     TListBox& m_List;
     int m_IndexAtPress = -1;
+};
+
+// A SysListView32 of comctl32 in report view, a row chosen whole, the headings not clickable.
+// LVN_ITEMCHANGED tells every change of the chosen row, the program's too: those are dropped.
+class Win32ListViewPeer final : public Win32NativePeer<IListViewPeer> {
+public:
+    explicit Win32ListViewPeer(TListView& View);
+    void ColumnsChanged() override;
+    void RowsChanged() override;
+    void ItemIndexChanged() override;
+    LRESULT Notify(const NMHDR& Header) override;
+
+private:
+    TListView& m_View;
+    bool m_Updating = false;
 };
 
 // A window of ours painted from the control (Peers.h says how), through a memory bitmap.

@@ -65,6 +65,12 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Resul
         Result = 0;
         return true;
     }
+    // A text field or a list keeps its digits and arrows; a button passes them to the form.
+    TKey key {};
+    if (Message == WM_KEYDOWN && FormKeyOf(W, key) && m_Control.KeyPressed(key)) {
+        Result = 0;
+        return true;
+    }
     // The Tab's character too, which an edit would insert or beep at.
     if (Message == WM_CHAR && W == '\t') {
         Result = 0;
@@ -73,6 +79,37 @@ bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Resul
     if ((Message == WM_SETFOCUS || Message == WM_KILLFOCUS) && form != nullptr)
         form->FocusReported(m_Control, Message == WM_SETFOCUS);
     return false;
+}
+
+bool FormKeyOf(WPARAM VirtualKey, TKey& Key)
+{
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0
+        || GetKeyState(VK_RWIN) < 0)
+        return false;
+    if (VirtualKey >= '0' && VirtualKey <= '9') {
+        Key = DigitKey(static_cast<int>(VirtualKey - '0'));
+        return true;
+    }
+    if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9) {
+        Key = DigitKey(static_cast<int>(VirtualKey - VK_NUMPAD0));
+        return true;
+    }
+    switch (VirtualKey) {
+    case VK_UP:
+        Key = TKey::Up;
+        return true;
+    case VK_DOWN:
+        Key = TKey::Down;
+        return true;
+    case VK_LEFT:
+        Key = TKey::Left;
+        return true;
+    case VK_RIGHT:
+        Key = TKey::Right;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Win32NativeWindow::PlaceWindow()

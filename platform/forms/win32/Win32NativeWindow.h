@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes.h"
 #include "Win32Api.h"
 
 #include <string>
@@ -9,7 +10,8 @@ class TControl;
 // A windowed control's window, a child of its form's window: a system window class (EDIT, BUTTON,
 // LISTBOX) or one of ours, subclassed so that Tab goes to the form, Enter to the control, and the
 // focus is reported.
-// Its form's window hands it the notifications the system sends the parent (WM_COMMAND).
+// Its form's window hands it the notifications the system sends the parent (WM_COMMAND,
+// WM_NOTIFY).
 class Win32NativeWindow {
 public:
     Win32NativeWindow(TControl& Control, const wchar_t* Class, DWORD Style);
@@ -22,6 +24,12 @@ public:
     static Win32NativeWindow* Of(HWND Window);
     // A notification to the parent about this window (WM_COMMAND's high word).
     virtual void Command(WORD Notification) { (void)Notification; }
+    // A notification the common controls send the parent about this window (WM_NOTIFY).
+    virtual LRESULT Notify(const NMHDR& Header)
+    {
+        (void)Header;
+        return 0;
+    }
 
     // The parts of IWindowPeer that every native control does the same way.
     void PlaceWindow();
@@ -43,6 +51,10 @@ private:
 };
 
 // Text of a native window, in UTF-8, and set from UTF-8.
+// The form's key for a WM_KEYDOWN of a digit (main row or keypad) or an arrow with no Ctrl, Alt or
+// Windows key held; false for any other key.
+bool FormKeyOf(WPARAM VirtualKey, TKey& Key);
+
 std::string WindowTextOf(HWND Window);
 void SetWindowTextUtf8(HWND Window, const std::string& Text);
 

@@ -51,18 +51,25 @@ std::string FingerprintOfQuizFile(const std::string& Path)
     return QuizFingerprint(PackLines(lines));
 }
 
+void WriteResultsExport(const std::string& Path, const ClassResults& Results)
+{
+    WriteFileAtomically(Path,
+        KindOfExport(Path) == ExportKind::Workbook
+            ? ResultsWorkbook({ StudentsSheet(Results), QuestionsSheet(Results) })
+            : ResultsCsv(StudentsSheet(Results)));
+}
+
 void ResultsCommand(const CommandLine& Line, std::ostream& Output)
 {
-    const ExportKind kind = Line.Output ? KindOfExport(*Line.Output) : ExportKind::Csv;
+    // A name of neither kind is refused before the folder is read.
+    if (Line.Output)
+        KindOfExport(*Line.Output);
     const auto quiz = Line.Quiz ? std::optional(FingerprintOfQuizFile(*Line.Quiz)) : std::nullopt;
     const ClassResults results = AggregateAttempts(ReadResultsFolder(Line.Input), quiz,
         Line.AllAttempts ? AttemptsShown::All : AttemptsShown::FirstOfEach);
     Output << ResultsReport(Line.Input, results) << std::flush;
     if (Line.Output) {
-        WriteFileAtomically(*Line.Output,
-            kind == ExportKind::Workbook
-                ? ResultsWorkbook({ StudentsSheet(results), QuestionsSheet(results) })
-                : ResultsCsv(StudentsSheet(results)));
+        WriteResultsExport(*Line.Output, results);
         Output << Tr("{1} written\n", *Line.Output) << std::flush;
     }
     if (!Output)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassResults.h"
 #include "CommandLine.h"
 
 #include <ostream>
@@ -16,3 +17,8 @@ void ResultsCommand(const CommandLine& Line, std::ostream& Output);
 // would write it. Raises ToolError when it cannot be read, UsageError when its kind cannot be
 // told.
 std::string FingerprintOfQuizFile(const std::string& Path);
+
+// The export of Results at Path, written whole or not at all: for FILE.csv the students' sheet,
+// for FILE.xlsx both sheets (the case of the extension is the user's). Raises ToolError when
+// Path names neither kind or cannot be written.
+void WriteResultsExport(const std::string& Path, const ClassResults& Results);
