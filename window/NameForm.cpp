@@ -127,6 +127,8 @@ void TNameForm::FormCreate(TObject*)
     SetParent(*Edit1, *this);
     Edit1->SetBounds(EditBounds.Left, EditBounds.Top, EditBounds.Width, EditBounds.Height);
     Edit1->SetTabOrder(0);
+    // A screen reader names the field by the band above it.
+    Edit1->SetAccessibleLabelledBy(Label1);
     Edit1->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
 }
 

@@ -83,6 +83,8 @@ TEST(NameWindow, CleaningTheFieldDisablesTheButtonAgain)
     application.CreateForm(form);
     ASSERT_NE(form->Edit1, nullptr)
         << (backend.Fake.ErrorBoxes.empty() ? "" : backend.Fake.ErrorBoxes[0].second);
+    EXPECT_EQ(form->Edit1->Accessible().Name, "Фамилия и имя")
+        << "the field has no name to be read";
     form->Edit1->TextEdited("Сидоров");
     ASSERT_TRUE(form->BitBtn1->Enabled());
     form->Edit1->TextEdited(" ");
