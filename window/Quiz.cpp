@@ -13,5 +13,5 @@ int main(int argc, char* argv[])
     const ResultsSettings settings = ReadResultsSettings(std::string(ResultsSettingsName));
     if (!settings.On)
         return StartToolkit(argc, argv, QuizProgram);
-    return StartToolkitWithControls(argc, argv, [&settings] { return ClassQuizProgram(settings); });
+    return StartToolkitWithFields(argc, argv, [&settings] { return ClassQuizProgram(settings); });
 }
