@@ -11,6 +11,9 @@
 //  [x] pictures and the icon from the exe's resources (resources/win32), the program file's name,
 //      lower case by the system's rules
 //  [x] the error box (MessageBoxW, modal for the whole program)
+//  [x] screen readers: the form's accessibility model as an IAccessible of our own answering
+//      WM_GETOBJECT, its changes as NotifyWinEvent (Win32FormAccessibility); oleacc, oleaut32
+//      and ole32 loaded at the first request only (Win32OleAccess), so nothing more is imported
 //  [ ] native controls, the question and message boxes, the file dialogs: not here, but in
 //      Win32ControlsBackend (platform_forms_win32_controls), which only the programs showing
 //      them link, so that the student's exe imports no comdlg32, ole32 or SHELL32

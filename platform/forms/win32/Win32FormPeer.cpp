@@ -42,11 +42,14 @@ Win32FormPeer::Win32FormPeer(TForm& Form, HWND Owner)
     if (backend.SmallIcon() != nullptr)
         SendMessageW(
             m_Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(backend.SmallIcon()));
+    m_Accessibility = std::make_unique<Win32FormAccessibility>(Form, m_Window);
 }
 
 Win32FormPeer::~Win32FormPeer()
 {
     m_Hint.Destroy();
+    // A screen reader may hold the window's objects longer: they are cut off before it goes.
+    m_Accessibility.reset();
     SetWindowLongPtrW(m_Window, GWLP_USERDATA, 0);
     DestroyWindow(m_Window);
 }
@@ -155,6 +158,12 @@ void Win32FormPeer::ShowHint(const ProgramText& Text, int X, int Y)
 
 void Win32FormPeer::HideHint() { m_Hint.Hide(); }
 
+void Win32FormPeer::AccessibilityChanged(AccessibleEvent Event, TControl* Control)
+{
+    if (m_Accessibility != nullptr)
+        m_Accessibility->Changed(Event, Control);
+}
+
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
     if (Message == WM_NCCREATE) {
@@ -223,6 +232,16 @@ LRESULT Win32FormPeer::Handle(UINT Message, WPARAM W, LPARAM L)
             native->Command(HIWORD(W));
             return 0;
         }
+        break;
+    case Win32FormAccessibility::DefaultActionMessage:
+        if (m_Accessibility != nullptr)
+            m_Accessibility->RunDefaultAction();
+        return 0;
+    case WM_GETOBJECT:
+        if (m_Accessibility == nullptr)
+            break;
+        if (const LRESULT object = m_Accessibility->Answer(W, L, nullptr))
+            return object;
         break;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(L);

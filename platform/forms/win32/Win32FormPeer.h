@@ -5,8 +5,10 @@
 
 #include "Win32Api.h"
 #include "Win32FirstFrameProbe.h"
+#include "Win32FormAccessibility.h"
 #include "Win32HintWindow.h"
 #include "Win32PointerInput.h"
+#include <memory>
 #include <string>
 
 class TControl;
@@ -18,7 +20,8 @@ class TForm;
 // off-screen bitmap, in the order of the form's paint walk, and feeds every mouse message to the
 // form's pointer filter (Win32PointerInput), whose reports the form routes; Tab and the close
 // request go to the form, which hides the window (the application ends the event loop with its main
-// form). The window itself goes with the peer.
+// form); WM_GETOBJECT is answered with the form's accessibility model. The window itself goes with
+// the peer.
 class Win32FormPeer final : public IFormPeer {
 public:
     Win32FormPeer(TForm& Form, HWND Owner);
@@ -48,6 +51,11 @@ public:
     bool PointerPosition(int& X, int& Y) const override;
     void ShowHint(const ProgramText& Text, int X, int Y) override;
     void HideHint() override;
+    // The system's accessibility events for the model's changes (Win32FormAccessibility).
+    void AccessibilityChanged(AccessibleEvent Event, TControl* Control) override;
+    // What a screen reader is told of the window, for its controls' windows to answer with; null
+    // while the window is made or goes.
+    Win32FormAccessibility* Accessibility() { return m_Accessibility.get(); }
 
     // Draws Area of the client area into Context (client coordinates) as WM_PAINT does: the
     // surface and the windowless controls, then, with Children, the buttons through their own
@@ -68,6 +76,7 @@ private:
     Win32HintWindow m_Hint;
     Win32PointerInput m_Pointer;
     Win32FirstFrameProbe m_FirstFrame;
+    std::unique_ptr<Win32FormAccessibility> m_Accessibility;
 };
 
 // The peer of a control that its form draws.

@@ -52,9 +52,22 @@ LRESULT Win32NativeWindow::CallSystem(UINT Message, WPARAM W, LPARAM L)
     return CallWindowProcW(m_SystemProc, m_Window, Message, W, L);
 }
 
-bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM, LRESULT& Result)
+bool Win32NativeWindow::Intercept(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
 {
     TForm* form = m_Control.Parent();
+    // A control of the accessibility model (the bit button) is told as the model has it; a
+    // native control as the system tells it, with the name the program gave it.
+    if (Message == WM_GETOBJECT && form != nullptr) {
+        Win32FormAccessibility* accessibility
+            = static_cast<Win32FormPeer&>(form->FormPeer()).Accessibility();
+        if (accessibility == nullptr)
+            return false;
+        if (m_Control.AccessibleRoleOf() != AccessibleRole::None)
+            Result = accessibility->Answer(W, L, &m_Control);
+        else
+            Result = accessibility->AnswerNative(W, L, m_Control, m_Window);
+        return Result != 0;
+    }
     if (Message == WM_KEYDOWN && W == VK_TAB && form != nullptr) {
         m_Control.KeyPressed(GetKeyState(VK_SHIFT) < 0 ? TKey::ShiftTab : TKey::Tab);
         Result = 0;

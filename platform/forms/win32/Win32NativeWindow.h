@@ -20,6 +20,7 @@ public:
     Win32NativeWindow& operator=(const Win32NativeWindow&) = delete;
 
     HWND Handle() const { return m_Window; }
+    TControl& Control() const { return m_Control; }
     // The native window's peer; null for any other window.
     static Win32NativeWindow* Of(HWND Window);
     // A notification to the parent about this window (WM_COMMAND's high word).
