@@ -1,6 +1,7 @@
 #include "AttemptTime.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 // Days from 1970-01-01 to the civil date (the proleptic Gregorian calendar).
@@ -85,5 +86,31 @@ std::optional<AttemptTime> AttemptTime::Parse(std::string_view Text)
     if (hours < 0 || hours > 14 || minutes < 0 || minutes > 59)
         return std::nullopt;
     time.OffsetMinutes = (hours * 60 + minutes) * (Text[19] == '-' ? -1 : 1);
+    return time;
+}
+
+AttemptTime LocalAttemptTime(std::time_t When)
+{
+    // The offset is what separates the local fields from the UTC ones: standard C alone gives
+    // both on every system.
+    std::tm local {};
+    std::tm utc {};
+    if (const std::tm* shown = std::localtime(&When))
+        local = *shown;
+    if (const std::tm* universal = std::gmtime(&When))
+        utc = *universal;
+    AttemptTime time;
+    time.Year = local.tm_year + 1900;
+    time.Month = local.tm_mon + 1;
+    time.Day = local.tm_mday;
+    time.Hour = local.tm_hour;
+    time.Minute = local.tm_min;
+    time.Second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    const int64_t localSeconds = DaysFromCivil(time.Year, time.Month, time.Day) * 86400
+        + local.tm_hour * 3600 + local.tm_min * 60 + time.Second;
+    const int64_t utcSeconds
+        = DaysFromCivil(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday) * 86400
+        + utc.tm_hour * 3600 + utc.tm_min * 60 + (utc.tm_sec > 59 ? 59 : utc.tm_sec);
+    time.OffsetMinutes = static_cast<int32_t>((localSeconds - utcSeconds) / 60);
     return time;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,3 +22,6 @@ struct AttemptTime {
     // Nothing unless Text is exactly that form with every field in range.
     static std::optional<AttemptTime> Parse(std::string_view Text);
 };
+
+// When, as this computer's clock shows it, with its offset from UTC at that moment.
+AttemptTime LocalAttemptTime(std::time_t When);

@@ -87,14 +87,14 @@ ResultsSettings ParseResultsSettings(std::string_view Bytes, const std::string& 
 ResultsSettings ReadResultsSettings(const std::string& Path)
 {
     const std::filesystem::path path = PathOf(Path);
+    // One look at the folder when there is no file, which is every quiz without results.
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type()
+        == std::filesystem::file_type::not_found)
+        return {};
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (std::filesystem::symlink_status(path, error).type()
-            == std::filesystem::file_type::not_found)
-            return {};
+    if (!in)
         return Unusable("the settings file cannot be read");
-    }
     std::string bytes;
     char buffer[4096];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {

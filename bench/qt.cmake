@@ -24,3 +24,9 @@ if(TARGET quizedit_window)
   target_link_libraries(editor_keystrokes PRIVATE quizedit_window platform_forms_controls Qt6::Test)
   quiz_warnings(editor_keystrokes)
 endif()
+
+# From the last click to the face, with the teacher's results on and off: bench/results-face.sh.
+find_package(X11 REQUIRED)
+add_executable(face_after_click FaceAfterClick.cpp)
+target_link_libraries(face_after_click PRIVATE X11::X11 ${CMAKE_DL_LIBS})
+quiz_warnings(face_after_click)

@@ -106,6 +106,8 @@ void TForm1::BitBtn1Click(TObject*)
     if (!m_Confirmed.empty() && m_Confirmed.back().Question == Quiz.QuestionNumber())
         m_Confirmed.pop_back();
     m_Confirmed.push_back({ Quiz.QuestionNumber(), Quiz.SelectedAnswer(), Quiz.ScoredRight() });
+    if (OnAnswerConfirmed)
+        OnAnswerConfirmed(m_Confirmed.back());
     if (last)
         ShowResultScreen();
     else

@@ -58,6 +58,9 @@ public:
     bool HoverActive = false;
     int32_t HoveredAnswer = 0;
 
+    // Called after each confirmation, with the question's record, when set; a question confirmed
+    // again after a failed read comes again and replaces its record.
+    std::function<void(const PassOutcome::Answer&)> OnAnswerConfirmed;
     // Called once the result screen shows, with how the pass went, when set.
     std::function<void(const PassOutcome&)> OnPassEnded;
 

@@ -112,17 +112,15 @@ ModalAnswers::Step SaveFileDialogAs(QString Name, QString* Chosen)
     };
 }
 
-// Gives up a file dialog with Escape, as a person who changed their mind.
-ModalAnswers::Step CancelFileDialog()
+// Gives up a file dialog with Escape, keeping the folder it showed in Folder.
+ModalAnswers::Step EscapeFileDialog(QString* Folder)
 {
-    return [](QWidget& Modal) {
+    return [Folder](QWidget& Modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&Modal);
         if (dialog == nullptr)
             return false;
-        QTimer::singleShot(0, dialog, [dialog] {
-            QWidget* focused = QApplication::focusWidget();
-            QTest::keyClick(focused != nullptr ? focused : dialog, Qt::Key_Escape);
-        });
+        *Folder = dialog->directory().absolutePath();
+        QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
         return true;
     };
 }
@@ -171,9 +169,12 @@ protected:
         CtrlKey(Qt::Key_S);
         QString offered;
         QString told;
-        ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalAnswers answers(
+            { AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told, &icon) });
         ChooseFromFileMenu(Command);
         EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(icon, QMessageBox::Information) << "news in another box";
         return { offered.toStdString(), told.toStdString() };
     }
 
@@ -340,6 +341,49 @@ TEST_F(EditorWindow, AProblemComesAndGoesWithTheText)
     EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый ответ");
 }
 
+// What the list of questions and the title show as the teacher edits and saves, read from the
+// widgets.
+TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
+{
+    auto& list = WidgetOf<QListWidget>(Editor().Questions);
+    QWidget& window = QtWindowOf(Editor());
+    ASSERT_EQ(list.count(), 8);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в…"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+
+    ChooseQuestion(3);
+    ClearAnswer(2);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в…"));
+    EXPECT_EQ(list.item(3)->text().left(3), QStringLiteral("4. "));
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — *quiz.txt"));
+
+    auto& question = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
+    QTest::mouseClick(question.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&question, Qt::Key_A, Qt::ControlModifier);
+    TypeText(question, QStringLiteral("Кто?"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто?"));
+    TypeIntoAnswer(2, QStringLiteral("Пушкин"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто?"));
+
+    CtrlKey(Qt::Key_S);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+    EXPECT_FALSE(Editor().Document().IsDirty());
+}
+
+TEST_F(EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
+{
+    QString opened;
+    QString students;
+    ModalAnswers answers({ EscapeFileDialog(&opened), EscapeFileDialog(&students) });
+    CtrlKey(Qt::Key_O);
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().PackButton), Qt::LeftButton);
+    EXPECT_TRUE(answers.AllAnswered());
+    const std::filesystem::path folder = std::filesystem::canonical(Folder());
+    EXPECT_EQ(std::filesystem::path(opened.toStdString()), folder);
+    EXPECT_EQ(std::filesystem::path(students.toStdString()), folder);
+}
+
 TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
 {
     ChooseQuestion(5);
@@ -408,7 +452,8 @@ TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGive
     ChooseFromFileMenu(QStringLiteral("&New"));
     TypeIntoQuestion(QStringLiteral("Первый вопрос?"));
     {
-        ModalAnswers givenUp({ CancelFileDialog() });
+        QString shown;
+        ModalAnswers givenUp({ EscapeFileDialog(&shown) });
         ChooseFromFileMenu(QStringLiteral("&Save"));
         EXPECT_TRUE(givenUp.AllAnswered());
     }
@@ -667,12 +712,14 @@ protected:
 TEST_F(EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNothing)
 {
     QString told;
-    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told, &icon) });
     ChooseFromFileMenu(QStringLiteral("Save for the browser…"));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(told,
         QStringLiteral("This editor was built without the browser program, so it makes no pages "
                        "for a browser; nothing was written."));
+    EXPECT_EQ(icon, QMessageBox::Critical) << "a refusal in the information box";
     EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
 }
 
@@ -849,8 +896,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для платформы обучения (SCORM)…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(
-        WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));
+    EXPECT_EQ(WidgetOf<QListWidget>(Editor().Questions).item(2)->text(),
+        QStringLiteral("3. Кто написал роман в…"));
     ChooseQuestion(3);
     ClearAnswer(2);
     EXPECT_TRUE(ShownProblems().contains(QStringLiteral("ответ 2 вопроса 3 пустой")))

@@ -13,3 +13,9 @@ int StartToolkit(int argc, char* argv[], const std::function<int()>& Body);
 // them (the editor); defined by the backend's second library, platform_forms_controls, which
 // those programs link besides.
 int StartToolkitWithControls(int argc, char* argv[], const std::function<int()>& Body);
+
+// The same with only the text field and the push button of the native controls on top, for a
+// program that shows nothing else native (the student's name window); the other controls and the
+// dialogs raise std::logic_error. Defined beside StartToolkitWithControls, in
+// platform_forms_controls; a backend may start all of its controls for it.
+int StartToolkitWithFields(int argc, char* argv[], const std::function<int()>& Body);

@@ -16,6 +16,12 @@ int StartToolkitWithControls(int argc, char* argv[], const std::function<int()>&
         Body);
 }
 
+// Qt's other controls and dialogs live in the libraries every Qt program loads anyway.
+int StartToolkitWithFields(int argc, char* argv[], const std::function<int()>& Body)
+{
+    return StartToolkitWithControls(argc, argv, Body);
+}
+
 std::unique_ptr<IEditPeer> QtControlsBackend::CreateEditPeer(TCustomEdit& Edit)
 {
     return MakeQtEditPeer(Edit);

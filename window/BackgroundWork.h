@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// One piece of work on a thread of its own, so that the window's thread never waits on a slow
+// share. The thread is let go, not joined, when the object goes: Work must hold its own copy of
+// everything it reads and writes. Work must not raise.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<void()> Work);
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    // Whether Work has returned; what it wrote is then visible to the caller.
+    bool Done() const;
+    // Waits until Work has returned, Bound at most; Done() then.
+    bool WaitFor(std::chrono::milliseconds Bound) const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_Shared;
+};
