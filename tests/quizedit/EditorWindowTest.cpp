@@ -548,16 +548,16 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
 }
 
 // The start the editor's program makes, on a stand-in for the student program that keeps the
-// "test" it finds in its working folder and the folder's name.
+// "test" it finds in its working folder, that folder's mode and its name.
 TEST_F(EditorWindow, TryItStartsTheProgramOnItsOwnTestInAPrivateFolder)
 {
     const std::filesystem::path kept = Folder() / "kept";
     std::filesystem::create_directory(kept);
+    const std::string to = "'" + kept.string() + "/";
     const std::filesystem::path program = Folder() / "student-program";
     WriteWholeFile(program,
-        "#!/bin/sh\ncp test '" + kept.string() + "/test' && pwd > '" + kept.string()
-            + "/folder.part' && mv '" + kept.string() + "/folder.part' '" + kept.string()
-            + "/folder'\n");
+        "#!/bin/sh\ncp test " + to + "test' && stat -c %a . > " + to + "mode' && pwd > " + to
+            + "folder.part' && mv " + to + "folder.part' " + to + "folder'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     m_Start = [program](const std::string& Bytes) { StartStudentProgram(program.string(), Bytes); };
 
@@ -567,14 +567,12 @@ TEST_F(EditorWindow, TryItStartsTheProgramOnItsOwnTestInAPrivateFolder)
         << "the program was never started";
     ASSERT_EQ(m_Tried.size(), 1u);
     EXPECT_TRUE(ReadWholeFile(kept / "test") == m_Tried[0]) << "it found another test";
+    EXPECT_EQ(ReadWholeFile(kept / "mode"), "700\n") << "the folder is open to others";
     std::string folder = ReadWholeFile(kept / "folder");
     folder.erase(folder.find_last_not_of('\n') + 1);
     EXPECT_NE(std::filesystem::path(folder), Folder());
-    const auto mode = std::filesystem::status(folder).permissions();
-    EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-        std::filesystem::perms::none)
-        << "the folder is open to others";
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(QTest::qWaitFor([&folder] { return !std::filesystem::exists(folder); }))
+        << "the folder stayed after the program ended";
 }
 
 size_t Occurrences(const std::string& Text, const std::string& Part)
