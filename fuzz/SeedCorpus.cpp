@@ -169,6 +169,17 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
     twoMarks[twoMarks.find("\n-") + 1] = '+';
     std::string inside = plain;
     inside.insert(inside.find("\n-") + 1, "\n");
+    // Two files joined end to end: the second's BOM inside the text, here before question 5.
+    size_t half = 0;
+    for (int line = 0; line < 20; ++line)
+        half = plain.find('\n', half) + 1;
+    const std::string joined
+        = "\xEF\xBB\xBF" + plain.substr(0, half) + "\xEF\xBB\xBF" + plain.substr(half);
+    std::string invisibleInAnswer = plain;
+    invisibleInAnswer.insert(invisibleInAnswer.find("\n-") + 2, "\xEF\xBB\xBF");
+    // A BOM inside a BOM: the outer one's bytes meet when the inner one goes.
+    std::string nested = plain;
+    nested.insert(nested.find("\n-") + 2, "\xEF\xEF\xBB\xBF\xBB\xBF");
     return {
         { "plain-utf8", std::string(1, '\0') + plain },
         { "plain-utf8-bom-crlf",
@@ -185,6 +196,12 @@ std::vector<std::pair<std::string, std::string>> SourceSeeds()
         { "plain-two-marks", std::string(1, '\0') + twoMarks },
         { "plain-blank-line-inside", std::string(1, '\0') + inside },
         { "plain-short", std::string(1, '\0') + plain.substr(0, plain.size() / 2) },
+        // What three workers found in minutes: a second BOM (here opened as plain), a third.
+        { "second-bom-utf8", std::string(1, '\x0C') + "\n\xEF\xBB\xBF\n\xEF\xBB\xBF" },
+        { "third-bom-utf16be", std::string(1, '\0') + Utf16("\uFEFF\uFEFF" + plain, true, true) },
+        { "joined-files", std::string(1, '\0') + joined },
+        { "invisible-in-answer", std::string(1, '\0') + invisibleInAnswer },
+        { "bom-inside-bom", std::string(1, '\x0C') + nested },
         { "aiken", std::string(1, '\0') + AikenSource() },
         { "aiken-named-utf16", std::string(1, '\x0A') + Utf16(AikenSource(), false, true) },
         { "aiken-cp1251", std::string(1, '\x08') + Cp1251(AikenSource()) },

@@ -6,7 +6,9 @@
 // every problem has its place in the file; a source that nothing stops from packing packs to a
 // quiz file in which the program's own reader finds exactly the questions, answers and marks
 // that were read. The editor gives a message or a quiz, every problem of the quiz points at one
-// of its fields, and the quiz saved and opened again is the same quiz.
+// of its fields, and the quiz saved and opened again is the same quiz, both as a new source and
+// as the file was written; U+FEFF (a second BOM, files joined) is dropped by every reader, and
+// only a document that lost one opens changed.
 
 #include "DocumentFiles.h"
 #include "DocumentSource.h"
@@ -17,6 +19,7 @@
 #include "QuizAnalysis.h"
 #include "QuizConstants.h"
 #include "QuizReader.h"
+#include "SourceLayout.h"
 #include "ToolError.h"
 #include "UnicodeText.h"
 
@@ -102,8 +105,10 @@ void OpenInTheEditor(std::string_view Bytes, std::optional<QuizFileKind> Kind)
         return;
     }
     const QuizDocument& document = opened.Document;
-    if (document.IsDirty())
-        Broken("a document opened is changed already");
+    const bool dropped
+        = document.FileKind() != QuizFileKind::Packed && DecodeSource(Bytes).DroppedInvisible;
+    if (document.IsDirty() != dropped)
+        Broken("a document opened is changed already, or lost invisible characters unchanged");
     for (const DocumentQuestion& question : document.Quiz()) {
         bool fields = OnOneLineInUtf8(question.Text) && question.Marked >= 0
             && question.Marked <= AnswersPerQuestion;
@@ -128,6 +133,23 @@ void OpenInTheEditor(std::string_view Bytes, std::optional<QuizFileKind> Kind)
     if (reopened.Document.FileKind() != QuizFileKind::Plain
         || reopened.Document.Quiz() != document.Quiz())
         Broken("a quiz saved and opened again is another quiz");
+
+    // Saved as its file was written, it opens as itself again, with nothing left to drop, where
+    // its bytes still read in their encoding (a file of broken UTF-8 may be guessed otherwise).
+    if (document.Layout() == nullptr)
+        Broken("a document opened has no layout of its file");
+    const auto kept = SourceBytesOf(document.Quiz(), *document.Layout());
+    if (!kept)
+        Broken("the file's own encoding cannot hold what was read from it");
+    if (DecodeSource(*kept).Encoding != document.Layout()->Encoding)
+        return;
+    try {
+        reopened = OpenQuizBytes("kept", *kept, QuizFileKind::Plain);
+    } catch (const ToolError&) {
+        Broken("a quiz saved as its file was cannot be opened again");
+    }
+    if (reopened.Document.Quiz() != document.Quiz() || reopened.Document.IsDirty())
+        Broken("a quiz saved as its file was and opened again is another quiz");
 }
 }
 

@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Files, Unreadable,
             "begin with \"+\" or \"-\"",
             "непонятно, исходный текст теста {} или упакованный тест: строки ответов должны "
             "начинаться с «+» или «-»" },
+        FailureCase { "Picture",
+            [](const std::filesystem::path& F) {
+                return Written(F, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
+            },
+            "{} is not a text file (a picture, a document?); the editor opens quiz sources, Aiken "
+            "banks and packed quizzes",
+            "{} — это не текстовый файл (картинка, документ?); конструктор открывает исходные "
+            "тексты тестов, банки Aiken и упакованные тесты" },
         FailureCase { "AikenOfSevenQuestions",
             [](const std::filesystem::path& F) {
                 const std::string bank = AikenText(SampleQuiz());

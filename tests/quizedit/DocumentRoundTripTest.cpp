@@ -1,5 +1,6 @@
 // The sample quiz in each encoding and format a teacher may bring, opened, edited, marked, saved
-// and opened again: the same quiz each time, and the saved file a plain UTF-8 source.
+// and opened again: the same quiz each time, and the saved file a plain source in the same
+// encoding (KeptBytesTest.cpp shows what else it keeps).
 
 #include "DocumentFiles.h"
 #include "DocumentSamples.h"
@@ -59,14 +60,13 @@ TEST_P(EachFormat, OpensEditsSavesAndReopensToTheSameQuiz)
     EXPECT_EQ(document.FileKind(), QuizFileKind::Plain);
     EXPECT_FALSE(document.NeedsFileName());
     EXPECT_EQ(ReadWholeFile(original), row.Bytes(SampleQuiz())) << "the file opened is left alone";
-    EXPECT_EQ(ReadWholeFile(saved), Utf8Bom + PlainText(edited, "\n", "\n"));
 
     const OpenedDocument reopened = OpenQuizDocument(saved);
     EXPECT_EQ(reopened.Document.Quiz(), edited);
     EXPECT_EQ(reopened.Document.FileKind(), QuizFileKind::Plain);
     EXPECT_FALSE(reopened.Document.IsDirty());
     EXPECT_TRUE(reopened.FileProblems.empty());
-    EXPECT_FALSE(reopened.Note.has_value());
+    EXPECT_EQ(reopened.Note.has_value(), row.ReadAsWindows1251);
 }
 
 std::string PackedSample(const DocumentQuiz&)

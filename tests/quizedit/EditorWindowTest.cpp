@@ -89,6 +89,19 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
     };
 }
 
+// Gives up a file dialog with Escape, keeping the folder it showed in Folder.
+ModalAnswers::Step EscapeFileDialog(QString* Folder)
+{
+    return [Folder](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        *Folder = dialog->directory().absolutePath();
+        QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        return true;
+    };
+}
+
 // The editor on a copy of the sample quiz in a folder of its own, shown and active, with its own
 // application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
@@ -132,9 +145,12 @@ protected:
         CtrlKey(Qt::Key_S);
         QString offered;
         QString told;
-        ModalAnswers answers({ AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told) });
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalAnswers answers(
+            { AcceptFileDialog(&offered), PressInBox(QMessageBox::Ok, &told, &icon) });
         ChooseFromFileMenu(Command);
         EXPECT_TRUE(answers.AllAnswered());
+        EXPECT_EQ(icon, QMessageBox::Information) << "news in another box";
         return { offered.toStdString(), told.toStdString() };
     }
 
@@ -293,6 +309,49 @@ TEST_F(EditorWindow, AProblemComesAndGoesWithTheText)
     TypeIntoAnswer(2, QStringLiteral("Новый ответ"));
     EXPECT_FALSE(ShownProblems().contains(empty));
     EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый ответ");
+}
+
+// What the list of questions and the title show as the teacher edits and saves, read from the
+// widgets.
+TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
+{
+    auto& list = WidgetOf<QListWidget>(Editor().Questions);
+    QWidget& window = QtWindowOf(Editor());
+    ASSERT_EQ(list.count(), 8);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в…"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+
+    ChooseQuestion(3);
+    ClearAnswer(2);
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в…"));
+    EXPECT_EQ(list.item(3)->text().left(3), QStringLiteral("4. "));
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — *quiz.txt"));
+
+    auto& question = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
+    QTest::mouseClick(question.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&question, Qt::Key_A, Qt::ControlModifier);
+    TypeText(question, QStringLiteral("Кто?"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто?"));
+    TypeIntoAnswer(2, QStringLiteral("Пушкин"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто?"));
+
+    CtrlKey(Qt::Key_S);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+    EXPECT_FALSE(Editor().Document().IsDirty());
+}
+
+TEST_F(EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
+{
+    QString opened;
+    QString students;
+    ModalAnswers answers({ EscapeFileDialog(&opened), EscapeFileDialog(&students) });
+    CtrlKey(Qt::Key_O);
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().PackButton), Qt::LeftButton);
+    EXPECT_TRUE(answers.AllAnswered());
+    const std::filesystem::path folder = std::filesystem::canonical(Folder());
+    EXPECT_EQ(std::filesystem::path(opened.toStdString()), folder);
+    EXPECT_EQ(std::filesystem::path(students.toStdString()), folder);
 }
 
 TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
@@ -503,12 +562,14 @@ protected:
 TEST_F(EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWritesNothing)
 {
     QString told;
-    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told, &icon) });
     ChooseFromFileMenu(QStringLiteral("Save for the browser…"));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(told,
         QStringLiteral("This editor was built without the browser program, so it makes no pages "
                        "for a browser; nothing was written."));
+    EXPECT_EQ(icon, QMessageBox::Critical) << "a refusal in the information box";
     EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
 }
 
@@ -685,8 +746,8 @@ TEST_F(RussianEditorWindow, SpeaksRussianFromTheTitleToTheProblems)
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(fileMenu.contains(QStringLiteral("Сохранить для платформы обучения (SCORM)…")))
         << fileMenu.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(
-        WidgetOf<QListWidget>(Editor().Questions).item(2)->text(), QStringLiteral("Вопрос 3"));
+    EXPECT_EQ(WidgetOf<QListWidget>(Editor().Questions).item(2)->text(),
+        QStringLiteral("3. Кто написал роман в…"));
     ChooseQuestion(3);
     ClearAnswer(2);
     EXPECT_TRUE(ShownProblems().contains(QStringLiteral("ответ 2 вопроса 3 пустой")))

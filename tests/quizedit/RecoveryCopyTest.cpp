@@ -91,3 +91,25 @@ TEST(RecoveryCopy, InAFolderOfAnyNameRestoresTheDocument)
     EXPECT_FALSE(FindRecoveryCopy(copy).has_value());
 }
 }
+
+namespace {
+// Restored and saved over its file, the quiz keeps how the file was written: CR LF, blank lines
+// between questions, no BOM, and the lines it did not change.
+TEST(RecoveryCopyRestored, KeepsHowItsFileWasWritten)
+{
+    TemporaryFolder folder;
+    const std::string original = (folder.Path() / "quiz.txt").string();
+    const std::string written = PlainText(SampleQuiz(), "\r\n", "\r\n\r\n");
+    WriteWholeFile(original, written);
+    QuizDocument document = OpenQuizDocument(original).Document;
+    ASSERT_TRUE(document.SetAnswer(8, 4, "исправлено"));
+    const std::string copy = (folder.Path() / "recovery").string();
+    WriteRecoveryCopy(document, copy);
+
+    QuizDocument restored = RestoreRecoveryCopy(copy);
+    ASSERT_EQ(SaveQuizDocument(restored, original), SaveOutcome::Saved);
+    DocumentQuiz expected = SampleQuiz();
+    expected[7].Answers[3] = "исправлено";
+    EXPECT_EQ(ReadWholeFile(original), PlainText(expected, "\r\n", "\r\n\r\n"));
+}
+}

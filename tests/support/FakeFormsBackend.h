@@ -152,9 +152,10 @@ public:
         Questions.push_back({ Title, Message, std::move(Answered) });
     }
     void ShowMessage(const TForm&, const std::string& Title, const std::string& Message,
-        std::function<void()> Done) override
+        TMessageKind Kind, std::function<void()> Done) override
     {
         Messages.emplace_back(Title, Message);
+        MessageKinds.push_back(Kind);
         if (Done)
             Done();
     }
@@ -231,6 +232,7 @@ public:
     int QuitRequests = 0;
     std::vector<FakeQuestion> Questions;
     std::vector<std::pair<std::string, std::string>> Messages;
+    std::vector<TMessageKind> MessageKinds; // one for each of Messages
     std::vector<FakeFileDialog> FileDialogs;
 
 private:

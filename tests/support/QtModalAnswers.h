@@ -49,15 +49,18 @@ private:
     QTimer m_Timer;
 };
 
-// Presses Button of a message box, keeping its text in Text.
-inline ModalAnswers::Step PressInBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
+// Presses Button of a message box, keeping its text in Text and its icon in Icon.
+inline ModalAnswers::Step PressInBox(
+    QMessageBox::StandardButton Button, QString* Text = nullptr, QMessageBox::Icon* Icon = nullptr)
 {
-    return [Button, Text](QWidget& Modal) {
+    return [Button, Text, Icon](QWidget& Modal) {
         auto* box = qobject_cast<QMessageBox*>(&Modal);
         if (box == nullptr)
             return false;
         if (Text != nullptr)
             *Text = box->text();
+        if (Icon != nullptr)
+            *Icon = box->icon();
         QTimer::singleShot(
             0, box, [box, Button] { QTest::mouseClick(box->button(Button), Qt::LeftButton); });
         return true;

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AskedWithoutControls,
             "question box" },
         AskCase { "MessageBox",
             [](IFormsBackend& Backend, EmptyForm& Form, Controls&) {
-                Backend.ShowMessage(Form, "Title", "Message", [] {});
+                Backend.ShowMessage(Form, "Title", "Message", TMessageKind::Information, [] {});
             },
             "message box" },
         AskCase { "FileDialog",

@@ -41,6 +41,7 @@
 
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <commdlg.h>
 #include <shlobj.h>
 
 namespace {
@@ -198,9 +199,20 @@ InputScript::Step ClickMenuItem(HWND Window, std::wstring Caption)
     };
 }
 
+// The icon a message box shows, as its icon control holds it; null for none.
+HICON BoxIcon(HWND Box)
+{
+    for (HWND child = FindWindowExW(Box, nullptr, L"Static", nullptr); child != nullptr;
+         child = FindWindowExW(Box, child, L"Static", nullptr))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    return nullptr;
+}
+
 // Presses Keys in the next dialog or box that comes to the foreground, once it has settled;
-// keeps a box's text in Text.
-InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text = nullptr)
+// keeps a box's text in Text and its icon in Icon.
+InputScript::Step PressInNextDialog(
+    std::vector<WORD> Keys, std::wstring* Text = nullptr, HICON* Icon = nullptr)
 {
     struct Seen {
         HWND Dialog = nullptr;
@@ -208,7 +220,7 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
     };
     static std::set<HWND> answered;
     auto seen = std::make_shared<Seen>();
-    return [Keys, Text, seen] {
+    return [Keys, Text, Icon, seen] {
         HWND dialog = GetForegroundWindow();
         wchar_t name[16] {};
         GetClassNameW(dialog, name, 16);
@@ -224,6 +236,8 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
             GetDlgItemTextW(dialog, 0xFFFF, text, 2048);
             *Text = text;
         }
+        if (Icon != nullptr)
+            *Icon = BoxIcon(dialog);
         answered.insert(dialog);
         for (const WORD key : Keys)
             TapKey(key);
@@ -452,6 +466,114 @@ TEST_F(Win32EditorWindow, AProblemComesAndGoesWithTheText)
     EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый");
 }
 
+// The text of the list's line Row, read from its window.
+std::wstring ListLine(HWND List, int Row)
+{
+    std::wstring line(
+        static_cast<size_t>(SendMessageW(List, LB_GETTEXTLEN, static_cast<WPARAM>(Row), 0)), L'\0');
+    SendMessageW(List, LB_GETTEXT, static_cast<WPARAM>(Row), reinterpret_cast<LPARAM>(line.data()));
+    return line;
+}
+
+std::wstring WindowTitle(HWND Window)
+{
+    wchar_t title[512] {};
+    GetWindowTextW(Window, title, 512);
+    return title;
+}
+
+// Chooses the File menu's item whose caption starts with Caption, with the pointer.
+void ChooseFromFileMenu(HWND Window, const std::wstring& Caption)
+{
+    InputScript script({ OpenFileMenu(Window), ClickMenuItem(Window, Caption) });
+    if (!script.Run())
+        throw std::runtime_error("the File menu was not chosen from");
+}
+
+TEST_F(Win32EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
+{
+    HWND list = Win32NativeWindowOf(*Editor().Questions);
+    HWND window = Win32WindowOf(Editor());
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 8);
+    // "3. Кто написал роман в…"
+    const std::wstring third = L"3. \x041A\x0442\x043E \x043D\x0430\x043F\x0438\x0441\x0430\x043B "
+                               L"\x0440\x043E\x043C\x0430\x043D \x0432\x2026";
+    EXPECT_EQ(ListLine(list, 2), third);
+    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 quiz.txt");
+    ChooseQuestion(3);
+    ClearAnswer(2);
+    EXPECT_EQ(ListLine(list, 2), L"(!) " + third);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 *quiz.txt");
+    TypeText(L"\x041D\x043E\x0432\x044B\x0439"); // "Новый"
+    EXPECT_EQ(ListLine(list, 2), third);
+    ChooseFromFileMenu(window, L"&Save");
+    WaitFor([this] { return !Editor().Document().IsDirty(); });
+    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 quiz.txt");
+}
+
+// The quiz saved from the window: every byte but the answer's as the teacher's editor wrote it.
+TEST_F(Win32EditorWindow, SavingChangesTheFileOnlyInTheAnswerTyped)
+{
+    const std::filesystem::path quiz = Folder().Path() / "quiz.txt";
+    const std::string original = ReadBytes(quiz);
+    ChooseQuestion(3);
+    TypeIntoAnswer(2, L"!");
+    ChooseFromFileMenu(Win32WindowOf(Editor()), L"&Save");
+    ASSERT_TRUE(WaitFor([this] { return !Editor().Document().IsDirty(); }));
+    const std::string saved = ReadBytes(quiz);
+    const std::string answer = Editor().Document().Question(3).Answers[1];
+    ASSERT_EQ(saved.size(), original.size() + 1);
+    const size_t end = saved.find(answer + "\n");
+    ASSERT_NE(end, std::string::npos) << "no line of the answer typed";
+    EXPECT_EQ(
+        saved.substr(0, end + answer.size() - 1), original.substr(0, end + answer.size() - 1));
+    EXPECT_EQ(saved.substr(end + answer.size()), original.substr(end + answer.size() - 1));
+}
+
+// The folder an open or save dialog shows, as the dialog tells it.
+std::wstring FileDialogFolder(HWND Dialog)
+{
+    wchar_t folder[MAX_PATH] {};
+    SendMessageW(Dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    return folder;
+}
+
+// Keeps in Folder what the next dialog shows once Shown gives it, then gives it up with Escape.
+InputScript::Step EscapeOnceShown(std::function<std::wstring(HWND)> Shown, std::wstring* Folder)
+{
+    const InputScript::Step escape = PressInNextDialog({ VK_ESCAPE });
+    return [Shown, Folder, escape] {
+        HWND dialog = GetForegroundWindow();
+        wchar_t name[16] {};
+        GetClassNameW(dialog, name, 16);
+        if (std::wstring(name) != L"#32770")
+            return false;
+        *Folder = Shown(dialog);
+        return !Folder->empty() && escape();
+    };
+}
+
+TEST_F(Win32EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
+{
+    HWND pack = Win32NativeWindowOf(*Editor().PackButton);
+    RECT button {};
+    GetWindowRect(pack, &button);
+    std::wstring opened;
+    std::wstring chosen;
+    HWND window = Win32WindowOf(Editor());
+    InputScript script({ OpenFileMenu(window), ClickMenuItem(window, L"&Open"),
+        EscapeOnceShown(FileDialogFolder, &opened),
+        [button] {
+            ClickOnScreen({ (button.left + button.right) / 2, (button.top + button.bottom) / 2 });
+            return true;
+        },
+        EscapeOnceShown(ChosenFolderName, &chosen) });
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(std::filesystem::path(opened), Folder().Path());
+    EXPECT_EQ(chosen, Folder().Path().filename().wstring());
+}
+
 // The box is the system's own: Escape, sent once it shows, is its Cancel.
 VOID CALLBACK PressEscapeInTheBox(HWND, UINT, UINT_PTR Timer, DWORD)
 {
@@ -501,10 +623,12 @@ TEST_F(Win32EditorFileMenu, ExportingThePreviewWritesThePicturesQuizpackWritesAn
 {
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
-    InputScript script(
-        { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Export the preview…"))),
-            AcceptFolderDialogAt(Folder().Path()), PressInNextDialog({ VK_RETURN }, &told) });
+    HICON icon = nullptr;
+    InputScript script({ OpenFileMenu(window),
+        ClickMenuItem(window, Wide(Tr("Export the preview…"))),
+        AcceptFolderDialogAt(Folder().Path()), PressInNextDialog({ VK_RETURN }, &told, &icon) });
     ASSERT_TRUE(script.Run());
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_INFORMATION)) << "news in another box";
     const std::filesystem::path exported = Folder().Path() / "quiz-preview";
     EXPECT_EQ(told,
         Wide(TrN("The preview is saved in the folder {1}, {2} picture.",
@@ -534,12 +658,14 @@ TEST_F(Win32EditorFileMenu, SavingForTheBrowserWritesThePageQuizpackWebWrites)
         GTEST_SKIP() << "this build carries no browser program";
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
+    HICON icon = nullptr;
     InputScript script(
         { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
-            PressInNextDialog({ VK_RETURN }), PressInNextDialog({ VK_RETURN }, &told) });
+            PressInNextDialog({ VK_RETURN }), PressInNextDialog({ VK_RETURN }, &told, &icon) });
     ASSERT_TRUE(script.Run());
     const std::filesystem::path page = Folder().Path() / "quiz.html";
     EXPECT_EQ(told, Wide(Tr("The page for the browser is saved as {1}.", page.string())));
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_INFORMATION));
 
     const std::filesystem::path made = Folder().Path() / "by-quizpack.html";
     const QuizpackResult run
@@ -615,13 +741,15 @@ TEST_F(Win32EditorWindowWithoutBrowserProgram, SavingForTheBrowserSaysSoAndWrite
 {
     HWND window = Win32WindowOf(Editor());
     std::wstring told;
+    HICON icon = nullptr;
     InputScript script(
         { OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Save for the browser…"))),
-            PressInNextDialog({ VK_RETURN }, &told) });
+            PressInNextDialog({ VK_RETURN }, &told, &icon) });
     ASSERT_TRUE(script.Run());
     EXPECT_EQ(told,
         Wide(Tr("This editor was built without the browser program, so it makes no pages for a "
                 "browser; nothing was written.")));
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_ERROR)) << "a refusal without the error icon";
     EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
 }
 

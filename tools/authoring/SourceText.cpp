@@ -88,7 +88,8 @@ bool MostlyUtf8(std::string_view Bytes)
 }
 }
 
-SourceText DecodeSource(std::string_view Bytes, std::optional<SourceEncoding> Forced)
+namespace {
+SourceText Decoded(std::string_view Bytes, std::optional<SourceEncoding> Forced)
 {
     const bool little = Bytes.starts_with(Utf16LeBom);
     const bool big = Bytes.starts_with(Utf16BeBom);
@@ -104,6 +105,20 @@ SourceText DecodeSource(std::string_view Bytes, std::optional<SourceEncoding> Fo
     if (!Forced && !DecodeUtf8(Bytes).Valid && IsWindows1251Text(Bytes) && !MostlyUtf8(Bytes))
         return { FromWindows1251(Bytes), SourceEncoding::Windows1251, true };
     return { std::string(Bytes), SourceEncoding::Utf8, false };
+}
+}
+
+SourceText DecodeSource(std::string_view Bytes, std::optional<SourceEncoding> Forced)
+{
+    SourceText source = Decoded(Bytes, Forced);
+    // Its UTF-8 bytes stand for nothing else, even among bytes that are not UTF-8; the bytes on
+    // either side of one may make another when it goes.
+    for (size_t at = source.Utf8.find(Utf8Bom); at != std::string::npos;
+         at = source.Utf8.find(Utf8Bom, at < 2 ? 0 : at - 2)) {
+        source.Utf8.erase(at, Utf8Bom.size());
+        source.DroppedInvisible = true;
+    }
+    return source;
 }
 
 std::optional<SourceEncoding> EncodingNamed(std::string_view Name)

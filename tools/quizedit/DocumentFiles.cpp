@@ -8,8 +8,10 @@
 #include "QuizConstants.h"
 #include "QuizReader.h"
 #include "QuizSource.h"
+#include "SourceLayout.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "UnicodeText.h"
 #include "UnpackedQuiz.h"
 
 namespace {
@@ -44,8 +46,30 @@ std::vector<std::string> QuizFileLines(
     return LinesOf(ReadPlainSource(SplitSourceLines(source.Utf8)).Lines);
 }
 
+// A picture, a document or a program: not UTF-8 (so neither a source of a teacher's editor nor
+// one the editor saved, whatever control characters its fields hold), no UTF-16 BOM, and NUL
+// bytes or more control bytes than a stray one or two (a packed quiz has none).
+bool IsNotText(std::string_view Bytes)
+{
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF") || DecodeUtf8(Bytes).Valid)
+        return false;
+    size_t controls = 0;
+    for (const char byte : Bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value == 0)
+            return true;
+        if (value < 32 && value != '\t' && value != '\n' && value != '\r')
+            ++controls;
+    }
+    return controls * 100 > Bytes.size();
+}
+
 QuizFileKind KindOf(const std::string& Path, std::string_view Bytes)
 {
+    if (IsNotText(Bytes))
+        throw ToolError(Tr("{1} is not a text file (a picture, a document?); the editor opens quiz "
+                           "sources, Aiken banks and packed quizzes",
+            Path));
     const auto kind = GuessQuizFileKind(Bytes);
     if (!kind)
         throw ToolError(Tr("cannot tell whether {1} is a quiz source or a packed quiz; its answer "
@@ -63,17 +87,6 @@ std::vector<DocumentProblem> RefusingOf(const AnalysedQuiz& Quiz)
     return refusing;
 }
 
-std::string InFolder(const std::string& Folder, const std::string& Name)
-{
-#ifdef _WIN32
-    constexpr char separator = '\\';
-#else
-    constexpr char separator = '/';
-#endif
-    if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
-        return Folder + Name;
-    return Folder + separator + Name;
-}
 }
 
 OpenedDocument OpenQuizDocument(const std::string& Path)
@@ -89,18 +102,39 @@ OpenedDocument OpenQuizBytes(
     const AnalysedQuiz file = kind == QuizFileKind::Packed
         ? AnalysePackedLines(ReadPackedBytes(Bytes))
         : AnalyseQuiz(Path, Bytes, kind);
-    OpenedDocument opened { QuizDocument(quiz, Path, kind), file.Problems, std::nullopt };
+    OpenedDocument opened { QuizDocument(quiz, Path, kind,
+                                std::make_shared<SourceLayout>(LayoutOfSource(Bytes, kind))),
+        file.Problems, std::nullopt };
     if (file.Note)
-        opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it as "
-                         "UTF-8",
+        opened.Note = Tr("{1} is not UTF-8 and was read as Windows-1251; the editor saves it in "
+                         "Windows-1251 too",
             Path);
+    // What the file holds and the document does not is a change that saving writes.
+    if (kind != QuizFileKind::Packed && DecodeSource(Bytes).DroppedInvisible) {
+        opened.Document.MarkDirty();
+        const std::string dropped = Tr("{1} held invisible characters (U+FEFF, as two files joined "
+                                       "leave); the editor dropped them, and saving writes the "
+                                       "file without them",
+            Path);
+        opened.Note = opened.Note ? *opened.Note + "\n" + dropped : dropped;
+    }
     return opened;
 }
 
-void SaveQuizDocument(QuizDocument& Document, const std::string& Path)
+SaveOutcome SaveQuizDocument(QuizDocument& Document, const std::string& Path, bool Utf8Allowed)
 {
-    WriteFileAtomically(Path, PlainSourceOf(Document.Quiz()));
-    Document.MarkSaved(Path);
+    SourceLayout layout = Document.Layout() ? *Document.Layout() : NewSourceLayout();
+    std::optional<std::string> bytes = SourceBytesOf(Document.Quiz(), layout);
+    if (!bytes) {
+        if (!Utf8Allowed)
+            return SaveOutcome::NotInWindows1251;
+        layout = AsUtf8(std::move(layout));
+        bytes = SourceBytesOf(Document.Quiz(), layout);
+    }
+    WriteFileAtomically(Path, *bytes);
+    Document.MarkSaved(
+        Path, std::make_shared<SourceLayout>(LayoutOfSource(*bytes, QuizFileKind::Plain)));
+    return SaveOutcome::Saved;
 }
 
 std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document)
@@ -125,6 +159,26 @@ StudentsQuiz PackForStudents(
     students.Replaced = WriteFileAtomically(students.File, PackedBytesOf(quiz));
     students.Written = true;
     return students;
+}
+
+std::string InFolder(const std::string& Folder, const std::string& Name)
+{
+#ifdef _WIN32
+    constexpr char separator = '\\';
+#else
+    constexpr char separator = '/';
+#endif
+    if (Folder.empty() || PathSeparators.find(Folder.back()) != std::string_view::npos)
+        return Folder + Name;
+    return Folder + separator + Name;
+}
+
+std::string FolderOfFile(const std::string& Path)
+{
+    const size_t slash = Path.find_last_of(PathSeparators);
+    if (slash == std::string::npos)
+        return {};
+    return Path.substr(0, slash == 0 ? 1 : slash);
 }
 
 std::string PackedQuizBytes(const QuizDocument& Document)

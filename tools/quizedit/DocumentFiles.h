@@ -31,10 +31,18 @@ OpenedDocument OpenQuizDocument(const std::string& Path);
 OpenedDocument OpenQuizBytes(
     const std::string& Path, std::string_view Bytes, std::optional<QuizFileKind> Kind = {});
 
-// Writes Document's quiz as a plain source (PlainSourceOf) to Path, whole or not at all, and
-// makes Path the document's file, unchanged. Raises ToolError naming Path when it cannot be
-// written; then the document and whatever file was at Path stay as they were.
-void SaveQuizDocument(QuizDocument& Document, const std::string& Path);
+// What saving did: saved, or nothing written because the file is in Windows-1251 and the quiz
+// has a character that the code page has no place for.
+enum class SaveOutcome { Saved, NotInWindows1251 };
+
+// Writes Document's quiz as a plain source to Path, whole or not at all, as its file was written
+// (SourceLayout.h: the encoding, the byte-order mark, the line ends and every line the teacher did
+// not change), and makes Path the document's file, unchanged. A Windows-1251 file with a
+// character the code page lacks is written only when Utf8Allowed, then as UTF-8 with a BOM.
+// Raises ToolError naming Path when it cannot be written; then the document and whatever file
+// was at Path stay as they were.
+SaveOutcome SaveQuizDocument(
+    QuizDocument& Document, const std::string& Path, bool Utf8Allowed = false);
 
 // What "save for the students" did.
 struct StudentsQuiz {
@@ -59,6 +67,14 @@ std::vector<DocumentProblem> RefusingProblems(const QuizDocument& Document);
 // saved by packing.
 StudentsQuiz PackForStudents(
     const QuizDocument& Document, const std::string& Folder, bool Confirmed);
+
+// Name in Folder, with the system's separator unless Folder ends in one; Name alone when Folder
+// is empty.
+std::string InFolder(const std::string& Folder, const std::string& Name);
+
+// The folder part of Path, without its last separator ("/" of "/quiz.txt"); empty for a name
+// alone.
+std::string FolderOfFile(const std::string& Path);
 
 // The bytes of the quiz file that PackForStudents writes, packed as the document stands,
 // problems or not: what a preview or a trial run of the students' program reads.

@@ -5,7 +5,9 @@
 #include "PreviewExport.h"
 #include "PreviewQuiz.h"
 #include "QuizPageWriter.h"
+#include "QuotedText.h"
 #include "ScormCommand.h"
+#include "SourceLayout.h"
 #include "StudentScreens.h"
 #include "StudentsSettings.h"
 #include "ToolError.h"
@@ -72,7 +74,7 @@ void EditorCommands::Open()
         TFileDialog dialog;
         dialog.What = TFileDialog::Kind::Open;
         dialog.Title = Tr("Open a quiz");
-        m_Dialogs.AskFileName(dialog, [this](const std::string& Path) {
+        AskFileName(dialog, [this](const std::string& Path) {
             if (!Path.empty())
                 OpenFile(Path);
         });
@@ -94,26 +96,31 @@ void EditorCommands::OpenFile(const std::string& Path)
         if (!told.empty())
             m_Dialogs.Tell(told);
     } catch (const ToolError& error) {
-        m_Dialogs.Tell(error.what());
+        m_Dialogs.TellError(error.what());
     }
 }
 
 void EditorCommands::Save(std::function<void(bool Saved)> Done)
 {
     const auto saveTo = [this, Done](const std::string& Path) {
-        bool saved = false;
-        if (!Path.empty()) {
-            try {
-                SaveQuizDocument(m_Document, Path);
-                saved = true;
-                m_Recovery.Discard();
-                m_Window.ShowTitle();
-            } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
-            }
+        const auto done = [Done](bool Saved) {
+            if (Done)
+                Done(Saved);
+        };
+        const std::optional<SaveOutcome> outcome
+            = Path.empty() ? std::nullopt : SaveTo(Path, false);
+        if (outcome != SaveOutcome::NotInWindows1251) {
+            done(outcome == SaveOutcome::Saved);
+            return;
         }
-        if (Done)
-            Done(saved);
+        // A colleague's older tools may read only Windows-1251: the teacher decides.
+        m_Dialogs.Ask(
+            Tr("{1} is written in Windows-1251, which has no place for {2}. Save it as "
+               "UTF-8? Programs that read only Windows-1251 will not read it then.",
+                FileNameOf(Path), Quoted(FirstCharacterOutsideWindows1251(m_Document.Quiz()))),
+            [this, Path, done](TQuestionAnswer Answer) {
+                done(Answer == TQuestionAnswer::Yes && SaveTo(Path, true) == SaveOutcome::Saved);
+            });
     };
     if (!m_Document.NeedsFileName()) {
         saveTo(m_Document.File());
@@ -123,7 +130,22 @@ void EditorCommands::Save(std::function<void(bool Saved)> Done)
     dialog.What = TFileDialog::Kind::Save;
     dialog.Title = Tr("Save the quiz");
     dialog.Filters = { Tr("Quiz sources (*.txt)") };
-    m_Dialogs.AskFileName(dialog, saveTo);
+    AskFileName(dialog, saveTo);
+}
+
+std::optional<SaveOutcome> EditorCommands::SaveTo(const std::string& Path, bool Utf8Allowed)
+{
+    try {
+        const SaveOutcome outcome = SaveQuizDocument(m_Document, Path, Utf8Allowed);
+        if (outcome == SaveOutcome::Saved) {
+            m_Recovery.Discard();
+            m_Window.ShowTitle();
+        }
+        return outcome;
+    } catch (const ToolError& error) {
+        m_Dialogs.TellError(error.what());
+        return std::nullopt;
+    }
 }
 
 void EditorCommands::SaveForStudents()
@@ -131,7 +153,7 @@ void EditorCommands::SaveForStudents()
     TFileDialog dialog;
     dialog.What = TFileDialog::Kind::Folder;
     dialog.Title = Tr("The folder for the students' test");
-    m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
+    AskFileName(dialog, [this](const std::string& Folder) {
         if (Folder.empty())
             return;
         AskForResultsFolder([this, Folder](const std::optional<std::string>& Results) {
@@ -142,18 +164,20 @@ void EditorCommands::SaveForStudents()
                     if (students.Written) {
                         const std::string told
                             = Tr("The test for the students is saved as {1}.", students.File);
-                        // The test stays written when its settings file is not: both are told.
+                        // The test stays written when its settings file is not: both are told,
+                        // in the error box.
                         std::string beside;
                         try {
                             beside = settings.WriteBeside(Folder);
                         } catch (const ToolError& error) {
-                            beside = error.what();
+                            m_Dialogs.TellError(told + "\n" + error.what());
+                            return students;
                         }
                         m_Dialogs.Tell(beside.empty() ? told : told + "\n" + beside);
                     }
                     return students;
                 } catch (const ToolError& error) {
-                    m_Dialogs.Tell(error.what());
+                    m_Dialogs.TellError(error.what());
                     return StudentsQuiz {};
                 }
             };
@@ -179,7 +203,7 @@ void EditorCommands::AskForResultsFolder(
             TFileDialog dialog;
             dialog.What = TFileDialog::Kind::Folder;
             dialog.Title = Tr("The folder of the students' results");
-            m_Dialogs.AskFileName(dialog, [Then](const std::string& Folder) {
+            AskFileName(dialog, [Then](const std::string& Folder) {
                 if (!Folder.empty())
                     Then(Folder);
             });
@@ -191,7 +215,7 @@ void EditorCommands::Results()
     TFileDialog dialog;
     dialog.What = TFileDialog::Kind::Folder;
     dialog.Title = Tr("The folder of the students' results");
-    m_Dialogs.AskFileName(dialog, [this](const std::string& Folder) {
+    AskFileName(dialog, [this](const std::string& Folder) {
         if (!Folder.empty() && m_Window.ShowResults)
             m_Window.ShowResults(Folder);
     });
@@ -215,21 +239,40 @@ void EditorCommands::AfterConfirming(
 
 std::string EditorCommands::QuizFileOrName() const
 {
-    return m_Document.File().empty() ? Tr("new quiz") : m_Document.File();
+    return m_Document.File().empty() ? InFolder(m_LastFolder, Tr("new quiz")) : m_Document.File();
+}
+
+std::string EditorCommands::QuizFolder() const
+{
+    return m_Document.File().empty() ? m_LastFolder : FolderOfFile(m_Document.File());
+}
+
+void EditorCommands::AskFileName(
+    TFileDialog Dialog, std::function<void(const std::string& Path)> Chosen)
+{
+    if (Dialog.Start.empty())
+        Dialog.Start = QuizFolder();
+    const bool folder = Dialog.What == TFileDialog::Kind::Folder;
+    m_Dialogs.AskFileName(
+        Dialog, [this, folder, Chosen = std::move(Chosen)](const std::string& Path) {
+            if (!Path.empty())
+                m_LastFolder = folder ? Path : FolderOfFile(Path);
+            Chosen(Path);
+        });
 }
 
 void EditorCommands::ExportPreview()
 {
     AfterConfirming(RefusingProblems(m_Document), [this] {
         const std::string quiz = QuizFileOrName();
-        m_Dialogs.AskFileName(PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
+        AskFileName(PreviewExportDialog(quiz), [this, quiz](const std::string& Chosen) {
             if (Chosen.empty())
                 return;
             try {
                 const WindowScreens screens = TakeStudentScreens(PackedQuizBytes(m_Document));
                 m_Dialogs.Tell(WritePreviewExport(Chosen, quiz, screens, PreviewQuizName(quiz)));
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
             }
         });
     });
@@ -268,18 +311,18 @@ void EditorCommands::SaveCarryingThePage(
     const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write)
 {
     if (m_Services.BrowserProgram.empty()) {
-        m_Dialogs.Tell(Tr("This editor was built without the browser program, so it makes no "
-                          "pages for a browser; nothing was written."));
+        m_Dialogs.TellError(Tr("This editor was built without the browser program, so it makes no "
+                               "pages for a browser; nothing was written."));
         return;
     }
     AfterConfirming(RefusingProblems(m_Document), [this, Dialog, Write = std::move(Write)] {
-        m_Dialogs.AskFileName(Dialog, [this, Write](const std::string& Path) {
+        AskFileName(Dialog, [this, Write](const std::string& Path) {
             if (Path.empty())
                 return;
             try {
                 m_Dialogs.Tell(Write(Path));
             } catch (const ToolError& error) {
-                m_Dialogs.Tell(error.what());
+                m_Dialogs.TellError(error.what());
             }
         });
     });
@@ -290,7 +333,7 @@ void EditorCommands::Try()
     try {
         m_Services.TryQuiz(PackedQuizBytes(m_Document));
     } catch (const ToolError& error) {
-        m_Dialogs.Tell(error.what());
+        m_Dialogs.TellError(error.what());
     }
 }
 
@@ -314,7 +357,7 @@ void EditorCommands::OfferRecovery()
                 try {
                     Replace(m_Recovery.Restore());
                 } catch (const ToolError& error) {
-                    m_Dialogs.Tell(error.what());
+                    m_Dialogs.TellError(error.what());
                 }
             } else if (Answer == TQuestionAnswer::No) {
                 m_Recovery.Discard();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentFiles.h"
 #include "DocumentProblems.h"
 #include "EditorDialogs.h"
 #include "EditorServices.h"
@@ -69,8 +70,16 @@ private:
     // the page in this build.
     void SaveCarryingThePage(
         const TFileDialog& Dialog, std::function<std::string(const std::string& Path)> Write);
-    // The document's file, or the name of a quiz never saved: what its outputs are named after.
+    // Saves the document to Path (DocumentFiles.h); nothing when it failed, which is told.
+    std::optional<SaveOutcome> SaveTo(const std::string& Path, bool Utf8Allowed);
+    // The document's file, or the name of a quiz never saved in the folder last chosen: what its
+    // outputs are named after.
     std::string QuizFileOrName() const;
+    // Where every dialog starts: the quiz's folder, or for a new quiz the one last chosen.
+    std::string QuizFolder() const;
+    // Dialog, started in QuizFolder unless it names its own start; what the teacher chose is the
+    // folder last chosen from now on.
+    void AskFileName(TFileDialog Dialog, std::function<void(const std::string& Path)> Chosen);
     void Replace(QuizDocument Document);
 
     QuizDocument& m_Document;
@@ -78,4 +87,5 @@ private:
     RecoveryKeeper& m_Recovery;
     EditorServices m_Services;
     WindowCalls m_Window;
+    std::string m_LastFolder;
 };

@@ -13,8 +13,10 @@ public:
     virtual ~IEditorDialogs() = default;
     // A question with Yes, No and Cancel; closing the box is Cancel.
     virtual void Ask(const std::string& Message, std::function<void(TQuestionAnswer)> Answered) = 0;
-    // A message with one OK, whose closing nothing waits for.
+    // A message with one OK, whose closing nothing waits for: news in the information box.
     virtual void Tell(const std::string& Message) = 0;
+    // The same for a failure or a refusal, in the error box.
+    virtual void TellError(const std::string& Message) = 0;
     // A file or a folder, as Dialog asks; an empty path when the teacher gave up.
     virtual void AskFileName(
         const TFileDialog& Dialog, std::function<void(const std::string& Path)> Chosen)

@@ -6,6 +6,7 @@
 #include "EditorMenu.h"
 #include "FileContents.h"
 #include "FormsBackend.h"
+#include "QuestionList.h"
 #include "QuizConstants.h"
 #include "RecoveryCopyKeeper.h"
 #include "TMainMenu.h"
@@ -74,10 +75,6 @@ void EditorForm::MakeControls()
     };
     Questions = new TListBox(this);
     place(*Questions, EditorLayout::Questions);
-    std::vector<std::string> names;
-    for (int question = 1; question <= QuestionsPerQuiz; ++question)
-        names.push_back(Tr("Question {1}", question));
-    Questions->SetItems(names);
     Questions->OnClick = [this](TObject*) { ShowQuestion(Questions->ItemIndex() + 1); };
     Questions->SetAccessibleName(Tr("Questions"));
 
@@ -200,6 +197,7 @@ void EditorForm::ShowQuestion(int Number)
 
 void EditorForm::DocumentChanged()
 {
+    UpdateTitle();
     UpdateProblems();
     UpdatePreview();
     m_Recovery->Changed();
@@ -209,7 +207,8 @@ void EditorForm::UpdateTitle()
 {
     const std::string name
         = m_Document.File().empty() ? Tr("new quiz") : FileNameOf(m_Document.File());
-    SetCaption(Tr("Quiz editor — {1}", name));
+    // The asterisk before the name is the desktop's own mark of unsaved changes.
+    SetCaption(Tr("Quiz editor — {1}", (m_Document.IsDirty() ? "*" : "") + name));
 }
 
 void EditorForm::UpdatePreview()
@@ -226,6 +225,8 @@ void EditorForm::UpdateProblems()
     for (const DocumentProblem& problem : m_Problems)
         lines.push_back(problem.Message);
     ProblemList->SetItems(lines);
+    Questions->SetItems(QuestionListLines(m_Document.Quiz(), m_Problems));
+    Questions->SetItemIndex(m_Current - 1);
 }
 
 void EditorForm::GoToProblem(int Index)

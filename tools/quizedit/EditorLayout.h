@@ -10,9 +10,10 @@ namespace EditorLayout {
 constexpr int Gap = 8;
 // The menu bar is the window's, above the client area: the controls start at its top.
 constexpr int Top = Gap;
-constexpr TRect Questions { Gap, Top, 100, 256 }; // down to the buttons
+// Wide enough for the start of each question's text.
+constexpr TRect Questions { Gap, Top, 170, 256 }; // down to the buttons
 constexpr int FieldsLeft = Questions.Left + Questions.Width + Gap;
-constexpr int FieldsWidth = 380;
+constexpr int FieldsWidth = 310;
 // A field's label, one line above it (or below the marks), which a screen reader reads as the
 // field's name too.
 constexpr int LabelHeight = 16;

@@ -10,6 +10,7 @@
 
 int EditorProgram(int ArgumentCount, char* Arguments[])
 {
+    RemoveLeftTryFolders();
     TApplication application;
     EditorServices services;
     services.TryQuiz = [](const std::string& Bytes) {

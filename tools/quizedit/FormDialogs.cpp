@@ -16,7 +16,12 @@ void FormDialogs::Ask(const std::string& Message, std::function<void(TQuestionAn
 
 void FormDialogs::Tell(const std::string& Message)
 {
-    FormsBackend().ShowMessage(m_Owner, Tr("Quiz editor"), Message, {});
+    FormsBackend().ShowMessage(m_Owner, Tr("Quiz editor"), Message, TMessageKind::Information, {});
+}
+
+void FormDialogs::TellError(const std::string& Message)
+{
+    FormsBackend().ShowMessage(m_Owner, Tr("Quiz editor"), Message, TMessageKind::Error, {});
 }
 
 void FormDialogs::AskFileName(

@@ -12,6 +12,7 @@ public:
 
     void Ask(const std::string& Message, std::function<void(TQuestionAnswer)> Answered) override;
     void Tell(const std::string& Message) override;
+    void TellError(const std::string& Message) override;
     void AskFileName(
         const TFileDialog& Dialog, std::function<void(const std::string& Path)> Chosen) override;
 

@@ -36,6 +36,9 @@ std::string DocumentText(std::string_view Text)
                 && decoded.Characters[i + 1] == U'\n';
             if (crlf)
                 continue;
+            // U+FEFF is invisible and has no place in a quiz file: the reader drops it too.
+            if (character == 0xFEFF)
+                continue;
             AppendUtf8(text, character == U'\r' || character == U'\n' ? U' ' : character);
         }
         if (decoded.Valid)
@@ -62,6 +65,13 @@ QuizDocument::QuizDocument(const DocumentQuiz& Quiz, std::string File, QuizFileK
         SetMarked(q, question.Marked);
     }
     m_Dirty = false;
+}
+
+QuizDocument::QuizDocument(const DocumentQuiz& Quiz, std::string File, QuizFileKind Kind,
+    std::shared_ptr<const SourceLayout> Layout)
+    : QuizDocument(Quiz, std::move(File), Kind)
+{
+    m_Layout = std::move(Layout);
 }
 
 const DocumentQuestion& QuizDocument::Question(int Number) const
@@ -101,9 +111,10 @@ bool QuizDocument::SetMarked(int Question, int Answer)
     return changed;
 }
 
-void QuizDocument::MarkSaved(std::string File)
+void QuizDocument::MarkSaved(std::string File, std::shared_ptr<const SourceLayout> Layout)
 {
     m_File = std::move(File);
+    m_Layout = std::move(Layout);
     m_Kind = QuizFileKind::Plain;
     m_Dirty = false;
 }

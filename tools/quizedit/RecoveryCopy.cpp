@@ -4,6 +4,7 @@
 #include "DocumentFiles.h"
 #include "DocumentSource.h"
 #include "FileContents.h"
+#include "SourceLayout.h"
 #include "ToolError.h"
 #include "Translate.h"
 
@@ -162,7 +163,17 @@ QuizDocument RestoreRecoveryCopy(const std::string& Path)
     if (!copy)
         throw ToolError(Tr("{1} is not a recovery copy of the quiz editor", Path));
     const OpenedDocument opened = OpenQuizBytes(Path, copy->Source, QuizFileKind::Plain);
-    QuizDocument document(opened.Document.Quiz(), copy->File, copy->Kind);
+    // Saved over its file, the restored quiz keeps how that file was written, as when opened.
+    std::shared_ptr<const SourceLayout> layout;
+    if (!copy->File.empty() && copy->Kind != QuizFileKind::Packed) {
+        try {
+            layout = std::make_shared<SourceLayout>(
+                LayoutOfSource(ReadFileContents(copy->File), copy->Kind));
+        } catch (const ToolError&) {
+            // A file gone or unreadable since: the quiz is saved as a new one would be.
+        }
+    }
+    QuizDocument document(opened.Document.Quiz(), copy->File, copy->Kind, layout);
     document.MarkDirty();
     return document;
 }

@@ -237,7 +237,7 @@ void ResultsForm::Export()
             WriteResultsExport(Path, m_Results);
             m_Dialogs.Tell(Tr("The results are exported to {1}.", Path));
         } catch (const ToolError& error) {
-            m_Dialogs.Tell(error.what());
+            m_Dialogs.TellError(error.what());
         }
     });
 }

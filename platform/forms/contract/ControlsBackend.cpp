@@ -64,9 +64,9 @@ void IFormsBackend::AskQuestion(const TForm& Owner, const std::string& Title,
 }
 
 void IFormsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
-    const std::string& Message, std::function<void()> Done)
+    const std::string& Message, TMessageKind Kind, std::function<void()> Done)
 {
-    Controls("message box").ShowMessage(Owner, Title, Message, std::move(Done));
+    Controls("message box").ShowMessage(Owner, Title, Message, Kind, std::move(Done));
 }
 
 void IFormsBackend::AskFileName(const TForm& Owner, const TFileDialog& Dialog,

@@ -25,12 +25,16 @@ class TRadioButton;
 // The user's answer to a question box.
 enum class TQuestionAnswer { Yes, No, Cancel };
 
+// What a message box tells, which picks its icon and sound: news, or a failure or refusal.
+enum class TMessageKind { Information, Error };
+
 // What a file dialog asks for.
 struct TFileDialog {
     enum class Kind { Open, Save, Folder };
     Kind What = Kind::Open;
     std::string Title; // UTF-8
-    // The file or folder it starts at (UTF-8); empty for the system's choice.
+    // The file or folder it starts at (UTF-8): an open or save dialog given an existing folder
+    // starts in it and offers no name; empty for the system's choice.
     std::string Start;
     // What the open and save dialogs list, as "Name (*.a *.b)" lines (UTF-8); empty lists all.
     // A name typed into a save dialog without an extension gets the first line's first one.
@@ -108,7 +112,7 @@ public:
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered);
     void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
-        std::function<void()> Done);
+        TMessageKind Kind, std::function<void()> Done);
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen);
 
@@ -147,10 +151,11 @@ public:
     virtual void AskQuestion(const TForm& Owner, const std::string& Title,
         const std::string& Message, std::function<void(TQuestionAnswer)> Answered)
         = 0;
-    // A box with the information icon and one OK button over Owner's window, modal for it (Title
-    // and Message in UTF-8); Done runs once it is closed, as AskQuestion's Answered.
+    // A box with one OK button over Owner's window, modal for it (Title and Message in UTF-8),
+    // with the system's icon and sound for Kind (information, or error); Done runs once it is
+    // closed, as AskQuestion's Answered.
     virtual void ShowMessage(const TForm& Owner, const std::string& Title,
-        const std::string& Message, std::function<void()> Done)
+        const std::string& Message, TMessageKind Kind, std::function<void()> Done)
         = 0;
     // The system's file dialog over Owner's window, modal for it. Chosen gets the chosen path
     // (UTF-8) exactly once, as AskQuestion's Answered; an empty path when the user gave up. A

@@ -21,10 +21,12 @@ void QtControlsBackend::AskQuestion(const TForm& Owner, const std::string& Title
 }
 
 void QtControlsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
-    const std::string& Message, std::function<void()> Done)
+    const std::string& Message, TMessageKind Kind, std::function<void()> Done)
 {
-    QMessageBox box(QMessageBox::Information, FromUtf8(Title), FromUtf8(Message), QMessageBox::Ok,
-        &QtWindowOf(Owner));
+    // QMessageBox gives each icon the desktop's own sound and accessible role.
+    const QMessageBox::Icon icon
+        = Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(icon, FromUtf8(Title), FromUtf8(Message), QMessageBox::Ok, &QtWindowOf(Owner));
     box.exec();
     if (Done)
         Done();

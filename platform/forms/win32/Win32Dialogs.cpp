@@ -20,10 +20,12 @@ void Win32ControlsBackend::AskQuestion(const TForm& Owner, const std::string& Ti
 }
 
 void Win32ControlsBackend::ShowMessage(const TForm& Owner, const std::string& Title,
-    const std::string& Message, std::function<void()> Done)
+    const std::string& Message, TMessageKind Kind, std::function<void()> Done)
 {
+    // The icon flag also makes MessageBoxW play the system's sound for it.
+    const UINT icon = Kind == TMessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
     MessageBoxW(Win32WindowOf(Owner), WideFromUtf8(Message).c_str(), WideFromUtf8(Title).c_str(),
-        MB_ICONINFORMATION | MB_OK);
+        icon | MB_OK);
     if (Done)
         Done();
 }
@@ -89,7 +91,13 @@ void Win32ControlsBackend::AskFileName(const TForm& Owner, const TFileDialog& Di
     }
     std::vector<wchar_t> path(32768, L'\0');
     const std::wstring start = WideFromUtf8(Dialog.Start);
-    start.copy(path.data(), std::min(start.size(), path.size() - 1));
+    const DWORD attributes
+        = start.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(start.c_str());
+    // A folder to start in is the dialog's first folder, not a file name to offer.
+    const bool startFolder
+        = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!startFolder)
+        start.copy(path.data(), std::min(start.size(), path.size() - 1));
     const std::wstring title = WideFromUtf8(Dialog.Title);
     const std::wstring filter = FilterOf(Dialog.Filters);
     const std::wstring extension = WideFromUtf8(Dialog.DefaultExtension());
@@ -100,6 +108,7 @@ void Win32ControlsBackend::AskFileName(const TForm& Owner, const TFileDialog& Di
     file.lpstrFile = path.data();
     file.nMaxFile = static_cast<DWORD>(path.size());
     file.lpstrTitle = title.c_str();
+    file.lpstrInitialDir = startFolder ? start.c_str() : nullptr;
     file.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
     bool accepted = false;
     if (Dialog.What == TFileDialog::Kind::Save) {

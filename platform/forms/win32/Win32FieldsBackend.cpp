@@ -66,7 +66,7 @@ void Win32FieldsBackend::AskQuestion(
 }
 
 void Win32FieldsBackend::ShowMessage(
-    const TForm&, const std::string&, const std::string&, std::function<void()>)
+    const TForm&, const std::string&, const std::string&, TMessageKind, std::function<void()>)
 {
     Missing("message box");
 }

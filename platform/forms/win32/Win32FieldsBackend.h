@@ -27,7 +27,7 @@ public:
     void AskQuestion(const TForm& Owner, const std::string& Title, const std::string& Message,
         std::function<void(TQuestionAnswer)> Answered) override;
     void ShowMessage(const TForm& Owner, const std::string& Title, const std::string& Message,
-        std::function<void()> Done) override;
+        TMessageKind Kind, std::function<void()> Done) override;
     void AskFileName(const TForm& Owner, const TFileDialog& Dialog,
         std::function<void(const std::string& Path)> Chosen) override;
 };
