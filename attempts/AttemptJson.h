@@ -15,7 +15,13 @@
 //     "right": 6, "grade": "Good" }
 //
 // "grade" is "Excellent", "Good" or "Poor", or null for an unfinished pass. Keys a reader does
-// not know are passed over, so that a later version 1 may add some.
+// not know are passed over, so that a later version 1 may add some. Written here
+// (AttemptJson.cpp) and read in AttemptReading.cpp, apart so that the student's program, which
+// only writes, links no parser.
+
+// The "format" every attempt file names, and the text of each "grade".
+constexpr std::string_view AttemptFormatName = "quiz-attempt";
+const char* AttemptGradeName(ResultGrade Grade);
 
 // The file's text for Value. Bytes of a text that are not UTF-8 are written as U+FFFD, so the
 // file is always valid JSON; nothing raises.
@@ -33,7 +39,7 @@ struct AttemptReading {
     // For Damaged, in English, naming the key or the place at fault; empty otherwise.
     std::string Reason;
     // Reason as a pattern whose {1} is ReasonValue, for a message catalogue to translate: each
-    // pattern is a literal marked ReaderText in AttemptJson.cpp.
+    // pattern is a literal marked ReaderText in AttemptReading.cpp.
     const char* ReasonPattern = "";
     std::string ReasonValue;
     int32_t Version = 0; // the version the file names, when it names one

@@ -3,11 +3,9 @@
 #include "AttemptDelivery.h"
 #include "AttemptFileName.h"
 #include "AttemptJson.h"
+#include "SystemFiles.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -40,19 +38,6 @@ std::string Deliver(const std::string& Folder, std::string Name, std::string_vie
     throw std::runtime_error("every name tried in " + Folder + " is taken");
 }
 
-std::filesystem::path PathOf(const std::string& Utf8)
-{
-    return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
-}
-
-bool ReadWhole(const std::filesystem::path& Path, std::string& Bytes)
-{
-    std::ifstream in(Path, std::ios::binary);
-    if (!in)
-        return false;
-    Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 }
 
 AttemptPostResult PostAttempt(const std::string& ResultsFolder, const Attempt& Value)
@@ -88,24 +73,18 @@ PendingFlush DeliverPendingAttempts(const std::string& ResultsFolder)
     PendingFlush flush;
     if (ResultsFolder.empty())
         return flush;
-    std::filesystem::path pending;
+    std::string pending;
     try {
-        pending = PathOf(PendingAttemptsFolder());
+        pending = PendingAttemptsFolder();
     } catch (const std::exception&) {
         return flush;
     }
-    std::error_code error;
-    std::filesystem::directory_iterator entries(pending, error);
-    for (const auto end = std::filesystem::directory_iterator(); !error && entries != end;
-         entries.increment(error)) {
-        const std::u8string name8 = entries->path().filename().u8string();
-        const std::string name(name8.begin(), name8.end());
-        std::error_code entryError;
-        if (!IsAttemptFileName(name) || !entries->is_regular_file(entryError))
+    for (const std::string& name : RegularFileNames(pending)) {
+        if (!IsAttemptFileName(name))
             continue;
+        const std::string path = FileInFolder(pending, name);
         std::string bytes;
-        if (entries->file_size(entryError) > MaxAttemptFileSize
-            || !ReadWhole(entries->path(), bytes)) {
+        if (ReadSmallFile(path, MaxAttemptFileSize, bytes) != SmallFileRead::Read) {
             ++flush.Left;
             continue;
         }
@@ -115,8 +94,7 @@ PendingFlush DeliverPendingAttempts(const std::string& ResultsFolder)
             ++flush.Left;
             continue;
         }
-        std::error_code ignored;
-        std::filesystem::remove(entries->path(), ignored);
+        DeleteFileAt(path);
         ++flush.Delivered;
     }
     return flush;

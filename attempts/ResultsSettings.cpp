@@ -1,10 +1,8 @@
 #include "ResultsSettings.h"
 
+#include "SystemFiles.h"
 #include "UnicodeText.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -39,17 +37,6 @@ ResultsSettings Unusable(std::string Problem)
     settings.Problem = std::move(Problem);
     return settings;
 }
-
-std::filesystem::path PathOf(std::string_view Utf8)
-{
-    return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
-}
-
-std::string Utf8Of(const std::filesystem::path& Path)
-{
-    const std::u8string text = Path.u8string();
-    return std::string(text.begin(), text.end());
-}
 }
 
 ResultsSettings ParseResultsSettings(std::string_view Bytes, const std::string& BaseFolder)
@@ -78,33 +65,26 @@ ResultsSettings ParseResultsSettings(std::string_view Bytes, const std::string& 
         return Unusable(fault);
     ResultsSettings settings;
     settings.On = true;
-    const std::filesystem::path path = PathOf(folder);
-    settings.Folder = path.is_absolute() || BaseFolder.empty() ? std::string(folder)
-                                                               : Utf8Of(PathOf(BaseFolder) / path);
+    settings.Folder = IsFullPath(folder) || BaseFolder.empty()
+        ? std::string(folder)
+        : FileInFolder(BaseFolder, std::string(folder));
     return settings;
 }
 
 ResultsSettings ReadResultsSettings(const std::string& Path)
 {
-    const std::filesystem::path path = PathOf(Path);
-    // One look at the folder when there is no file, which is every quiz without results.
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type()
-        == std::filesystem::file_type::not_found)
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Unusable("the settings file cannot be read");
     std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > MaxSettingsSize)
-            return Unusable("the settings file is too large");
-    }
-    if (in.bad())
+    switch (ReadSmallFile(Path, MaxSettingsSize, bytes)) {
+    case SmallFileRead::Missing:
+        return {};
+    case SmallFileRead::Unreadable:
         return Unusable("the settings file cannot be read");
-    return ParseResultsSettings(bytes, Utf8Of(path.parent_path()));
+    case SmallFileRead::TooLarge:
+        return Unusable("the settings file is too large");
+    case SmallFileRead::Read:
+        break;
+    }
+    return ParseResultsSettings(bytes, FolderOfPath(Path));
 }
 
 std::string ResultsSettingsText(std::string_view Folder)

@@ -7,6 +7,8 @@
 #include "DeliveryLine.h"
 #include "FormsBackend.h"
 #include "NameForm.h"
+#include "NativeFile.h"
+#include "QuizFileSource.h"
 #include "QuizProgram.h"
 #include "Sha256.h"
 #include "TApplication.h"
@@ -14,8 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +24,19 @@ namespace {
 constexpr int64_t PollMilliseconds = 40;
 
 // The packed quiz's bytes, for its fingerprint; empty when they cannot be read, in which case the
-// test window reports the quiz's own error.
+// test window reports the quiz's own error. Opened as the quiz reader opens it.
 std::string QuizBytes()
 {
-    std::ifstream in("test", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    NativeFile::Handle file = NativeFile::NoHandle;
+    if (NativeFile::OpenForReading(QuizFileSource::DefaultFileName, file) != 0)
+        return {};
+    std::string bytes;
+    char block[16384];
+    size_t got = 0;
+    while (NativeFile::Read(file, block, sizeof block, got) == 0 && got > 0)
+        bytes.append(block, got);
+    NativeFile::Close(file);
+    return bytes;
 }
 
 // The name window until the student starts (the name typed) or closes it (empty).

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <stdlib.h>
+#include <vector>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -216,5 +217,28 @@ TEST_F(AttemptPostTest, NeitherFolderTakingItIsLostAndSaysWhy)
     EXPECT_EQ(lost.Outcome, AttemptPostOutcome::Lost);
     EXPECT_TRUE(lost.FileName.empty());
     EXPECT_NE(lost.Reason.find("state"), std::string::npos) << lost.Reason;
+}
+
+TEST_F(AttemptPostTest, TheNextStartDeliversOnlyWholeAttemptFilesAndLeavesTheRestInPlace)
+{
+    std::vector<std::string> kept;
+    for (const char* student : { "whole", "too large", "a folder now" }) {
+        const AttemptPostResult result = PostAttempt("", SomeAttempt(student));
+        ASSERT_EQ(result.Outcome, AttemptPostOutcome::Pending) << result.Reason;
+        kept.push_back(result.FileName);
+    }
+    const std::string large = std::string(MaxAttemptFileSize + 1, ' ');
+    std::ofstream(Pending() / kept[1], std::ios::binary) << large;
+    fs::remove(Pending() / kept[2]);
+    fs::create_directory(Pending() / kept[2]);
+    std::ofstream(Pending() / "notes.txt") << "not an attempt";
+
+    const PendingFlush flush = DeliverPendingAttempts(Results().string());
+    EXPECT_EQ(flush.Delivered, 1);
+    EXPECT_EQ(flush.Left, 1);
+    ASSERT_EQ(Names(Results()), std::set<std::string> { kept[0] });
+    EXPECT_EQ(Contents(Results() / kept[0]), WriteAttemptJson(SomeAttempt("whole")));
+    EXPECT_EQ(Names(Pending()), (std::set<std::string> { kept[1], kept[2], "notes.txt" }));
+    EXPECT_EQ(Contents(Pending() / kept[1]), large);
 }
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -57,6 +60,23 @@ TEST(ResultsSettingsFileTest, NoFileIsResultsOffAndAnUnreadableOneIsOnWithoutAFo
     EXPECT_TRUE(large.On);
     EXPECT_TRUE(large.Folder.empty());
 }
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// Things under the settings file's name that are no file: each turns results on without a folder,
+// and none holds the program's start.
+TEST(ResultsSettingsFileTest, ALinkToNothingOrAPipeIsOnWithoutAFolderAndReturns)
+{
+    TemporaryFolder folder;
+    fs::create_symlink(folder.Path() / "nowhere", folder.Path() / "link.settings");
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.settings").c_str(), 0600), 0);
+    for (const char* name : { "link.settings", "pipe.settings" }) {
+        const ResultsSettings settings = ReadResultsSettings((folder.Path() / name).string());
+        EXPECT_TRUE(settings.On) << name;
+        EXPECT_TRUE(settings.Folder.empty()) << name;
+        EXPECT_FALSE(settings.Problem.empty()) << name;
+    }
+}
+#endif
 
 TEST(ResultsSettingsFileTest, ARelativeFolderIsTakenFromTheSettingsFilesFolder)
 {
