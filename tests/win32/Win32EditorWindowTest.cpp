@@ -266,23 +266,41 @@ std::wstring ChosenFolderName(HWND Dialog)
     return text;
 }
 
+// How long the folder dialog's tree may go without showing the wanted folder chosen before the
+// dialog is given up: Wine's tree, filled while the tests beside make and remove their folders,
+// sometimes never takes a selection again.
+constexpr ULONGLONG FolderDialogPatienceMs = 20000;
+
 // Presses Enter in the folder dialog once it shows Folder chosen, as a person who checks before
 // saying OK. Wine's tree follows what other programs change in the folders it shows, and may
 // lose the start folder when the tests beside this one make and remove theirs: then the folder
-// is chosen again, as the dialog chose it at its start.
-InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
+// is chosen again, as the dialog chose it at its start. A tree that still has not chosen it after
+// FolderDialogPatienceMs is cancelled, and *GaveUp (when given) set, so that the caller can try
+// again instead of the dialog's modal loop holding the test for ever.
+InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder, bool* GaveUp = nullptr)
 {
     const InputScript::Step press = PressInNextDialog({ VK_RETURN });
     auto lastChosen = std::make_shared<ULONGLONG>(GetTickCount64());
-    return [Folder, press, lastChosen] {
+    auto firstSeen = std::make_shared<ULONGLONG>(0);
+    return [Folder, press, lastChosen, firstSeen, GaveUp] {
         HWND dialog = GetForegroundWindow();
         if (ChosenFolderName(dialog) == Folder.filename().wstring())
             return press();
-        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) != nullptr
-            && GetTickCount64() - *lastChosen > 1000) {
+        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) == nullptr)
+            return false;
+        const ULONGLONG now = GetTickCount64();
+        if (*firstSeen == 0)
+            *firstSeen = now;
+        if (now - *firstSeen > FolderDialogPatienceMs) {
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            if (GaveUp != nullptr)
+                *GaveUp = true;
+            return true;
+        }
+        if (now - *lastChosen > 1000) {
             SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
                 reinterpret_cast<LPARAM>(Folder.wstring().c_str()));
-            *lastChosen = GetTickCount64();
+            *lastChosen = now;
         }
         return false;
     };
@@ -876,9 +894,15 @@ protected:
     ResultsForm& OpenResults()
     {
         HWND window = Win32WindowOf(Editor());
-        InputScript script({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Results…"))),
-            AcceptFolderDialogAt(ClassFolder()) });
-        if (!script.Run() || Editor().Results() == nullptr)
+        // Wine's folder tree that never took a selection is cancelled; a person opens it again.
+        for (int attempt = 1; attempt <= 3 && Editor().Results() == nullptr; ++attempt) {
+            bool gaveUp = false;
+            InputScript script({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Results…"))),
+                AcceptFolderDialogAt(ClassFolder(), &gaveUp) });
+            if (!script.Run() || (!gaveUp && Editor().Results() == nullptr))
+                break;
+        }
+        if (Editor().Results() == nullptr)
             throw std::runtime_error("no results window showed");
         HWND results = Win32WindowOf(*Editor().Results());
         if (!WaitFor([results] { return IsWindowVisible(results) != FALSE; }))
