@@ -12,12 +12,16 @@
 #include "TemporaryFolder.h"
 #include "WholeFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 class EditorFlows : public ::testing::Test {
@@ -257,6 +261,64 @@ TEST_F(EditorFlows, ASettingsFileThatCannotBeWrittenIsToldBesideTheTestWritten)
     EXPECT_NE(told.find("The test for the students is saved as"), std::string::npos) << told;
     EXPECT_NE(told.find("test.settings"), std::string::npos) << told;
 }
+
+// Folders where the students' test cannot be written: the teacher is told in the error box and
+// the folder holds afterwards what it held before.
+struct UnwritableTestCase {
+    const char* Name;
+    // Makes the folder chosen, a name in the test's folder, and answers whether the row can run.
+    std::function<bool(const std::filesystem::path& Folder)> Prepare;
+};
+
+void PrintTo(const UnwritableTestCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class UnwritableTest : public EditorFlows,
+                       public ::testing::WithParamInterface<UnwritableTestCase> { };
+
+std::vector<std::string> NamesIn(const std::filesystem::path& Folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder))
+        names.push_back(entry.path().lexically_relative(Folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(UnwritableTest, TellsTheTeacherAndLeavesNothingBehind)
+{
+    const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
+    std::filesystem::create_directory(folder);
+    if (!GetParam().Prepare(folder))
+        GTEST_SKIP() << "this process writes into a read-only folder";
+    const std::vector<std::string> before = NamesIn(folder);
+    Editor().Commands().SaveForStudents();
+    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
+    m_Backend.FileDialogs.back().Chosen(folder.string());
+    ASSERT_EQ(m_Backend.Questions.size(), 1u);
+    m_Backend.Questions.back().Answered(TQuestionAnswer::No);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    ASSERT_EQ(m_Backend.Messages.size(), 1u);
+    EXPECT_EQ(m_Backend.MessageKinds.back(), TMessageKind::Error);
+    const std::string told = m_Backend.Messages.back().second;
+    EXPECT_NE(told.find((folder / "test").string()), std::string::npos) << told;
+    EXPECT_EQ(told.find("is saved as"), std::string::npos) << told;
+    EXPECT_EQ(NamesIn(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableTest,
+    ::testing::Values(UnwritableTestCase { "TestIsAFolder",
+                          [](const std::filesystem::path& Folder) {
+                              std::filesystem::create_directory(Folder / "test");
+                              return true;
+                          } },
+        UnwritableTestCase { "ReadOnlyFolder",
+            [](const std::filesystem::path& Folder) {
+                std::filesystem::permissions(Folder,
+                    std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+                // Root writes there all the same, so the row proves nothing as root.
+                return ::geteuid() != 0;
+            } }),
+    RowName());
 
 TEST_F(EditorFlows, TheRecoveryCopyIsKeptAndOfferedAtTheNextStart)
 {
