@@ -4,6 +4,7 @@
 // preview and the page for a browser written from the File menu as quizpack writes them.
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
+#include "DocumentSamples.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
 #include "EditorSystem.h"
@@ -40,10 +41,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -470,31 +474,73 @@ TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGive
     EXPECT_NE(chosen.toStdString(), QuizPath()) << "the sample was overwritten";
 }
 
-// The editor on a copy of the packed sample, which a plain source must not overwrite.
-class EditorWindowOnAPackedQuiz : public EditorWindow {
+// A quiz the editor reads but does not write back in its own form: the first save asks for a
+// plain source's name, writes the quiz there and leaves the file it came from as it was.
+struct NotASourceCase {
+    const char* Name;
+    std::function<std::string()> Bytes;
+    QuizFileKind Kind;
+    // What the plain source saved from the edited quiz holds, when the row knows it to the byte.
+    std::function<std::string(const DocumentQuiz& Edited)> Saved;
+};
+
+void PrintTo(const NotASourceCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+// The row's file, written where the editor's fixture copies its sample from.
+class NotASourceFile {
 protected:
-    EditorWindowOnAPackedQuiz()
-        : EditorWindow(BuiltQuizPage(), EXAMPLES_DIR "/test")
+    explicit NotASourceFile(const NotASourceCase& Row)
+        : m_Path(std::filesystem::temp_directory_path()
+            / ("editor-not-a-source-" + std::to_string(::getpid()) + "-" + Row.Name))
+    {
+        WriteWholeFile(m_Path, Row.Bytes());
+    }
+    ~NotASourceFile() { std::filesystem::remove(m_Path); }
+    const std::filesystem::path m_Path;
+};
+
+class EditorWindowOnNotASource : public ::testing::WithParamInterface<NotASourceCase>,
+                                 private NotASourceFile,
+                                 public EditorWindow {
+protected:
+    EditorWindowOnNotASource()
+        : NotASourceFile(GetParam())
+        , EditorWindow(BuiltQuizPage(), m_Path)
     {
     }
 };
 
-TEST_F(EditorWindowOnAPackedQuiz, TheFirstSaveAsksWhereAndLeavesThePackedQuizAsItWas)
+TEST_P(EditorWindowOnNotASource, TheFirstSaveAsksWhereWritesTheSourceAndLeavesTheFileAsItWas)
 {
-    const std::string packed = ReadWholeFile(QuizPath());
+    const std::string original = ReadWholeFile(QuizPath());
+    ASSERT_EQ(Editor().Document().FileKind(), GetParam().Kind);
     TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    ASSERT_TRUE(Editor().Document().IsDirty());
     QString chosen;
     ModalAnswers answers({ SaveFileDialogAs(QStringLiteral("edited.txt"), &chosen) });
     ChooseFromFileMenu(QStringLiteral("&Save"));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_NE(chosen.toStdString(), QuizPath());
-    EXPECT_TRUE(ReadWholeFile(QuizPath()) == packed) << "the packed quiz was changed";
+    EXPECT_TRUE(ReadWholeFile(QuizPath()) == original) << "the file it came from was changed";
+    const DocumentQuiz edited = Editor().Document().Quiz();
+    EXPECT_TRUE(edited[0].Answers[0].ends_with(" ещё"));
     const OpenedDocument saved = OpenQuizDocument(chosen.toStdString());
     EXPECT_EQ(saved.Document.FileKind(), QuizFileKind::Plain);
-    EXPECT_TRUE(saved.Document.Question(1).Answers[0].ends_with(" ещё"));
+    EXPECT_TRUE(saved.Document.Quiz() == edited);
+    if (GetParam().Saved) {
+        EXPECT_EQ(ReadWholeFile(chosen.toStdString()), GetParam().Saved(edited));
+    }
     EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_FALSE(Editor().Document().NeedsFileName());
     EXPECT_EQ(Editor().Document().File(), chosen.toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorWindowOnNotASource,
+    ::testing::Values(NotASourceCase { "Packed", [] { return ReadWholeFile(EXAMPLES_DIR "/test"); },
+                          QuizFileKind::Packed, {} },
+        NotASourceCase { "AikenBank", [] { return AikenText(SampleQuiz()); }, QuizFileKind::Aiken,
+            [](const DocumentQuiz& Edited) { return PlainText(Edited, "\n", "\n"); } }),
+    RowName());
 
 TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
 {
