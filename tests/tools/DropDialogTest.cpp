@@ -135,6 +135,33 @@ TEST(QuizpackDrop, AQuizWithProblemsGetsEveryOneListedInChecksWordsAndNothingWri
     EXPECT_EQ(NamesIn("."), (std::set<std::string> { "quiz.txt", "test" }));
 }
 
+// A quiz with warnings only is packed as any other: the box tells what was written, then the
+// warnings in check's words.
+TEST(QuizpackDrop, AQuizWithWarningsOnlyIsWrittenAndTheWarningsToldAfter)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> lines = SplitLines(SampleSource());
+    lines[8] = "+ Волга"; // a space after the mark
+    folder.WriteFile("geo.txt", JoinLines(lines));
+    const std::string quiz = (folder.Path() / "geo.txt").string();
+    const QuizpackResult check = RunQuizpack({ "check", quiz });
+    ASSERT_NE(check.Out.find(": warning: "), std::string::npos) << check.Out;
+    ASSERT_EQ(check.Out.find(": error: "), std::string::npos) << check.Out;
+
+    const QuizpackResult run = Drop({ quiz });
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const ShownDialog dialog = DialogIn(run.Err);
+    EXPECT_EQ(dialog.Icon, "information");
+    const std::string at = folder.Path().string();
+    EXPECT_EQ(dialog.Text,
+        at + "/test written, a quiz of 8 questions\nwrote " + at + "/geo-preview.pdf: 11 pages\n\n"
+            + check.Out.substr(0, check.Out.size() - 1));
+    EXPECT_EQ(NamesIn("."), (std::set<std::string> { "geo-preview.pdf", "geo.txt", "test" }));
+    const std::string packed = (folder.Path() / "by-hand").string();
+    ASSERT_EQ(RunQuizpack({ "pack", quiz, "-o", packed }).ExitCode, 0);
+    EXPECT_EQ(ReadWholeFile("test"), ReadWholeFile(packed));
+}
+
 struct UnreadableCase {
     const char* Name;
     const char* File;
