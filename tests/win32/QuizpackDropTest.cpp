@@ -167,6 +167,33 @@ TEST(QuizpackDrop, AQuizWithProblemsGetsEveryOneListedInChecksWordsAndNothingWri
     EXPECT_EQ(NamesIn("."), (std::set<std::string> { "quiz.txt", "test" }));
 }
 
+// A quiz with warnings only is packed as any other: the box tells what was written, then the
+// warnings in check's words.
+TEST(QuizpackDrop, AQuizWithWarningsOnlyIsWrittenAndTheWarningsToldAfter)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> lines = SampleLines();
+    lines[8] = "+ Волга"; // a space after the mark
+    folder.WriteFile("geo.txt", Joined(lines));
+    const std::string quiz = Named(folder.Path() / "geo.txt");
+    const QuizpackResult check = RunQuizpack({ "check", quiz });
+    ASSERT_NE(
+        check.Out.find(InUserLanguage(": warning: ", ": предупреждение: ")), std::string::npos)
+        << check.Out;
+
+    const BoxRun run = DropOntoQuizpack({ quiz });
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.Text,
+        WrittenLine(folder.Path() / "test", false) + "\n"
+            + PreviewLine(folder.Path() / "geo-preview") + "\n\n"
+            + check.Out.substr(0, check.Out.size() - 1));
+    EXPECT_EQ(run.ExitCode, 0u);
+    EXPECT_EQ(NamesIn("."), (std::set<std::string> { "geo-preview", "geo.txt", "test" }));
+    const std::string packed = Named(folder.Path() / "by-hand");
+    ASSERT_EQ(RunQuizpack({ "pack", quiz, "-o", packed }).ExitCode, 0u);
+    EXPECT_EQ(ReadBytes("test"), ReadBytes("by-hand"));
+}
+
 // A "test" is written, but the preview cannot be (a file stands where its folder goes): the box
 // says both.
 TEST(QuizpackDrop, APreviewThatCannotBeWrittenIsToldAfterTheTestWritten)
