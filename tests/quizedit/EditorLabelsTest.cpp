@@ -99,6 +99,23 @@ TEST_F(EditorLabels, EachFieldIsNamedByTheLabelShownForIt)
     EXPECT_EQ(NameOf(Editor().Questions), QStringLiteral("Вопросы"));
 }
 
+TEST_F(EditorLabels, TheRightAnswerMarksAreRadioButtonsTellingWhichIsChosen)
+{
+    Editor().ShowQuestion(1);
+    int chosen = 0;
+    for (size_t i = 0; i < Editor().Marks.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(
+            dynamic_cast<QWidget*>(Editor().Marks[i]->WindowPeer()));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(read->state().checkable);
+        EXPECT_EQ(bool(read->state().checked), Editor().Marks[i]->Checked());
+        chosen += read->state().checked ? 1 : 0;
+    }
+    EXPECT_EQ(chosen, 1) << "the sample's first question has its right answer marked";
+}
+
 TEST_F(EditorLabels, ThePreviewIsAPictureNamedByTheQuestionItShows)
 {
     EXPECT_EQ(RoleOf(Editor().Preview), QAccessible::Graphic);
