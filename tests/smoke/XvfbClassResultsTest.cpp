@@ -2,6 +2,7 @@
 // keyboard (Cyrillic included), the test answered with the pointer, and the attempt file read
 // back from the results folder; a folder that goes away mid-class, and a window closed early.
 #include "AttemptJson.h"
+#include "FolderNames.h"
 #include "MarkedQuizLines.h"
 #include "Sha256.h"
 #include "XvfbSession.h"
@@ -155,26 +156,12 @@ protected:
         const auto until = Clock::now() + 15s;
         std::vector<fs::path> files;
         while (Clock::now() < until) {
-            files.clear();
-            std::error_code error;
-            for (const auto& entry : fs::directory_iterator(Folder, error))
-                if (entry.path().string().ends_with(".attempt.json"))
-                    files.push_back(entry.path());
+            files = AttemptFilesIn(Folder);
             if (!files.empty())
                 break;
             std::this_thread::sleep_for(50ms);
         }
         return files.size() == 1 ? FileText(files[0]) : "";
-    }
-
-    static size_t FilesIn(const fs::path& Folder)
-    {
-        std::error_code error;
-        size_t count = 0;
-        for (auto entry = fs::directory_iterator(Folder, error); !error && entry != fs::end(entry);
-             entry.increment(error))
-            ++count;
-        return count;
     }
 
     // What a window manager's close button sends.
