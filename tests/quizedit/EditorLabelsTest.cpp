@@ -4,6 +4,7 @@
 #include "EditorOnSample.h"
 #include "MoCatalogue.h"
 #include "QtFormPeer.h"
+#include "RussianCatalogue.h"
 #include "Translate.h"
 #include "WholeFiles.h"
 
@@ -29,18 +30,6 @@ QAccessible::Role RoleOf(const TControl* Control)
         = QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(Control->WindowPeer()));
     return read != nullptr ? read->role() : QAccessible::NoRole;
 }
-
-// The Russian catalogue quizpack speaks through, for as long as it lives; made before the editor.
-class RussianCatalogue {
-protected:
-    RussianCatalogue()
-    {
-        UseCatalogue(std::make_unique<MoCatalogue>(
-            ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
-            RussianPluralForm));
-    }
-    ~RussianCatalogue() { UseCatalogue(nullptr); }
-};
 
 class EditorLabels : private RussianCatalogue, public ::testing::Test {
 protected:
