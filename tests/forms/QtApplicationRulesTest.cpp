@@ -12,11 +12,16 @@
 #include "TApplication.h"
 #include "TLabel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -34,31 +39,44 @@ TEST_P(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFir
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, ::testing::ValuesIn(TitleCases()), RowName());
 
-class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> { };
+std::string BackendLowerCase(const std::string& Text) { return FormsBackend().LowerCase(Text); }
+
+// The row's locale installed as the one the program lowers text by, for the test's length.
+class PlainAsciiLowerCase : public ::testing::TestWithParam<const char*> {
+protected:
+    PlainAsciiLowerCase() { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    ~PlainAsciiLowerCase() override { QLocale::setDefault(QLocale::system()); }
+};
 
 // The title lowers plain ASCII without the locale's rules: no locale may lower it differently.
-TEST_P(PlainAsciiLowerCase, IsTheLocalesLowerCaseForEveryCharacterButI)
+TEST_P(PlainAsciiLowerCase, IsTheAsciiTableForEveryCharacterButI)
 {
-    const QLocale locale(QString::fromLatin1(GetParam()));
-    QString ascii;
-    for (char16_t character = 1; character < 0x80; ++character) {
-        if (character != u'I')
-            ascii += QChar(character);
+    std::string ascii;
+    std::string lower;
+    for (char character = 1; character > 0; ++character) {
+        if (character == 'I')
+            continue;
+        ascii += character;
+        lower
+            += character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
     }
-    EXPECT_EQ(LowerCase(ascii), locale.toLower(ascii));
-    EXPECT_EQ(LowerCase(QStringLiteral("QUIZ")), QLocale::system().toLower(QStringLiteral("QUIZ")));
-}
-
-// Why "I" is left to the locale, and a sign that the locales above lower by their own rules.
-TEST(PlainAsciiLowerCaseRule, TurkishLowersCapitalIToDotlessI)
-{
-    EXPECT_EQ(
-        QLocale(QStringLiteral("tr_TR")).toLower(QStringLiteral("I")), QString(QChar(0x0131)));
+    EXPECT_EQ(BackendLowerCase(ascii), lower);
+    EXPECT_EQ(ApplicationTitleFromPath("/opt/TEST.EXE", BackendLowerCase), "Test");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PlainAsciiLowerCase,
     ::testing::Values("C", "en_US", "ru_RU", "tr_TR", "az_AZ", "lt_LT", "nl_NL", "el_GR", "de_DE",
         "fr_FR", "pl_PL", "uk_UA", "ja_JP", "zh_CN", "ar_EG", "he_IL", "th_TH", "vi_VN"));
+
+// Why "I" is left to the locale: in Turkish its small letter is the dotless one.
+TEST(PlainAsciiLowerCaseRule, ACapitalIIsLoweredByTheLocale)
+{
+    for (const auto& [locale, title] : { std::pair { "en_US", "Quiz" }, { "tr_TR", "Quız" } }) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(ApplicationTitleFromPath("C:\\QUIZ.EXE", BackendLowerCase), title) << locale;
+    }
+    QLocale::setDefault(QLocale::system());
+}
 
 class ErrorFullStop : public ::testing::TestWithParam<FullStopCase> { };
 
@@ -121,6 +139,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
         ThrowCase { "StandardException", [] { throw std::runtime_error("vector too long"); },
             "vector too long." }),
     RowName());
+
+// The error box as the program shows it: what a person sees in it, while it keeps every window
+// of the program from input until its OK is clicked.
+TEST(RealErrorBox, ShowsTheReportModallyUntilOkIsClicked)
+{
+    TApplication application;
+    struct Seen {
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        Qt::WindowModality Modality = Qt::NonModal;
+        QList<QAbstractButton*> Buttons;
+    };
+    std::optional<Seen> seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || seen)
+            return;
+        seen = Seen { box->windowTitle(), box->text(), box->icon(), box->windowModality(),
+            box->buttons() };
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    look.start(10);
+    EXPECT_NO_THROW(DispatchEvent(&application, [] { throw Exception("Boom"); }));
+    look.stop();
+    ASSERT_TRUE(seen.has_value()) << "no box was shown";
+    EXPECT_EQ(seen->Title, QString::fromStdString(application.Title()));
+    EXPECT_EQ(seen->Text, QStringLiteral("Boom."));
+    EXPECT_EQ(seen->Icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->Modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen->Buttons.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box stayed after OK";
+}
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {

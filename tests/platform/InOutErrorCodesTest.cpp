@@ -1,4 +1,7 @@
-// The one errno table and the messages chosen by the code alone.
+// What the real failures elsewhere cannot produce: the errno values no test can make happen on
+// this machine, the general code for every other, and the message of a code outside the named
+// ones. Each failure a test can make (TextFileOpenErrorsTest, TextFileFailuresTest) is checked
+// there, code and message together, from the real failure.
 
 #include "InOutErrorCodes.h"
 #include "EInOutError.h"
@@ -29,12 +32,10 @@ TEST_P(ErrnoMapping, GivesTheProgramsCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errno, ErrnoMapping,
-    ::testing::Values(ErrnoCase { "ENOENT", ENOENT, 2 }, ErrnoCase { "ENOTDIR", ENOTDIR, 3 },
-        ErrnoCase { "ENAMETOOLONG", ENAMETOOLONG, 3 }, ErrnoCase { "ELOOP", ELOOP, 3 },
-        ErrnoCase { "EINVAL", EINVAL, 3 }, ErrnoCase { "EMFILE", EMFILE, 4 },
-        ErrnoCase { "ENFILE", ENFILE, 4 }, ErrnoCase { "EACCES", EACCES, 5 },
-        ErrnoCase { "EPERM", EPERM, 5 }, ErrnoCase { "EISDIR", EISDIR, 5 },
-        ErrnoCase { "EWOULDBLOCK", EWOULDBLOCK, 32 }, ErrnoCase { "EIO", EIO, 30 },
+    ::testing::Values(ErrnoCase { "EINVAL", EINVAL, 3 }, ErrnoCase { "ENFILE", ENFILE, 4 },
+        ErrnoCase { "EPERM", EPERM, 5 },
+        // Made for real elsewhere only where the machine allows it (not as root, with leases).
+        ErrnoCase { "EACCES", EACCES, 5 }, ErrnoCase { "EWOULDBLOCK", EWOULDBLOCK, 32 },
         // Every failure without an entry of its own gets the one general code.
         ErrnoCase { "ENOSPC", ENOSPC, 31 }, ErrnoCase { "EBADF", EBADF, 31 },
         ErrnoCase { "ENOMEM", ENOMEM, 31 }, ErrnoCase { "EOVERFLOW", EOVERFLOW, 31 },
@@ -52,7 +53,7 @@ void PrintTo(const MessageCase& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class InOutErrorMessage : public ::testing::TestWithParam<MessageCase> { };
 
-TEST_P(InOutErrorMessage, IsChosenByTheCodeAlone)
+TEST_P(InOutErrorMessage, OfACodeWithoutANameIsItsNumber)
 {
     const EInOutError error(GetParam().Code);
     EXPECT_EQ(error.ErrorCode(), GetParam().Code);
@@ -64,17 +65,8 @@ TEST_P(InOutErrorMessage, IsChosenByTheCodeAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, InOutErrorMessage,
-    ::testing::Values(MessageCase { "FileNotFound", 2, "File not found" },
-        MessageCase { "InvalidFilename", 3, "Invalid filename" },
-        MessageCase { "TooManyOpenFiles", 4, "Too many open files" },
-        MessageCase { "FileAccessDenied", 5, "File access denied" },
-        MessageCase { "ReadFault", 30, "I/O error 30" },
-        MessageCase { "GeneralFailure", 31, "I/O error 31" },
-        MessageCase { "SharingViolation", 32, "I/O error 32" },
-        MessageCase { "FileNotOpen", 103, "I/O error 103" },
-        MessageCase { "FileNotOpenForInput", 104, "I/O error 104" },
-        MessageCase { "One", 1, "I/O error 1" }, MessageCase { "Six", 6, "I/O error 6" },
-        MessageCase { "Large", 1000, "I/O error 1000" }),
+    ::testing::Values(MessageCase { "One", 1, "I/O error 1" },
+        MessageCase { "Six", 6, "I/O error 6" }, MessageCase { "Large", 1000, "I/O error 1000" }),
     RowName());
 
 }

@@ -216,6 +216,8 @@ TEST(TextFileWriters, AFileHeldOpenForReadingByAnotherProcessIsRead)
 // EWOULDBLOCK at once while a lease is held) gets in while we read.
 TEST(TextFileWriters, TheLeaseIsGivenBackAtOnceSoAWriterIsNotKeptWaiting)
 {
+    if (!LeasesWorkHere())
+        GTEST_SKIP() << "no read leases on this machine: a writer gets in whatever the open does";
     TemporaryFolder folder;
     folder.WriteFile("test", "line\n");
     TextFile file;

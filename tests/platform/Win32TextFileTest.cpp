@@ -81,6 +81,34 @@ TEST(Win32TextFileOpen, AFolderGivesCode5)
     EXPECT_FALSE(file.IsOpen());
 }
 
+// Names Windows refuses: the system's own code is the program's, with its message.
+struct BadNameCase {
+    const char* Name;
+    std::string FileName;
+    int Code;
+    std::string Message;
+};
+
+class Win32TextFileBadName : public ::testing::TestWithParam<BadNameCase> { };
+
+TEST_P(Win32TextFileBadName, GivesTheSystemsCodeAndLeavesTheFileClosed)
+{
+    TemporaryFolder folder;
+    folder.WriteFile("test", "line\n");
+    TextFile file;
+    EXPECT_IN_OUT_ERROR(file.Reset(GetParam().FileName), GetParam().Code, GetParam().Message);
+    EXPECT_FALSE(file.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Win32TextFileBadName,
+    ::testing::Values(BadNameCase { "QuestionMark", "te?t", 123, "I/O error 123" },
+        BadNameCase { "Star", "tes*", 123, "I/O error 123" },
+        BadNameCase { "AngleBrackets", "<test>", 123, "I/O error 123" },
+        BadNameCase { "Bar", "te|st", 123, "I/O error 123" },
+        BadNameCase { "Quote", "\"test\"", 123, "I/O error 123" },
+        BadNameCase { "Empty", "", 3, "Invalid filename" }),
+    RowName());
+
 TEST(Win32TextFileOpen, AFileOpenForWritingGivesCode32UntilTheWriterCloses)
 {
     TemporaryFolder folder;

@@ -6,6 +6,7 @@
 #include "DocumentFiles.h"
 #include "DocumentSamples.h"
 #include "PackedQuiz.h"
+#include "QuizpackMistakeCases.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
 #include "ToolError.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -73,18 +77,54 @@ TEST_P(PackWith, IsRefusedUnlessConfirmedWhenItBreaks)
 
 INSTANTIATE_TEST_SUITE_P(Sample, PackWith,
     ::testing::Values(PackCase { "NoProblem", [](QuizDocument&) {}, 0, 0, true },
-        PackCase { "NoMark", [](QuizDocument& D) { D.SetMarked(5, 0); }, 5, 0, true },
-        PackCase { "EmptyAnswer", [](QuizDocument& D) { D.SetAnswer(6, 2, ""); }, 6, 2, true },
         PackCase {
             "EmptyQuestion", [](QuizDocument& D) { D.SetQuestionText(2, " "); }, 2, 0, true },
         PackCase {
             "NotInTheCodePage", [](QuizDocument& D) { D.SetAnswer(3, 4, "日本"); }, 3, 4, false },
-        PackCase { "Tab", [](QuizDocument& D) { D.SetAnswer(8, 1, "1\t2"); }, 8, 1, false },
-        PackCase {
-            "AmpersandLooksOnly", [](QuizDocument& D) { D.SetAnswer(1, 1, "A&B"); }, 0, 0, true },
-        PackCase { "SpaceAfterTheMarkLooksOnly", [](QuizDocument& D) { D.SetAnswer(1, 1, " 54"); },
-            0, 0, true }),
+        PackCase { "Tab", [](QuizDocument& D) { D.SetAnswer(8, 1, "1\t2"); }, 8, 1, false }),
     RowName());
+
+// The students' test's column of the shared mistakes, for those the document holds: what breaks
+// the file or changes the scores refuses the pack, named at its field in check's words, and
+// leaves the old test; a warning packs at once.
+class PackOnASharedMistake : public ::testing::TestWithParam<QuizpackMistakes::MistakeCase> { };
+
+TEST_P(PackOnASharedMistake, RefusesWhatBreaksAtItsField)
+{
+    const QuizpackMistakes::MistakeCase& row = GetParam();
+    std::vector<std::string> lines = SplitLines(SampleText());
+    row.Change(lines);
+    const QuizDocument document = OpenQuizBytes("quiz.txt", JoinLines(lines)).Document;
+    TemporaryFolder folder;
+    const std::string test = (folder.Path() / "test").string();
+    WriteWholeFile(test, OldTest);
+    const StudentsQuiz packed = PackForStudents(document, folder.Path().string(), false);
+    const bool warning = std::string_view(row.English).starts_with("warning: ");
+    EXPECT_EQ(packed.Written, warning);
+    if (warning) {
+        EXPECT_TRUE(packed.Refusing.empty());
+        EXPECT_NE(ReadWholeFile(test), OldTest);
+        return;
+    }
+    ASSERT_EQ(packed.Refusing.size(), 1u);
+    const ProblemPlace listed { row.ListedQuestion, row.ListedAnswer, row.ListedCharacter };
+    EXPECT_EQ(packed.Refusing[0].Place, listed);
+    EXPECT_EQ(packed.Refusing[0].Message, row.English);
+    EXPECT_EQ(ReadWholeFile(test), OldTest) << "a refused pack writes nothing";
+}
+
+// The rows whose mistake the document can hold, and that no fit measures.
+std::vector<QuizpackMistakes::MistakeCase> HeldMistakes()
+{
+    std::vector<QuizpackMistakes::MistakeCase> rows = QuizpackMistakes::MistakeCases();
+    std::erase_if(rows, [](const QuizpackMistakes::MistakeCase& Row) {
+        return Row.ListedQuestion == 0 || Row.Measured;
+    });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, PackOnASharedMistake, ::testing::ValuesIn(HeldMistakes()), RowName());
 
 TEST(PackForStudents, WritesTheBytesQuizpackWritesIntoANewTest)
 {

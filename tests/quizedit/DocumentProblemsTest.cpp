@@ -1,16 +1,20 @@
 // The problems of the document as quizpack check finds them, each at its field: the sample's
-// own, and each mistake a teacher makes adding exactly its one problem, with check's text, at
-// the question, the answer and the character a click goes to. The fit in the window is measured
-// by a fake of ten pixels a character.
+// own, each mistake of the shared table told on opening as check tells it and listed at the
+// question, the answer and the character a click goes to, and the editor's own cases. The fit in
+// the window is measured by a fake of ten pixels a character.
 
+#include "DocumentFiles.h"
 #include "DocumentFit.h"
 #include "DocumentSamples.h"
+#include "QuizpackMistakeCases.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // For the failure messages of gtest, which finds it beside the type.
 void PrintTo(const DocumentProblem& Problem, std::ostream* Out)
@@ -59,49 +63,15 @@ constexpr auto Looks = ProblemKind::Looks;
 
 INSTANTIATE_TEST_SUITE_P(Sample, Mistake,
     ::testing::Values(
-        MistakeCase { "NoMark", [](QuizDocument& D) { D.SetMarked(3, 0); },
-            { { 3, 0, -1 },
-                "no answer of question 3 is marked \"+\": the program scores it against the "
-                "mark of question 2, answer 3",
-                Breaks } },
-        MistakeCase { "NoMarkFromTheStart", [](QuizDocument& D) { D.SetMarked(1, 0); },
-            { { 1, 0, -1 },
-                "no answer of question 1 is marked \"+\", nor of any question before it: no "
-                "answer to it scores",
-                Breaks } },
-        MistakeCase { "EmptyAnswer", [](QuizDocument& D) { D.SetAnswer(2, 4, ""); },
-            { { 2, 4, -1 }, "answer 4 of question 2 is empty", Breaks } },
         MistakeCase { "BlankAnswer", [](QuizDocument& D) { D.SetAnswer(2, 4, "   "); },
             { { 2, 4, -1 }, "answer 4 of question 2 is empty", Breaks } },
         MistakeCase { "EmptyQuestion", [](QuizDocument& D) { D.SetQuestionText(5, ""); },
             { { 5, 0, -1 }, "question 5 has no text", Breaks } },
-        MistakeCase { "NotInTheCodePage", [](QuizDocument& D) { D.SetAnswer(1, 2, "5✓6"); },
-            { { 1, 2, 1 },
-                "\"✓\" (U+2713) has no place in Windows-1251, the code page of quiz files",
-                Breaks } },
-        MistakeCase { "Tab", [](QuizDocument& D) { D.SetQuestionText(4, "Что\tэто?"); },
-            { { 4, 0, 3 }, "a tab cannot be stored in a quiz file; write spaces instead",
-                Breaks } },
-        MistakeCase { "AmpersandInQuestion",
-            [](QuizDocument& D) { D.SetQuestionText(6, "Rock & roll?"); },
-            { { 6, 0, 5 },
-                "the \"&\" in question 6 is not shown and underlines the \" \" after it; write "
-                "\"&&\" to show \"&\"",
-                Looks } },
         MistakeCase { "AmpersandAtTheEndOfAnAnswer",
             [](QuizDocument& D) { D.SetAnswer(8, 2, "AT&"); },
             { { 8, 2, 2 },
                 "the \"&\" at the end of answer 2 of question 8 is not shown; write \"&&\" to "
                 "show \"&\"",
-                Looks } },
-        MistakeCase { "SpaceAfterTheMark",
-            [](QuizDocument& D) {
-                D.SetMarked(7, 3);
-                D.SetAnswer(7, 3, " Байкал");
-            },
-            { { 7, 3, 0 },
-                "answer 3 of question 7 has a space after its \"+\", and the strip shows the "
-                "answer indented; write the answer right after the mark",
                 Looks } },
         MistakeCase { "AnswerCutOff",
             [](QuizDocument& D) { D.SetAnswer(2, 1, std::string(70, 'x')); },
@@ -121,6 +91,55 @@ INSTANTIATE_TEST_SUITE_P(Sample, Mistake,
                 "and the bottom",
                 Looks } }),
     RowName());
+
+// The editor's column of the shared table: opening the file tells what check tells, at check's
+// line and column (a warning without its "warning: "), and the problem list shows the mistake
+// at its field when the document can hold it.
+class SharedMistake : public ::testing::TestWithParam<QuizpackMistakes::MistakeCase> { };
+
+TEST_P(SharedMistake, IsToldOnOpeningAndListedAtItsField)
+{
+    const QuizpackMistakes::MistakeCase& row = GetParam();
+    std::vector<std::string> lines = SplitLines(SampleText());
+    const std::vector<DocumentProblem> before
+        = ProblemsOf(OpenQuizBytes("quiz.txt", JoinLines(lines)).Document);
+    row.Change(lines);
+    const OpenedDocument opened = OpenQuizBytes("quiz.txt", JoinLines(lines));
+
+    const std::string where = row.Where;
+    const size_t colon = where.find(':');
+    const int line = std::stoi(where.substr(0, colon));
+    const int column = colon == std::string::npos ? 0 : std::stoi(where.substr(colon + 1));
+    std::string message = row.English;
+    const bool warning = message.starts_with("warning: ");
+    if (warning)
+        message.erase(0, std::string("warning: ").size());
+    ASSERT_EQ(opened.FileProblems.size(), 1u);
+    EXPECT_EQ(opened.FileProblems[0].Line, line);
+    EXPECT_EQ(opened.FileProblems[0].Column, column);
+    EXPECT_EQ(opened.FileProblems[0].Message, message);
+
+    if (row.ListedQuestion == 0)
+        return;
+    std::vector<DocumentProblem> added;
+    for (const DocumentProblem& problem : ProblemsOf(opened.Document))
+        if (std::find(before.begin(), before.end(), problem) == before.end())
+            added.push_back(problem);
+    const DocumentProblem expected { { row.ListedQuestion, row.ListedAnswer, row.ListedCharacter },
+        message, warning ? Looks : Breaks };
+    EXPECT_EQ(added, std::vector<DocumentProblem> { expected });
+}
+
+// The rows not measured in the window's fonts: the fit is the editor's own rows' above.
+std::vector<QuizpackMistakes::MistakeCase> UnmeasuredMistakes()
+{
+    std::vector<QuizpackMistakes::MistakeCase> rows = QuizpackMistakes::MistakeCases();
+    std::erase_if(rows, [](const QuizpackMistakes::MistakeCase& Row) { return Row.Measured; });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SharedMistake, ::testing::ValuesIn(UnmeasuredMistakes()), RowName());
 
 TEST(DocumentProblems, AreTheSamplesOwnAndFollowEveryChange)
 {

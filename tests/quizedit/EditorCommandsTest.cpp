@@ -1,6 +1,6 @@
 // The editor's file commands with no window at all, the teacher's answers given straight to the
-// dialogs they ask: a command that would drop changes asks first and goes on only as told, a
-// file dialog given up writes nothing, what fails is told, and the recovery copy is written once
+// dialogs they ask (what asks to save is EditorFlowsTest's table, through the window): a file
+// dialog given up writes nothing, what fails is told, and the recovery copy is written once
 // the editing rests and goes once the changes are saved or given up.
 #include "EditorCommands.h"
 #include "DocumentFiles.h"
@@ -95,59 +95,6 @@ protected:
 private:
     std::optional<EditorCommands> m_Commands;
 };
-
-// A command that would drop the unsaved change, and the teacher's answer to "Save them?".
-struct DroppingCase {
-    const char* Name;
-    void (EditorCommands::*Command)();
-    TQuestionAnswer Answer;
-    // What the command does once let go on: the document shown anew, the open dialog, the close.
-    int Shown;
-    int OpenDialogs;
-    int Closed;
-    // Whether the change reached the file first.
-    bool Saved;
-};
-
-std::ostream& operator<<(std::ostream& Out, const DroppingCase& Case) { return Out << Case.Name; }
-
-class ChangesAtStake : public EditorCommandsOnSample,
-                       public ::testing::WithParamInterface<DroppingCase> { };
-
-TEST_P(ChangesAtStake, GoOnOnlyAsTheTeacherAnswers)
-{
-    const DroppingCase& row = GetParam();
-    RecoveryKeeper none;
-    EditorCommands& commands = Commands(none);
-    m_Dialogs.Answers = { row.Answer };
-    // An open dialog given up: the document stays.
-    m_Dialogs.Paths = { "" };
-    (commands.*row.Command)();
-    ASSERT_EQ(m_Dialogs.Asked.size(), 1u);
-    EXPECT_EQ(m_Shown, row.Shown);
-    EXPECT_EQ(static_cast<int>(m_Dialogs.Dialogs.size()), row.OpenDialogs);
-    EXPECT_EQ(m_Closed, row.Closed);
-    EXPECT_EQ(SavedAnswer() == "изменено", row.Saved);
-    EXPECT_EQ(m_Document.IsDirty(), !row.Saved && row.Shown == 0);
-    EXPECT_TRUE(m_Dialogs.Told.empty()) << m_Dialogs.Told.front();
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, ChangesAtStake,
-    ::testing::Values(DroppingCase { "NewCancelled", &EditorCommands::New, TQuestionAnswer::Cancel,
-                          0, 0, 0, false },
-        DroppingCase { "NewGivenUp", &EditorCommands::New, TQuestionAnswer::No, 1, 0, 0, false },
-        DroppingCase { "NewSavedFirst", &EditorCommands::New, TQuestionAnswer::Yes, 1, 0, 0, true },
-        DroppingCase {
-            "OpenCancelled", &EditorCommands::Open, TQuestionAnswer::Cancel, 0, 0, 0, false },
-        DroppingCase { "OpenGivenUp", &EditorCommands::Open, TQuestionAnswer::No, 0, 1, 0, false },
-        DroppingCase {
-            "OpenSavedFirst", &EditorCommands::Open, TQuestionAnswer::Yes, 0, 1, 0, true },
-        DroppingCase {
-            "QuitCancelled", &EditorCommands::Quit, TQuestionAnswer::Cancel, 0, 0, 0, false },
-        DroppingCase { "QuitGivenUp", &EditorCommands::Quit, TQuestionAnswer::No, 0, 0, 1, false },
-        DroppingCase {
-            "QuitSavedFirst", &EditorCommands::Quit, TQuestionAnswer::Yes, 0, 0, 1, true }),
-    RowName());
 
 TEST_F(EditorCommandsOnSample, ANewQuizIsSavedWhereTheDialogSaysAndNowhereWhenItIsGivenUp)
 {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -64,42 +65,88 @@ TEST_F(EditorFlows, AnEditReachesTheDocumentAndIsNotToldBackToTheField)
     EXPECT_EQ(peer.TextsShown, shown);
 }
 
-TEST_F(EditorFlows, NewWithChangesAsksAndCancelKeepsTheQuiz)
+// Each command that would drop the changes, with each answer to the box that asks first.
+enum class DroppingCommand { New, Open, Close };
+
+struct AskToSaveCase {
+    const char* Name;
+    DroppingCommand Command;
+    TQuestionAnswer Answer;
+};
+
+void PrintTo(const AskToSaveCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class AskToSave : public EditorFlows, public ::testing::WithParamInterface<AskToSaveCase> { };
+
+// Yes saves first, Yes and No go on with the command, Cancel leaves everything as it was.
+TEST_P(AskToSave, SavesOnYesAndGoesOnUnlessCancelled)
 {
-    Type(1, "x");
-    Editor().Commands().New();
+    const auto [name, command, answer] = GetParam();
+    Application->ShowMainForm();
+    const std::string before = ReadWholeFile(QuizPath());
+    Type(2, "правка");
+    switch (command) {
+    case DroppingCommand::New:
+        Editor().Commands().New();
+        break;
+    case DroppingCommand::Open:
+        Editor().Commands().Open();
+        break;
+    case DroppingCommand::Close:
+        Editor().CloseRequested();
+        break;
+    }
     ASSERT_EQ(m_Backend.Questions.size(), 1u);
-    m_Backend.Questions.back().Answered(TQuestionAnswer::Cancel);
-    EXPECT_EQ(Editor().Document().Question(1).Answers[0], "x");
-    EXPECT_EQ(Editor().Document().File(), QuizPath());
+    EXPECT_EQ(
+        m_Backend.Questions.back().Message, "The quiz has changes that are not saved. Save them?");
+    EXPECT_TRUE(m_Backend.FileDialogs.empty()) << "went on before the answer";
+    m_Backend.Questions.back().Answered(answer);
+
+    const bool goesOn = answer != TQuestionAnswer::Cancel;
+    if (answer == TQuestionAnswer::Yes) {
+        EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[1], "правка");
+    } else {
+        EXPECT_EQ(ReadWholeFile(QuizPath()), before);
+    }
+    EXPECT_EQ(Editor().Document().Quiz() == QuizDocument().Quiz(),
+        goesOn && command == DroppingCommand::New);
+    ASSERT_EQ(m_Backend.FileDialogs.size(), goesOn && command == DroppingCommand::Open ? 1u : 0u);
+    if (!m_Backend.FileDialogs.empty()) {
+        EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Open);
+    }
+    const bool closed = goesOn && command == DroppingCommand::Close;
+    EXPECT_EQ(m_Backend.QuitRequests, closed ? 1 : 0);
+    EXPECT_EQ(m_Backend.Peers.front()->Shown, !closed);
+    if (!goesOn) {
+        EXPECT_TRUE(Editor().Document().IsDirty());
+        EXPECT_EQ(Editor().Document().Question(1).Answers[1], "правка");
+        EXPECT_EQ(Editor().Document().File(), QuizPath());
+    }
+    EXPECT_EQ(m_Backend.Questions.size(), 1u) << "asked again";
+    EXPECT_TRUE(m_Backend.Messages.empty()) << m_Backend.Messages.front().second;
 }
 
-TEST_F(EditorFlows, NewWithChangesGivenUpGivesAnEmptyQuiz)
-{
-    Type(1, "x");
-    Editor().Commands().New();
-    ASSERT_EQ(m_Backend.Questions.size(), 1u);
-    m_Backend.Questions.back().Answered(TQuestionAnswer::No);
-    EXPECT_EQ(Editor().Document().Quiz(), QuizDocument().Quiz());
-    EXPECT_FALSE(Editor().Document().IsDirty());
-    EXPECT_TRUE(Editor().Answers[0]->Text().empty());
-}
+INSTANTIATE_TEST_SUITE_P(Commands, AskToSave,
+    ::testing::Values(AskToSaveCase { "NewYes", DroppingCommand::New, TQuestionAnswer::Yes },
+        AskToSaveCase { "NewNo", DroppingCommand::New, TQuestionAnswer::No },
+        AskToSaveCase { "NewCancel", DroppingCommand::New, TQuestionAnswer::Cancel },
+        AskToSaveCase { "OpenYes", DroppingCommand::Open, TQuestionAnswer::Yes },
+        AskToSaveCase { "OpenNo", DroppingCommand::Open, TQuestionAnswer::No },
+        AskToSaveCase { "OpenCancel", DroppingCommand::Open, TQuestionAnswer::Cancel },
+        AskToSaveCase { "CloseYes", DroppingCommand::Close, TQuestionAnswer::Yes },
+        AskToSaveCase { "CloseNo", DroppingCommand::Close, TQuestionAnswer::No },
+        AskToSaveCase { "CloseCancel", DroppingCommand::Close, TQuestionAnswer::Cancel }),
+    RowName());
 
-TEST_F(EditorFlows, OpenWithChangesSavesThemFirstWhenAskedThenAsksForTheFile)
+TEST_F(EditorFlows, ClosingUnchangedAsksNothingAndCloses)
 {
-    Type(2, "сохранено");
-    Editor().Commands().Open();
-    ASSERT_EQ(m_Backend.Questions.size(), 1u);
-    m_Backend.Questions.back().Answered(TQuestionAnswer::Yes);
-    EXPECT_EQ(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[1], "сохранено");
-    ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
-    EXPECT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Open);
-}
-
-TEST_F(EditorFlows, ClosingUnchangedAsksNothing)
-{
+    Application->ShowMainForm();
+    const auto& window = *m_Backend.Peers.front();
+    ASSERT_TRUE(window.Shown);
     Editor().CloseRequested();
     EXPECT_TRUE(m_Backend.Questions.empty());
+    EXPECT_FALSE(window.Shown);
+    EXPECT_EQ(m_Backend.QuitRequests, 1);
 }
 
 TEST_F(EditorFlows, TheStudentsTestIsRefusedUntilConfirmed)

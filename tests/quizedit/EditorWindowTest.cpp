@@ -6,6 +6,7 @@
 #include "DocumentFiles.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
+#include "EditorSystem.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
@@ -13,6 +14,7 @@
 #include "QtFormPeer.h"
 #include "QtModalAnswers.h"
 #include "QuizPageSlot.h"
+#include "QuizReader.h"
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -24,6 +26,7 @@
 #include "Translate.h"
 #include "Unit1.h"
 #include "WholeFiles.h"
+#include "Windows1251Text.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -91,6 +94,26 @@ ModalAnswers::Step AcceptFileDialog(QString* Offered = nullptr)
     };
 }
 
+// Types Name into a file dialog's name field, over what it offers, and presses Enter; keeps the
+// path chosen in Chosen.
+ModalAnswers::Step SaveFileDialogAs(QString Name, QString* Chosen)
+{
+    return [Name, Chosen](QWidget& Modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+        if (dialog == nullptr)
+            return false;
+        QTimer::singleShot(0, dialog, [dialog, Name, Chosen] {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->selectAll();
+            QTest::keyClicks(field, Name);
+            *Chosen = dialog->directory().filePath(Name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        return true;
+    };
+}
+
 // Gives up a file dialog with Escape, keeping the folder it showed in Folder.
 ModalAnswers::Step EscapeFileDialog(QString* Folder)
 {
@@ -108,8 +131,9 @@ ModalAnswers::Step EscapeFileDialog(QString* Folder)
 // application object; the quiz page is BrowserProgram.
 class EditorWindow : public ::testing::Test {
 protected:
-    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage())
-        : m_Sample(EXAMPLES_DIR "/test.txt", Services(BrowserProgram))
+    explicit EditorWindow(std::string_view BrowserProgram = BuiltQuizPage(),
+        const std::filesystem::path& Sample = EXAMPLES_DIR "/test.txt")
+        : m_Sample(Sample, Services(BrowserProgram))
     {
         QWidget& window = QtWindowOf(Editor());
         if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
@@ -236,13 +260,19 @@ protected:
     }
 
     std::vector<std::string> m_Tried;
+    // What the start does besides: nothing unless a test starts a program.
+    std::function<void(const std::string& Bytes)> m_Start;
 
 private:
     // The editor's services, the student program's start recorded in m_Tried.
     EditorServices Services(std::string_view BrowserProgram)
     {
         EditorServices services;
-        services.TryQuiz = [this](const std::string& Bytes) { m_Tried.push_back(Bytes); };
+        services.TryQuiz = [this](const std::string& Bytes) {
+            m_Tried.push_back(Bytes);
+            if (m_Start)
+                m_Start(Bytes);
+        };
         services.BrowserProgram = BrowserProgram;
         return services;
     }
@@ -370,6 +400,90 @@ TEST_F(EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
     EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
 }
 
+TEST_F(EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
+{
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    ModalAnswers answers({ PressInBox(QMessageBox::Yes) });
+    QtWindowOf(Editor()).close();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
+    EXPECT_TRUE(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[0].ends_with(" ещё"));
+}
+
+// The file cannot be replaced (a folder stands at its name): the teacher is told, and the
+// changes stay, unsaved, as does what is at the file's name.
+TEST_F(EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
+{
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    std::filesystem::remove(QuizPath());
+    std::filesystem::create_directories(std::filesystem::path(QuizPath()) / "inside");
+    QString told;
+    {
+        ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
+        ChooseFromFileMenu(QStringLiteral("&Save"));
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("quiz.txt"))) << told.toStdString();
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(QuizPath()) / "inside"));
+
+    // Closing still asks: the changes are not lost.
+    QString asked;
+    ModalAnswers closing({ PressInBox(QMessageBox::Cancel, &asked) });
+    QtWindowOf(Editor()).close();
+    EXPECT_EQ(asked, QStringLiteral("The quiz has changes that are not saved. Save them?"));
+    EXPECT_TRUE(QtWindowOf(Editor()).isVisible());
+}
+
+TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
+{
+    ChooseFromFileMenu(QStringLiteral("&New"));
+    TypeIntoQuestion(QStringLiteral("Первый вопрос?"));
+    {
+        QString shown;
+        ModalAnswers givenUp({ EscapeFileDialog(&shown) });
+        ChooseFromFileMenu(QStringLiteral("&Save"));
+        EXPECT_TRUE(givenUp.AllAnswered());
+    }
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
+
+    QString chosen;
+    ModalAnswers accepted({ SaveFileDialogAs(QStringLiteral("new.txt"), &chosen) });
+    ChooseFromFileMenu(QStringLiteral("&Save"));
+    EXPECT_TRUE(accepted.AllAnswered());
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_EQ(OpenQuizDocument(chosen.toStdString()).Document.Question(1).Text, "Первый вопрос?");
+    EXPECT_NE(chosen.toStdString(), QuizPath()) << "the sample was overwritten";
+}
+
+// The editor on a copy of the packed sample, which a plain source must not overwrite.
+class EditorWindowOnAPackedQuiz : public EditorWindow {
+protected:
+    EditorWindowOnAPackedQuiz()
+        : EditorWindow(BuiltQuizPage(), EXAMPLES_DIR "/test")
+    {
+    }
+};
+
+TEST_F(EditorWindowOnAPackedQuiz, TheFirstSaveAsksWhereAndLeavesThePackedQuizAsItWas)
+{
+    const std::string packed = ReadWholeFile(QuizPath());
+    TypeIntoAnswer(1, QStringLiteral(" ещё"));
+    QString chosen;
+    ModalAnswers answers({ SaveFileDialogAs(QStringLiteral("edited.txt"), &chosen) });
+    ChooseFromFileMenu(QStringLiteral("&Save"));
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_NE(chosen.toStdString(), QuizPath());
+    EXPECT_TRUE(ReadWholeFile(QuizPath()) == packed) << "the packed quiz was changed";
+    const OpenedDocument saved = OpenQuizDocument(chosen.toStdString());
+    EXPECT_EQ(saved.Document.FileKind(), QuizFileKind::Plain);
+    EXPECT_TRUE(saved.Document.Question(1).Answers[0].ends_with(" ещё"));
+    EXPECT_FALSE(Editor().Document().IsDirty());
+    EXPECT_EQ(Editor().Document().File(), chosen.toStdString());
+}
+
 TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
 {
     QtWindowOf(Editor()).close();
@@ -412,7 +526,41 @@ TEST_F(EditorWindow, TryItStartsTheStudentProgramOnTheQuizAsEdited)
     TypeIntoAnswer(1, QStringLiteral("!"));
     QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
     ASSERT_EQ(m_Tried.size(), 1u);
-    EXPECT_FALSE(m_Tried[0].empty());
+    // Read as the student program reads its "test": the edit is there, the rest as saved.
+    QuizReader reader(QuizFileSource::Bytes(m_Tried[0]));
+    reader.OpenQuizFile();
+    const QuizQuestion first = reader.ReadQuestion();
+    EXPECT_EQ(first.Answer(1), Cp1251(Editor().Document().Question(1).Answers[0]));
+    EXPECT_EQ(first.Answer(1).back(), '!');
+    EXPECT_EQ(first.Answer(2), Cp1251(Editor().Document().Question(1).Answers[1]));
+}
+
+// The start the editor's program makes, on a stand-in for the student program that keeps the
+// "test" it finds in its working folder, that folder's mode and its name.
+TEST_F(EditorWindow, TryItStartsTheProgramOnItsOwnTestInAPrivateFolder)
+{
+    const std::filesystem::path kept = Folder() / "kept";
+    std::filesystem::create_directory(kept);
+    const std::string to = "'" + kept.string() + "/";
+    const std::filesystem::path program = Folder() / "student-program";
+    WriteWholeFile(program,
+        "#!/bin/sh\ncp test " + to + "test' && stat -c %a . > " + to + "mode' && pwd > " + to
+            + "folder.part' && mv " + to + "folder.part' " + to + "folder'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    m_Start = [program](const std::string& Bytes) { StartStudentProgram(program.string(), Bytes); };
+
+    TypeIntoAnswer(1, QStringLiteral("!"));
+    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().TryButton), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&kept] { return std::filesystem::exists(kept / "folder"); }))
+        << "the program was never started";
+    ASSERT_EQ(m_Tried.size(), 1u);
+    EXPECT_TRUE(ReadWholeFile(kept / "test") == m_Tried[0]) << "it found another test";
+    EXPECT_EQ(ReadWholeFile(kept / "mode"), "700\n") << "the folder is open to others";
+    std::string folder = ReadWholeFile(kept / "folder");
+    folder.erase(folder.find_last_not_of('\n') + 1);
+    EXPECT_NE(std::filesystem::path(folder), Folder());
+    EXPECT_TRUE(QTest::qWaitFor([&folder] { return !std::filesystem::exists(folder); }))
+        << "the folder stayed after the program ended";
 }
 
 size_t Occurrences(const std::string& Text, const std::string& Part)

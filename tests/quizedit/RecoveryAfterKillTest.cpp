@@ -1,6 +1,7 @@
-// The recovery copy written while editing by a process that is then killed outright (SIGKILL):
-// offered at the next start, it restores the document as it was, changes and all, its file and
-// kind kept (whatever the file's name holds) and marked changed.
+// The recovery copy written while editing by a process that is then killed outright (SIGKILL) in
+// the middle of writing the next one: offered at the next start, it restores the document as the
+// last whole copy had it, changes and all, its file and kind kept (whatever the file's name
+// holds) and marked changed.
 
 #include "DocumentFiles.h"
 #include "DocumentSamples.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +32,31 @@ void PrintTo(const KilledCase& Row, std::ostream* Out) { *Out << Row.Name; }
 
 class KilledEditor : public ::testing::TestWithParam<KilledCase> { };
 
-// Forks an editor that opens Original (or starts a new quiz), edits, writes the recovery copy,
-// says so through a pipe and waits to be killed; kills it with SIGKILL once it has said so.
+// The killed editor's n-th copy: the changes typed, answer 2 of question 1 long enough that
+// writing a copy takes a while, and answer 1 numbered n, every copy as long as the others.
+void TypeVersion(QuizDocument& Document, int Version)
+{
+    TypeChanges(Document);
+    Document.SetAnswer(1, 2, std::string(4 << 20, 'x'));
+    const std::string number = std::to_string(Version);
+    Document.SetAnswer(1, 1, "правка " + std::string(9 - number.size(), '0') + number);
+}
+
+// Whether the copy at Copy is being replaced: another file beside it, or itself not WholeSize.
+bool NextCopyUnderWay(const std::filesystem::path& Copy, uintmax_t WholeSize)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Copy.parent_path(), error)) {
+        if (entry.path() != Copy)
+            return true;
+    }
+    const uintmax_t size = std::filesystem::file_size(Copy, error);
+    return !error && size != WholeSize;
+}
+
+// Forks an editor that opens Original (or starts a new quiz), writes its first recovery copy,
+// says so through a pipe, then goes on writing copy after copy, each with the next version; kills
+// it with SIGKILL once the next copy is seen under way, so that the kill falls inside a write.
 void RunAndKillEditor(const std::string& Original, const std::string& Copy)
 {
     int ready[2];
@@ -40,21 +67,29 @@ void RunAndKillEditor(const std::string& Original, const std::string& Copy)
         ::close(ready[0]);
         QuizDocument document
             = Original.empty() ? QuizDocument() : OpenQuizDocument(Original).Document;
-        TypeChanges(document);
+        TypeVersion(document, 0);
         WriteRecoveryCopy(document, Copy);
         const char done = 'y';
         if (::write(ready[1], &done, 1) != 1)
             ::_exit(1);
-        for (;;)
-            ::pause();
+        for (int version = 1;; ++version) {
+            TypeVersion(document, version);
+            WriteRecoveryCopy(document, Copy);
+        }
     }
     ::close(ready[1]);
     char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1) << "the editor wrote no recovery copy";
+    const bool written = ::read(ready[0], &done, 1) == 1;
     ::close(ready[0]);
+    const uintmax_t wholeSize = written ? std::filesystem::file_size(Copy) : 0;
+    bool seen = false;
+    for (int look = 0; written && !seen && look < 10'000'000; ++look)
+        seen = NextCopyUnderWay(Copy, wholeSize);
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(written) << "the editor wrote no recovery copy";
+    ASSERT_TRUE(seen) << "the editor was never seen writing its next copy";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
@@ -67,14 +102,16 @@ TEST_P(KilledEditor, LeavesACopyThatRestoresTheDocument)
     const std::string copy = (folder.Path() / "state" / "quizedit" / "recovery").string();
     RunAndKillEditor(original, copy);
 
-    QuizDocument expected
-        = original.empty() ? QuizDocument() : QuizDocument(SampleQuiz(), original, row.Kind);
-    TypeChanges(expected);
-
     const std::optional<RecoveryOffer> offer = FindRecoveryCopy(copy);
-    ASSERT_TRUE(offer.has_value());
+    ASSERT_TRUE(offer.has_value()) << "the copy the kill left is not whole";
     EXPECT_EQ(offer->File, original);
     const QuizDocument restored = RestoreRecoveryCopy(copy);
+    // Whichever copy was the last whole one, all of it.
+    const std::string& numbered = restored.Question(1).Answers[0];
+    ASSERT_TRUE(numbered.starts_with("правка ")) << numbered;
+    QuizDocument expected
+        = original.empty() ? QuizDocument() : QuizDocument(SampleQuiz(), original, row.Kind);
+    TypeVersion(expected, std::stoi(numbered.substr(std::string("правка ").size())));
     EXPECT_EQ(restored.Quiz(), expected.Quiz());
     EXPECT_EQ(restored.File(), original);
     EXPECT_EQ(restored.FileKind(), row.Kind);

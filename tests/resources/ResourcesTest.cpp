@@ -314,139 +314,62 @@ struct FaceCase {
     int Height;
     QRgb Background;
     MouthShape Mouth;
-    double EndsY; // where the mouth runs near its ends and in its middle, laid out for 475 x 433
-    double MiddleY;
 };
 
 void PrintTo(const FaceCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class FacePictureTest : public ::testing::TestWithParam<FaceCase> {
-protected:
-    void SetUp() override
-    {
-        m_Face = QImage(QString::fromLatin1(GetParam().Path));
-        ASSERT_EQ(m_Face.size(), QSize(GetParam().Width, GetParam().Height));
-        m_ScaleX = GetParam().Width / 475.0;
-        m_ScaleY = GetParam().Height / 433.0;
-    }
+class FacePictureTest : public ::testing::TestWithParam<FaceCase> { };
 
-    int X(double LayoutX) const { return static_cast<int>(LayoutX * m_ScaleX); }
-    int Y(double LayoutY) const { return static_cast<int>(LayoutY * m_ScaleY); }
-
-    // The middle of the first black stroke in Column between the eyes and the chin, which is
-    // the mouth; -1 when there is none.
-    double MouthRowAt(int Column, int* Thickness) const
-    {
-        int First = Y(250);
-        while (First < Y(375) && qRed(m_Face.pixel(Column, First)) >= 128)
-            ++First;
-        *Thickness = 0;
-        if (First >= Y(375))
-            return -1;
-        int Last = First;
-        while (qRed(m_Face.pixel(Column, Last + 1)) < 128)
-            ++Last;
-        *Thickness = Last - First + 1;
-        return (First + Last + 1) / 2.0;
-    }
-
-    QImage m_Face;
-    double m_ScaleX = 1;
-    double m_ScaleY = 1;
-};
-
-TEST_P(FacePictureTest, BackgroundColourFillsExactlyTheOutsideOfTheHead)
+// What the grade's face says; its every pixel is pinned by DrawsExactlyTheEmbeddedFiles, so
+// this checks only what a drawing made anew must still say: its ground, a yellow head with
+// olive eyes, and a mouth that smiles, stays level or turns down with the verdict.
+TEST_P(FacePictureTest, TellsTheVerdictOnItsGround)
 {
-    const QRgb Background = GetParam().Background;
-    EXPECT_EQ(ColourAt(m_Face, 0, m_Face.height() - 1), Background);
+    const QImage Face(QString::fromLatin1(GetParam().Path));
+    ASSERT_EQ(Face.size(), QSize(GetParam().Width, GetParam().Height));
+    const int Width = Face.width();
+    const int Height = Face.height();
+    for (const QPoint Corner : { QPoint(0, 0), QPoint(Width - 1, 0), QPoint(0, Height - 1),
+             QPoint(Width - 1, Height - 1) })
+        EXPECT_EQ(ColourAt(Face, Corner.x(), Corner.y()), GetParam().Background);
+    EXPECT_EQ(ColourAt(Face, Width / 2, Height * 55 / 100), Yellow);
+    for (const int EyeColumn : { Width * 34 / 100, Width * 65 / 100 })
+        EXPECT_EQ(ColourAt(Face, EyeColumn, Height * 36 / 100), Olive) << "eye at " << EyeColumn;
 
-    // The head's outer edge runs from x 3 to 467 and y 4 to 427; smoothing may blur it by a
-    // pixel either way.
-    const double CentreX = 235 * m_ScaleX;
-    const double CentreY = 215.5 * m_ScaleY;
-    const double RadiusX = 232 * m_ScaleX;
-    const double RadiusY = 211.5 * m_ScaleY;
-    const double Blur = 1.5 / std::min(RadiusX, RadiusY);
-    int Inside = 0;
-    for (int Row = 0; Row < m_Face.height(); ++Row) {
-        for (int Column = 0; Column < m_Face.width(); ++Column) {
-            const double Dx = (Column + 0.5 - CentreX) / RadiusX;
-            const double Dy = (Row + 0.5 - CentreY) / RadiusY;
-            const double Radius = std::sqrt(Dx * Dx + Dy * Dy);
-            const bool IsBackground = ColourAt(m_Face, Column, Row) == Background;
-            if (Radius > 1 + Blur) {
-                ASSERT_TRUE(IsBackground) << "drawing outside the head at " << Column << "," << Row;
-            }
-            if (Radius < 1 - Blur) {
-                ++Inside;
-                ASSERT_FALSE(IsBackground)
-                    << "background inside the head at " << Column << "," << Row;
-            }
+    // The mouth: the first dark row under the eyes, at its ends and in its middle.
+    const auto mouthRow = [&Face, Height](int Column) {
+        for (int Row = Height * 58 / 100; Row < Height * 87 / 100; ++Row) {
+            if (qRed(Face.pixel(Column, Row)) < 128)
+                return Row;
         }
-    }
-    EXPECT_GT(Inside, m_Face.width() * m_Face.height() * 2 / 3);
-}
-
-TEST_P(FacePictureTest, YellowHeadWithOliveEyesSlightlyWiderThanTall)
-{
-    EXPECT_EQ(ColourAt(m_Face, X(235), Y(240)), Yellow);
-    EXPECT_EQ(ColourAt(m_Face, X(235), Y(8)), Black) << "the head's outline";
-    for (double EyeX : { 162.0, 308.0 }) {
-        const int Column = X(EyeX);
-        const int Row = Y(154);
-        EXPECT_EQ(ColourAt(m_Face, Column, Row), Olive);
-        EXPECT_EQ(ColourAt(m_Face, Column, Row + 21), Black) << "the eye's outline";
-        int Left = Column;
-        while (ColourAt(m_Face, Left - 1, Row) != Yellow)
-            --Left;
-        int Right = Column;
-        while (ColourAt(m_Face, Right + 1, Row) != Yellow)
-            ++Right;
-        int Top = Row;
-        while (ColourAt(m_Face, Column, Top - 1) != Yellow)
-            --Top;
-        int Bottom = Row;
-        while (ColourAt(m_Face, Column, Bottom + 1) != Yellow)
-            ++Bottom;
-        EXPECT_NEAR(Right - Left + 1, 56, 2) << "eye at " << EyeX;
-        EXPECT_NEAR(Bottom - Top + 1, 51, 2) << "eye at " << EyeX;
-    }
-}
-
-TEST_P(FacePictureTest, MouthShapeTellsTheVerdict)
-{
-    int EndThickness = 0;
-    int MiddleThickness = 0;
-    const double Ends = MouthRowAt(X(120), &EndThickness);
-    const double OtherEnd = MouthRowAt(X(349), &EndThickness);
-    const double Middle = MouthRowAt(X(234.5), &MiddleThickness);
-    ASSERT_GE(Ends, 0);
+        return -1;
+    };
+    // The head stands a little left of the picture's middle.
+    const int Centre = Width * 494 / 1000;
+    const int LeftEnd = mouthRow(Centre - Width * 24 / 100);
+    const int RightEnd = mouthRow(Centre + Width * 24 / 100);
+    const int Middle = mouthRow(Centre);
+    ASSERT_GE(LeftEnd, 0);
     ASSERT_GE(Middle, 0);
-    EXPECT_NEAR(MiddleThickness, 8, 2);
-    EXPECT_NEAR(Ends, OtherEnd, 1) << "the mouth is symmetric";
-    EXPECT_NEAR(Ends, GetParam().EndsY * m_ScaleY, 6);
-    EXPECT_NEAR(Middle, GetParam().MiddleY * m_ScaleY, 3);
+    EXPECT_NEAR(LeftEnd, RightEnd, 2) << "the mouth is symmetric";
     // Rows grow downwards: a smile's middle hangs lower than its ends.
     switch (GetParam().Mouth) {
     case MouthShape::Sags:
-        EXPECT_GT(Middle - Ends, 20);
+        EXPECT_GT(Middle - LeftEnd, 20);
         break;
     case MouthShape::Level:
-        EXPECT_NEAR(Middle, Ends, 1);
+        EXPECT_NEAR(Middle, LeftEnd, 1);
         break;
     case MouthShape::Bulges:
-        EXPECT_GT(Ends - Middle, 20);
+        EXPECT_GT(LeftEnd - Middle, 20);
         break;
     }
-    EXPECT_EQ(MouthRowAt(X(100), &EndThickness), -1) << "the mouth starts at about x 111";
-    EXPECT_EQ(MouthRowAt(X(368), &EndThickness), -1) << "the mouth ends at about x 358";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FacePictureTest,
-    ::testing::Values(
-        FaceCase { "SmilingOnGrey", Image1Path, 475, 433, Grey, MouthShape::Sags, 311, 345 },
-        FaceCase { "StraightOnWhite", Image2Path, 469, 431, White, MouthShape::Level, 325, 325 },
-        FaceCase { "SadOnWhite", Image3Path, 474, 429, White, MouthShape::Bulges, 338, 304 }),
+    ::testing::Values(FaceCase { "SmilingOnGrey", Image1Path, 475, 433, Grey, MouthShape::Sags },
+        FaceCase { "StraightOnWhite", Image2Path, 469, 431, White, MouthShape::Level },
+        FaceCase { "SadOnWhite", Image3Path, 474, 429, White, MouthShape::Bulges }),
     RowName());
 
 TEST(MainIconTest, FileHoldsOne32PixelImageIn16StandardColoursWithMask)

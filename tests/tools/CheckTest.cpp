@@ -1,6 +1,7 @@
 // quizpack check: each surprise the program has in store shown on a small change to the sample,
-// in the plain and the packed form, with the line it names and the exit status; and the command
-// line's own errors.
+// in the packed form and in the plain form where the shared mistakes table (QuizpackMistakeCases.h,
+// run in both languages by MessagesTest) has no row for it, with the line it names and the exit
+// status; and the command line's own errors.
 
 #include "QuizpackRun.h"
 #include "RowName.h"
@@ -66,13 +67,6 @@ TEST_P(CheckFixture, ReportsTheOneProblemAtItsLine)
     EXPECT_NE(check.Out.find(row.Fragment), std::string::npos) << check.Out;
 }
 
-const std::string LongQuestion = [] {
-    std::string text;
-    for (int i = 0; i < 12; ++i)
-        text += "Какой газ растения поглощают из воздуха? ";
-    return text;
-}();
-
 INSTANTIATE_TEST_SUITE_P(Fixtures, CheckFixture,
     ::testing::Values(
         CheckCase { "CleanPlain", Keep, Form::Plain, 0, "", "no problems found (plain quiz)" },
@@ -80,53 +74,25 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CheckFixture,
         CheckCase { "DoubledAmpersandShowsOne",
             [](auto& L) { L[5] = "Какая река длиннее всех в Европе && Азии?"; }, Form::Plain, 0, "",
             "no problems found" },
-        CheckCase { "NoMarkFallsBackOnTheMarkBefore", [](auto& L) { L[11] = "-Александр Пушкин"; },
-            Form::Plain, 1, "11",
-            "no answer of question 3 is marked \"+\": the program scores it against the mark of "
-            "question 2, answer 3" },
         CheckCase { "NoMarkFallsBackOnTheMarkBeforePacked",
             [](auto& L) { L[11] = "-Александр Пушкин"; }, Form::Packed, 1, "11",
             "scores it against the mark of question 2, answer 3" },
-        CheckCase { "NoMarkInTheFirstQuestion", [](auto& L) { L[2] = "-56"; }, Form::Plain, 1, "1",
-            "nor of any question before it: no answer to it scores" },
-        CheckCase { "SeveralMarksTheLastCounts", [](auto& L) { L[6] = "+Дунай"; }, Form::Plain, 1,
-            "7", "question 2 marks answers 1 and 3 with \"+\"; only the last, answer 3, counts" },
         CheckCase { "SeveralMarksTheLastCountsPacked", [](auto& L) { L[6] = "+Дунай"; },
             Form::Packed, 1, "7", "only the last, answer 3, counts" },
-        CheckCase { "FewerThanFortyLines", [](auto& L) { L.pop_back(); }, Form::Plain, 1, "40",
-            "the file ends inside question 8, after 4 lines of its 5 (a question line and 4 "
-            "answer lines)" },
-        CheckCase { "FewerThanEightQuestions", [](auto& L) { L.resize(35); }, Form::Plain, 1, "36",
-            "the file ends after 7 questions; a quiz has 8, each a question line and 4 answer "
-            "lines" },
         CheckCase { "FewerThanFortyLinesPacked", [](auto& L) { L.resize(37); }, Form::Packed, 1,
             "38", "the file has only 37 lines" },
-        CheckCase { "LinesAfterTheFortieth", [](auto& L) { L.push_back("Девятый вопрос?"); },
-            Form::Plain, 1, "41",
-            "text after the eighth question, which the program would never read" },
         CheckCase { "LinesAfterTheFortiethPacked", [](auto& L) { L.push_back("Девятый вопрос?"); },
             Form::Packed, 1, "41", "which the program never reads" },
-        CheckCase { "EmptyAnswer", [](auto& L) { L[9] = "-"; }, Form::Plain, 1, "10",
-            "answer 4 of question 2 is empty" },
         CheckCase { "EmptyAnswerLine", [](auto& L) { L[9] = ""; }, Form::Packed, 1, "10",
             "answer 4 of question 2 is empty" },
-        CheckCase { "MissingMarker", [](auto& L) { L[7] = "Днепр"; }, Form::Plain, 1, "8:1",
-            "answer 2 of question 2 begins with \"Д\", which the program takes as its marker" },
         CheckCase { "EmptyQuestion", [](auto& L) { L[15] = ""; }, Form::Packed, 1, "16",
             "question 4 has no text" },
         CheckCase { "EmptyQuestionInThePlainForm", [](auto& L) { L[15] = ""; }, Form::Plain, 1,
             "16", "question 4 has no text" },
-        CheckCase { "AmpersandInAQuestion",
-            [](auto& L) { L[5] = "Какая река самая длинная в &Европе?"; }, Form::Plain, 1, "6:28",
-            "the \"&\" in question 2 is not shown and underlines the \"Е\" after it" },
         CheckCase { "AmpersandInAnAnswer", [](auto& L) { L[22] = "+Серд&це"; }, Form::Packed, 1,
             "23:6", "the \"&\" in answer 2 of question 5 is not shown and underlines the \"ц\"" },
         CheckCase { "AmpersandAtTheEnd", [](auto& L) { L[26] = "-В 1957 году&"; }, Form::Plain, 1,
             "27:13", "the \"&\" at the end of answer 1 of question 6 is not shown" },
-        CheckCase { "QuestionTallerThanItsBox", [](auto& L) { L[30] = LongQuestion; }, Form::Plain,
-            1, "31",
-            "warning: question 7 needs 10 lines, and its box shows 3: the text is cut off at the "
-            "top and the bottom" },
         CheckCase { "AnswerWiderThanItsStrip",
             [](auto& L) {
                 L[36] = "+Глаголом, то есть частью речи, которая обозначает действие или состояние "
@@ -135,12 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CheckFixture,
             Form::Packed, 1, "37",
             "warning: answer 1 of question 8 is about 28 characters too long for its strip: the "
             "end is cut off" },
-        CheckCase { "TabInThePlainForm", [](auto& L) { L[1] = "-5\t4"; }, Form::Plain, 1, "2:3",
-            "a tab cannot be stored in a quiz file" },
         CheckCase { "CarriageReturnWithoutLineFeed", [](auto& L) { L[1] = "-5\r4"; }, Form::Plain,
             1, "2:3", "a carriage return without a line feed cannot be stored" },
-        CheckCase { "CharacterTheCodePageCannotHold", [](auto& L) { L[1] = "-54 ✓"; }, Form::Plain,
-            1, "2:5", "\"✓\" (U+2713) has no place in Windows-1251" },
         CheckCase { "NotUtf8", [](auto& L) { L[1] = "-54\xFF"; }, Form::Plain, 1, "2:4",
             "the text is not UTF-8 from here on" },
         // Line 1 is 36 bytes and its CR LF; the second byte of line 2 becomes a control byte.

@@ -4,6 +4,7 @@
 // as it was; an Aiken file gets the same checks as a plain one.
 
 #include "QuizReader.h"
+#include "QuizpackMistakeCases.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -183,45 +185,38 @@ TEST(PackChecks, RefusesAnUnmarkedQuestionAndWritesItWithForce)
     EXPECT_EQ(marks, (std::vector<int32_t> { 2, 3, 0, 4, 2, 4, 3, 1 }));
 }
 
-struct RefusedCase {
-    const char* Name;
-    void (*Change)(std::vector<std::string>& Lines);
-    const char* Fragment;
-};
+using QuizpackMistakes::MistakeCase;
 
-void PrintTo(const RefusedCase& Row, std::ostream* Out) { *Out << Row.Name; }
+class PackOnAMistake : public ::testing::TestWithParam<MistakeCase> { };
 
-class PackRefuses : public ::testing::TestWithParam<RefusedCase> { };
-
-TEST_P(PackRefuses, WhatChangesTheScoresOrBreaksTheFile)
+// The pack column of the shared mistakes: what breaks the file or changes the scores is refused
+// until --force, leaving last week's test as it was; a warning is told and the file written.
+TEST_P(PackOnAMistake, RefusesWhatBreaksAndWarnsOfLooks)
 {
-    const RefusedCase& row = GetParam();
+    const MistakeCase& row = GetParam();
     TemporaryFolder folder;
     folder.WriteFile("test", LastWeeksQuiz);
     std::vector<std::string> lines = SplitLines(SampleSource());
     row.Change(lines);
     folder.WriteFile("quiz.txt", JoinLines(lines));
+    const std::string told = std::string("quiz.txt:") + row.Where + ": " + row.English + "\n";
     const QuizpackResult pack = RunQuizpack({ "pack", "quiz.txt" });
+    EXPECT_TRUE(pack.Err.starts_with(told)) << pack.Err;
+    if (std::string_view(row.English).starts_with("warning: ")) {
+        EXPECT_EQ(pack.ExitCode, 0) << pack.Err;
+        EXPECT_EQ(pack.Err, told);
+        EXPECT_NE(ReadWholeFile("test"), LastWeeksQuiz);
+        return;
+    }
     EXPECT_EQ(pack.ExitCode, 1);
-    EXPECT_NE(pack.Err.find(row.Fragment), std::string::npos) << pack.Err;
     EXPECT_NE(pack.Err.find("quizpack: quiz.txt is not packed: "), std::string::npos);
     EXPECT_EQ(ReadWholeFile("test"), LastWeeksQuiz);
     EXPECT_EQ(RunQuizpack({ "pack", "--force", "quiz.txt" }).ExitCode, 0);
     EXPECT_NE(ReadWholeFile("test"), LastWeeksQuiz);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mistakes, PackRefuses,
-    ::testing::Values(RefusedCase { "TwoMarks", [](auto& L) { L[6] = "+Дунай"; },
-                          "quiz.txt:7: question 2 marks answers 1 and 3" },
-        RefusedCase { "EmptyAnswer", [](auto& L) { L[9] = "-"; },
-            "quiz.txt:10: answer 4 of question 2 is empty" },
-        RefusedCase { "ThirtyFiveLines", [](auto& L) { L.resize(35); },
-            "quiz.txt:36: the file ends after 7 questions" },
-        RefusedCase { "FortyThreeLines", [](auto& L) { L.insert(L.end(), 3, "-лишняя строка"); },
-            "quiz.txt:41: text after the eighth question" },
-        RefusedCase { "OutsideTheCodePage", [](auto& L) { L[3] = "-48 ✓"; },
-            "quiz.txt:4:5: \"✓\" (U+2713) has no place in Windows-1251" }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, PackOnAMistake, ::testing::ValuesIn(QuizpackMistakes::MistakeCases()), RowName());
 
 // Problems of looks are warnings: the file is written.
 TEST(PackChecks, WarnsOfLooksAndWritesTheFile)

@@ -45,22 +45,25 @@ test("APressOnTheButtonReleasedElsewhereIsNoClick", async () => {
   }
 });
 
-for (const key of ["Space", "Enter"]) {
-  test("TabThen" + key + "PressesTheButton", async () => {
-    const window = await onFirstQuestionWithAnswer2();
-    try {
-      const question = await window.region(...questionBox);
-      await window.key("Tab");
-      await window.key(key);
-      await assertMovedOn(window, question);
-      // Disabled again, it takes no key: nothing happens until a strip is chosen.
-      await window.key("Tab");
-      await window.key(key);
-      assert.strictEqual(await window.seen(), "SSSS off");
-    } finally {
-      await window.close();
-    }
-  });
+// The button is the window's one stop, reached forwards and backwards alike.
+for (const tab of ["Tab", "Shift+Tab"]) {
+  for (const key of ["Space", "Enter"]) {
+    test(tab.replace("+", "") + "Then" + key + "PressesTheButton", async () => {
+      const window = await onFirstQuestionWithAnswer2();
+      try {
+        const question = await window.region(...questionBox);
+        await window.key(tab);
+        await window.key(key);
+        await assertMovedOn(window, question);
+        // Disabled again, it takes no key: nothing happens until a strip is chosen.
+        await window.key(tab);
+        await window.key(key);
+        assert.strictEqual(await window.seen(), "SSSS off");
+      } finally {
+        await window.close();
+      }
+    });
+  }
 }
 
 test("ATouchTapChoosesAStripAndPressesTheButton", async () => {

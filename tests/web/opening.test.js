@@ -34,6 +34,30 @@ test("APageWithoutAQuizShowsFileNotFoundThenThePlaceholderWindow", async () => {
   }
 });
 
+// The box's own keys, as a system's box with one OK button has them: Tab and Shift+Tab leave the
+// focus on OK, then Enter and Space press it and Escape closes the box as OK does.
+for (const key of ["Enter", "Space", "Escape"]) {
+  test(key + "OnTheBoxClosesItAsOkDoes", async () => {
+    const window = await QuizPage.open(null);
+    try {
+      assert.notStrictEqual(await window.errorBox(), null);
+      for (const tab of ["Tab", "Shift+Tab", "Tab"]) {
+        await window.key(tab);
+        const focused = await window.frame.evaluate(() => document.activeElement?.id);
+        assert.strictEqual(focused, "error-ok", tab + " took the focus off OK");
+      }
+      assert.notStrictEqual(await window.errorBox(), null, "Tab closed the box");
+      assert.strictEqual(await window.page.evaluate(() => window.quizFramesPainted ?? 0), 0);
+      await window.key(key);
+      await window.page.waitForFunction(() => window.quizFramesPainted > 0);
+      assert.strictEqual(await window.errorBox(), null);
+      await assertFirstScreenColours(window);
+    } finally {
+      await window.close();
+    }
+  });
+}
+
 // The box cannot stop the program in a page, so the page stops what the student would see of it:
 // nothing is painted under the box, and once OK is pressed the window takes the pointer.
 test("TheProgramGoesOnOnlyOnceTheBoxIsClosed", async () => {

@@ -65,9 +65,8 @@ inline HWND MessageBoxOf(DWORD Process)
     });
 }
 
-// Whether a console window of Process is on the screen: a visible window of a process it started
-// (the console host a new console gets).
-inline bool ConsoleWindowShown(DWORD Process)
+// The processes Process started: a new console's host among them.
+inline std::set<DWORD> ProcessesStartedBy(DWORD Process)
 {
     std::set<DWORD> started;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -78,6 +77,14 @@ inline bool ConsoleWindowShown(DWORD Process)
         if (entry.th32ParentProcessID == Process)
             started.insert(entry.th32ProcessID);
     CloseHandle(snapshot);
+    return started;
+}
+
+// Whether a console window of Process is on the screen: a visible window of a process it started
+// (the console host a new console gets).
+inline bool ConsoleWindowShown(DWORD Process)
+{
+    const std::set<DWORD> started = ProcessesStartedBy(Process);
     return FirstWindowWhere([&](HWND Window) {
         return started.contains(ProcessOf(Window)) && IsWindowVisible(Window);
     }) != nullptr;
@@ -101,10 +108,11 @@ inline BoxRun StartAsExplorerDoes(
             run.BoxShown = true;
             run.Caption = WindowText(box);
             run.Text = WindowText(GetDlgItem(box, MessageBoxTextId));
-            // Wine's console host takes its window down a moment after the tool lets the
-            // console go: kept means still shown once the box has been up for two seconds.
-            for (int shownFor = 0; shownFor < 2000 && ConsoleWindowShown(process.dwProcessId);
-                 shownFor += 50)
+            // A console nobody is attached to ends with its host, some time after the tool lets
+            // it go; its window may even show first. Kept: the host still there and shown once
+            // the box has been up for 30 s.
+            const ULONGLONG until = GetTickCount64() + 30000;
+            while (!ProcessesStartedBy(process.dwProcessId).empty() && GetTickCount64() < until)
                 Sleep(50);
             run.ConsoleKept = ConsoleWindowShown(process.dwProcessId);
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),

@@ -91,6 +91,11 @@ struct GoodDropCase {
     const char* Quiz; // the dropped file's name, UTF-8
     const char* Preview; // the preview folder beside it
     const char* OlderTest; // what "test" held before, or nullptr for none
+    // The dropped file's bytes made from the sample's UTF-8 source; nullptr: the source itself.
+    std::string (*Encoded)(const std::string& Utf8) = nullptr;
+    // What the box adds about the dropped file after its name, in English and in Russian.
+    const char* NoteEnglish = nullptr;
+    const char* NoteRussian = nullptr;
 };
 
 void PrintTo(const GoodDropCase& Row, std::ostream* Out) { *Out << Row.Name; }
@@ -101,15 +106,20 @@ TEST_P(GoodQuizDropped, WritesTestAndThePreviewBesideItAndSaysWhere)
 {
     const GoodDropCase& row = GetParam();
     TemporaryFolder folder;
-    WriteUtf8Named(folder.Path(), row.Quiz, ReadBytes(Examples() / "test.txt"));
+    const std::string source = ReadBytes(Examples() / "test.txt");
+    WriteUtf8Named(folder.Path(), row.Quiz, row.Encoded != nullptr ? row.Encoded(source) : source);
     if (row.OlderTest != nullptr)
         folder.WriteFile("test", row.OlderTest);
     const BoxRun run = DropOntoQuizpack({ Named(folder.Path() / Wide(row.Quiz)) });
     ASSERT_TRUE(run.BoxShown);
     EXPECT_EQ(run.Caption, "quizpack");
+    const std::string note = row.NoteEnglish == nullptr
+        ? std::string()
+        : "\n\n" + Named(folder.Path() / Wide(row.Quiz)) + ": "
+            + InUserLanguage(row.NoteEnglish, row.NoteRussian);
     EXPECT_EQ(run.Text,
         WrittenLine(folder.Path() / "test", row.OlderTest != nullptr) + "\n"
-            + PreviewLine(folder.Path() / Wide(row.Preview)));
+            + PreviewLine(folder.Path() / Wide(row.Preview)) + note);
     EXPECT_FALSE(run.ConsoleKept);
     EXPECT_EQ(run.ExitCode, 0u);
     EXPECT_EQ(ReadBytes("test"), ReadBytes(Examples() / "test"));
@@ -120,7 +130,13 @@ TEST_P(GoodQuizDropped, WritesTestAndThePreviewBesideItAndSaysWhere)
 INSTANTIATE_TEST_SUITE_P(Drops, GoodQuizDropped,
     ::testing::Values(GoodDropCase { "IntoAFolderWithoutTest", "geo.txt", "geo-preview", nullptr },
         GoodDropCase {
-            "OverAnOlderTest", "география 7б.txt", "география 7б-preview", "the old quiz" }),
+            "OverAnOlderTest", "география 7б.txt", "география 7б-preview", "the old quiz" },
+        GoodDropCase { "AWindows1251Source", "geo.txt", "geo-preview", nullptr,
+            [](const std::string& Utf8) { return Cp1251(Utf8); },
+            "the file is not UTF-8; it was read as Windows-1251 (--encoding names another "
+            "encoding)",
+            "файл не в кодировке UTF-8, он прочитан как Windows-1251 (другую кодировку можно "
+            "указать ключом --encoding)" }),
     RowName());
 
 TEST(QuizpackDrop, AQuizWithProblemsGetsEveryOneListedInChecksWordsAndNothingWritten)

@@ -49,14 +49,7 @@
 
 namespace {
 // One input, handled before the next.
-void Send(INPUT Input)
-{
-    if (SendInput(1, &Input, sizeof Input) != 1)
-        throw std::runtime_error("SendInput refused the input");
-    WaitFor([] { return GetQueueStatus(QS_ALLINPUT) == 0; });
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    WaitFor([] { return true; });
-}
+void Send(INPUT Input) { SendAndWaitHandled(Input); }
 
 // The inputs of a left click at At on the screen.
 std::array<INPUT, 3> LeftClickOnScreen(POINT At)
@@ -204,10 +197,11 @@ HICON BoxIcon(HWND Box)
     return nullptr;
 }
 
-// Presses Keys in the next dialog or box that comes to the foreground, once it has settled;
-// keeps a box's text in Text and its icon in Icon.
-InputScript::Step PressInNextDialog(
-    std::vector<WORD> Keys, std::wstring* Text = nullptr, HICON* Icon = nullptr)
+// Presses Keys in the next dialog or box that comes to the foreground, once it has settled,
+// after typing Typed into whatever has its focus; keeps a box's text in Text and its icon in
+// Icon.
+InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text = nullptr,
+    HICON* Icon = nullptr, std::wstring Typed = {})
 {
     struct Seen {
         HWND Dialog = nullptr;
@@ -215,7 +209,7 @@ InputScript::Step PressInNextDialog(
     };
     static std::set<HWND> answered;
     auto seen = std::make_shared<Seen>();
-    return [Keys, Text, Icon, seen] {
+    return [Keys, Text, Icon, Typed, seen] {
         HWND dialog = GetForegroundWindow();
         wchar_t name[16] {};
         GetClassNameW(dialog, name, 16);
@@ -234,6 +228,15 @@ InputScript::Step PressInNextDialog(
         if (Icon != nullptr)
             *Icon = BoxIcon(dialog);
         answered.insert(dialog);
+        for (const wchar_t character : Typed) {
+            INPUT input {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE;
+            SendNow(input);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+            SendNow(input);
+        }
         for (const WORD key : Keys)
             TapKey(key);
         return true;
@@ -258,23 +261,41 @@ std::wstring ChosenFolderName(HWND Dialog)
     return text;
 }
 
+// How long the folder dialog's tree may go without showing the wanted folder chosen before the
+// dialog is given up: Wine's tree, filled while the tests beside make and remove their folders,
+// sometimes never takes a selection again.
+constexpr ULONGLONG FolderDialogPatienceMs = 20000;
+
 // Presses Enter in the folder dialog once it shows Folder chosen, as a person who checks before
 // saying OK. Wine's tree follows what other programs change in the folders it shows, and may
 // lose the start folder when the tests beside this one make and remove theirs: then the folder
-// is chosen again, as the dialog chose it at its start.
-InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder)
+// is chosen again, as the dialog chose it at its start. A tree that still has not chosen it after
+// FolderDialogPatienceMs is cancelled, and *GaveUp (when given) set, so that the caller can try
+// again instead of the dialog's modal loop holding the test for ever.
+InputScript::Step AcceptFolderDialogAt(std::filesystem::path Folder, bool* GaveUp = nullptr)
 {
     const InputScript::Step press = PressInNextDialog({ VK_RETURN });
     auto lastChosen = std::make_shared<ULONGLONG>(GetTickCount64());
-    return [Folder, press, lastChosen] {
+    auto firstSeen = std::make_shared<ULONGLONG>(0);
+    return [Folder, press, lastChosen, firstSeen, GaveUp] {
         HWND dialog = GetForegroundWindow();
         if (ChosenFolderName(dialog) == Folder.filename().wstring())
             return press();
-        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) != nullptr
-            && GetTickCount64() - *lastChosen > 1000) {
+        if (FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr) == nullptr)
+            return false;
+        const ULONGLONG now = GetTickCount64();
+        if (*firstSeen == 0)
+            *firstSeen = now;
+        if (now - *firstSeen > FolderDialogPatienceMs) {
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            if (GaveUp != nullptr)
+                *GaveUp = true;
+            return true;
+        }
+        if (now - *lastChosen > 1000) {
             SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
                 reinterpret_cast<LPARAM>(Folder.wstring().c_str()));
-            *lastChosen = GetTickCount64();
+            *lastChosen = now;
         }
         return false;
     };
@@ -569,26 +590,87 @@ TEST_F(Win32EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolde
     EXPECT_EQ(chosen, Folder().Path().filename().wstring());
 }
 
-// The box is the system's own: Escape, sent once it shows, is its Cancel.
-VOID CALLBACK PressEscapeInTheBox(HWND, UINT, UINT_PTR Timer, DWORD)
-{
-    KillTimer(nullptr, Timer);
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = VK_ESCAPE;
-    SendInput(1, &input, sizeof input);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-}
-
+// The box is the system's own: Escape, pressed once it shows, is its Cancel.
 TEST_F(Win32EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
 {
     TypeIntoAnswer(1, L"!");
     ASSERT_TRUE(Editor().Document().IsDirty());
-    SetTimer(nullptr, 0, 300, PressEscapeInTheBox);
-    SendMessageW(Win32WindowOf(Editor()), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(IsWindowVisible(Win32WindowOf(Editor())));
+    HWND window = Win32WindowOf(Editor());
+    std::wstring asked;
+    InputScript script({ PressInNextDialog({ VK_ESCAPE }, &asked) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(script.Run()) << "no box was asked";
+    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
+    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
+    EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(Editor().Document().IsDirty());
+}
+
+// Enter is the box's Yes: the changes are saved, then the window closes.
+TEST_F(Win32EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
+{
+    TypeIntoAnswer(1, L"!");
+    HWND window = Win32WindowOf(Editor());
+    InputScript script({ PressInNextDialog({ VK_RETURN }) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(script.Run()) << "no box was asked";
+    EXPECT_TRUE(WaitFor([window] { return !IsWindowVisible(window); }));
+    EXPECT_EQ(OpenQuizDocument((Folder().Path() / "quiz.txt").string())
+                  .Document.Question(1)
+                  .Answers[0]
+                  .back(),
+        '!');
+}
+
+// The file cannot be replaced (a folder stands at its name): the box tells so, and the changes
+// stay, so that closing still asks.
+TEST_F(Win32EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
+{
+    TypeIntoAnswer(1, L"!");
+    const std::filesystem::path quiz = Folder().Path() / "quiz.txt";
+    std::filesystem::remove(quiz);
+    std::filesystem::create_directories(quiz / "inside");
+    HWND window = Win32WindowOf(Editor());
+    std::wstring told;
+    InputScript saving({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_RETURN }, &told) });
+    ASSERT_TRUE(saving.Run());
+    EXPECT_NE(told.find(L"quiz.txt"), std::wstring::npos) << Utf8(told);
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_TRUE(std::filesystem::is_directory(quiz / "inside"));
+
+    std::wstring asked;
+    InputScript closing({ PressInNextDialog({ VK_ESCAPE }, &asked) });
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(closing.Run()) << "no box was asked";
+    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(Win32EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
+{
+    HWND window = Win32WindowOf(Editor());
+    InputScript newQuiz({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&New"))) });
+    ASSERT_TRUE(newQuiz.Run());
+    ASSERT_TRUE(Editor().Document().File().empty());
+    TypeIntoAnswer(1, L"\x041F\x0435\x0440\x0432\x044B\x0439"); // "Первый"
+
+    InputScript givenUp({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_ESCAPE }) });
+    ASSERT_TRUE(givenUp.Run());
+    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
+    EXPECT_TRUE(Editor().Document().IsDirty());
+    EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
+
+    InputScript saved({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_RETURN }, nullptr, nullptr, L"new.txt") });
+    ASSERT_TRUE(saved.Run());
+    EXPECT_TRUE(WaitFor([this] { return !Editor().Document().IsDirty(); }));
+    EXPECT_EQ(std::filesystem::path(Editor().Document().File()), Folder().Path() / "new.txt");
+    EXPECT_EQ(
+        OpenQuizDocument((Folder().Path() / "new.txt").string()).Document.Question(1).Answers[0],
+        "Первый");
+    EXPECT_EQ(NamesIn(Folder().Path()), (std::set<std::string> { "new.txt", "quiz.txt" }));
 }
 
 // The editor's texts in the user's language, as quizedit.exe and quizpack.exe speak it, for as
@@ -800,9 +882,15 @@ protected:
     ResultsForm& OpenResults()
     {
         HWND window = Win32WindowOf(Editor());
-        InputScript script({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Results…"))),
-            AcceptFolderDialogAt(ClassFolder()) });
-        if (!script.Run() || Editor().Results() == nullptr)
+        // Wine's folder tree that never took a selection is cancelled; a person opens it again.
+        for (int attempt = 1; attempt <= 3 && Editor().Results() == nullptr; ++attempt) {
+            bool gaveUp = false;
+            InputScript script({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("Results…"))),
+                AcceptFolderDialogAt(ClassFolder(), &gaveUp) });
+            if (!script.Run() || (!gaveUp && Editor().Results() == nullptr))
+                break;
+        }
+        if (Editor().Results() == nullptr)
             throw std::runtime_error("no results window showed");
         HWND results = Win32WindowOf(*Editor().Results());
         if (!WaitFor([results] { return IsWindowVisible(results) != FALSE; }))

@@ -7,6 +7,7 @@
 #include "Win32FormPeer.h"
 #include "Win32TestText.h"
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -64,6 +65,48 @@ void HandleMessages()
         DispatchMessageW(&message);
     }
 }
+
+// A key no test presses, sent after an input: the system queues input in order, so once the
+// thread takes it from its queue, everything sent before it has been dispatched.
+constexpr WORD MarkerKey = VK_F24;
+bool MarkerTaken = false;
+
+// Sees the marker taken and turns it into WM_NULL, so that no window gets it.
+LRESULT CALLBACK TakeMarker(int Code, WPARAM Removed, LPARAM Data)
+{
+    auto& message = *reinterpret_cast<MSG*>(Data);
+    if (Code == HC_ACTION && Removed == PM_REMOVE
+        && (message.message == WM_KEYDOWN || message.message == WM_KEYUP)
+        && message.wParam == MarkerKey) {
+        MarkerTaken = MarkerTaken || message.message == WM_KEYUP;
+        message.message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, Code, Removed, Data);
+}
+}
+
+void SendAndWaitHandled(INPUT Input, const std::function<bool()>& Delivered)
+{
+    std::array<INPUT, 3> inputs { Input, INPUT {}, INPUT {} };
+    for (size_t marker = 1; marker < inputs.size(); ++marker) {
+        inputs[marker].type = INPUT_KEYBOARD;
+        inputs[marker].ki.wVk = MarkerKey;
+    }
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, TakeMarker, nullptr, GetCurrentThreadId());
+    if (hook == nullptr)
+        throw std::runtime_error("no message hook for the input's marker");
+    MarkerTaken = false;
+    const bool sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT))
+        == inputs.size();
+    const bool handled = sent && WaitFor([&Delivered] {
+        return MarkerTaken && Delivered() && GetQueueStatus(QS_ALLINPUT) == 0;
+    });
+    UnhookWindowsHookEx(hook);
+    if (!sent)
+        throw std::runtime_error("SendInput refused the input");
+    if (!handled)
+        throw std::runtime_error("the input was never handled");
 }
 
 bool WaitFor(const std::function<bool()>& Condition, int Milliseconds)
@@ -138,16 +181,11 @@ HWND Win32QuizWindow::Button() const { return Win32ButtonOf(*Form1->BitBtn1); }
 
 void Win32QuizWindow::Send(INPUT Input, POINT Expected)
 {
-    if (SendInput(1, &Input, sizeof Input) != 1)
-        throw std::runtime_error("SendInput refused the input");
-    // Delivered once the pointer stands there and the window has handled what the input caused.
-    WaitFor([Expected] {
+    SendAndWaitHandled(Input, [Expected] {
         POINT at;
         GetCursorPos(&at);
-        return at.x == Expected.x && at.y == Expected.y && GetQueueStatus(QS_ALLINPUT) == 0;
+        return at.x == Expected.x && at.y == Expected.y;
     });
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    HandleMessages();
 }
 
 namespace {

@@ -39,6 +39,12 @@ private:
 // Condition's last answer.
 bool WaitFor(const std::function<bool()>& Condition, int Milliseconds = 5000);
 
+// Sends Input, then handles messages until the thread has handled it and what it posted; raises
+// std::runtime_error when it never comes. Delivered is a further condition, such as the pointer
+// standing where a move put it.
+void SendAndWaitHandled(
+    INPUT Input, const std::function<bool()>& Delivered = [] { return true; });
+
 // The real test window on the Win32 backend, started the way the program starts it, in a fresh
 // folder holding the given quiz file (or none), shown and in the foreground. Error reports are
 // recorded instead of shown unless RealErrorBox. Input is real: SendInput moves the system's

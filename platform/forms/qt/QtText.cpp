@@ -27,7 +27,7 @@ QString LowerCase(const QString& Text)
         return Character.unicode() < 0x80 && Character != QLatin1Char('I');
     });
     if (!plain)
-        return QLocale::system().toLower(Text);
+        return QLocale().toLower(Text);
     QString lower = Text;
     for (QChar& character : lower) {
         if (character >= QLatin1Char('A') && character <= QLatin1Char('Z'))

@@ -18,7 +18,7 @@ QString DecodeText(const ProgramText& Text);
 QString FromUtf8(const std::string& Text);
 std::string Utf8Of(const QString& Text);
 
-// Text in lower case by the rules of the system's locale.
+// Text in lower case by the rules of Qt's default locale, which is the system's.
 QString LowerCase(const QString& Text);
 
 // The font as the system's font mapper finds it (fontconfig's substitutes for missing faces).
