@@ -228,15 +228,8 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
         if (Icon != nullptr)
             *Icon = BoxIcon(dialog);
         answered.insert(dialog);
-        for (const wchar_t character : Typed) {
-            INPUT input {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = character;
-            input.ki.dwFlags = KEYEVENTF_UNICODE;
+        for (const INPUT& input : TypingOf(Typed))
             SendNow(input);
-            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-            SendNow(input);
-        }
         for (const WORD key : Keys)
             TapKey(key);
         return true;
