@@ -139,6 +139,18 @@ protected:
     }
 
     // Whether a line of text stands at the face's foot, right of the credit line.
+    // The result screen shown, its face underlined, and the attempt kept on this computer as
+    // Student's; Kept is the attempt read.
+    void ExpectShownAndKeptHere(const std::string& Student, AttemptReading& Kept)
+    {
+        const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
+        Kept = ReadAttemptJson(OneAttemptIn(Pending()));
+        ASSERT_EQ(Kept.Kind, AttemptReadingKind::Valid) << Kept.Reason;
+        EXPECT_EQ(Kept.Value.Student, Student);
+    }
+
     static bool LineUnderFace(const Screenshot& Screen)
     {
         int dark = 0;
@@ -261,12 +273,10 @@ TEST_P(XvfbResultsFault, TheAttemptWaitsOnThisComputerAndReachesTheFolderAtTheNe
     AnswerByPointer({ 2, 2, 2, 2, 1 });
     if (HasFatalFailure())
         return;
-    const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
-    ASSERT_TRUE(face);
-    EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
-    const AttemptReading kept = ReadAttemptJson(OneAttemptIn(Pending()));
-    ASSERT_EQ(kept.Kind, AttemptReadingKind::Valid) << kept.Reason;
-    EXPECT_EQ(kept.Value.Student, "Петров Пётр");
+    AttemptReading kept;
+    ExpectShownAndKeptHere("Петров Пётр", kept);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(kept.Value.Right, 6);
 
     std::error_code ignored;
@@ -309,12 +319,10 @@ TEST_F(XvfbClassResults, SettingsNamingNoFolderKeepTheAttemptHereAndSaySo)
     AnswerByPointer(Chosen);
     if (HasFatalFailure())
         return;
-    const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
-    ASSERT_TRUE(face);
-    EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
-    const AttemptReading kept = ReadAttemptJson(OneAttemptIn(Pending()));
-    ASSERT_EQ(kept.Kind, AttemptReadingKind::Valid) << kept.Reason;
-    EXPECT_EQ(kept.Value.Student, "Сидоров");
+    AttemptReading kept;
+    ExpectShownAndKeptHere("Сидоров", kept);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(FilesIn(Results()), 0u);
 }
 
