@@ -4,6 +4,7 @@
 #include "EditorOnSample.h"
 #include "MoCatalogue.h"
 #include "QtFormPeer.h"
+#include "RussianCatalogue.h"
 #include "Translate.h"
 #include "WholeFiles.h"
 
@@ -29,18 +30,6 @@ QAccessible::Role RoleOf(const TControl* Control)
         = QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(Control->WindowPeer()));
     return read != nullptr ? read->role() : QAccessible::NoRole;
 }
-
-// The Russian catalogue quizpack speaks through, for as long as it lives; made before the editor.
-class RussianCatalogue {
-protected:
-    RussianCatalogue()
-    {
-        UseCatalogue(std::make_unique<MoCatalogue>(
-            ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
-            RussianPluralForm));
-    }
-    ~RussianCatalogue() { UseCatalogue(nullptr); }
-};
 
 class EditorLabels : private RussianCatalogue, public ::testing::Test {
 protected:
@@ -97,6 +86,23 @@ TEST_F(EditorLabels, EachFieldIsNamedByTheLabelShownForIt)
             QStringLiteral("Правильный ответ %1").arg(answer));
     }
     EXPECT_EQ(NameOf(Editor().Questions), QStringLiteral("Вопросы"));
+}
+
+TEST_F(EditorLabels, TheRightAnswerMarksAreRadioButtonsTellingWhichIsChosen)
+{
+    Editor().ShowQuestion(1);
+    int chosen = 0;
+    for (size_t i = 0; i < Editor().Marks.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(
+            dynamic_cast<QWidget*>(Editor().Marks[i]->WindowPeer()));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(read->state().checkable);
+        EXPECT_EQ(bool(read->state().checked), Editor().Marks[i]->Checked());
+        chosen += read->state().checked ? 1 : 0;
+    }
+    EXPECT_EQ(chosen, 1) << "the sample's first question has its right answer marked";
 }
 
 TEST_F(EditorLabels, ThePreviewIsAPictureNamedByTheQuestionItShows)

@@ -11,6 +11,7 @@
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "PdfPictures.h"
+#include "QtFileMenu.h"
 #include "QtFormPeer.h"
 #include "QtModalAnswers.h"
 #include "QuizPageSlot.h"
@@ -18,6 +19,7 @@
 #include "QuizWindow.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
+#include "RussianCatalogue.h"
 #include "StudentPreview.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
@@ -146,21 +148,7 @@ protected:
     std::string QuizPath() const { return m_Sample.QuizPath(); }
     const std::filesystem::path& Folder() const { return m_Sample.Folder().Path(); }
 
-    // Chooses Caption from the File menu with the pointer, as a person does.
-    void ChooseFromFileMenu(const QString& Caption)
-    {
-        auto& bar = dynamic_cast<QMenuBar&>(Editor().Menu()->Peer());
-        QAction* file = bar.actions().front();
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
-        QMenu* menu = file->menu();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        for (QAction* item : menu->actions())
-            if (item->text() == Caption) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-                return;
-            }
-        FAIL() << "the File menu has no " << Caption.toStdString();
-    }
+    void ChooseFromFileMenu(const QString& Caption) { ::ChooseFromFileMenu(Editor(), Caption); }
 
     // What the teacher meets choosing Command once the quiz as edited is saved: the file dialog,
     // whose offered name is taken, then the box that says what was written.
@@ -908,19 +896,6 @@ INSTANTIATE_TEST_SUITE_P(Quizzes, KeptStudentWindow,
             { { false, "Один", 2 }, { false, "Два", 8 }, { false, "Три", 2 },
                 { false, "Четыре", 2 } } }),
     RowName());
-
-// The editor's texts in Russian, from the catalogue quizpack speaks through, for as long as it
-// lives; made before the editor.
-class RussianCatalogue {
-protected:
-    RussianCatalogue()
-    {
-        UseCatalogue(std::make_unique<MoCatalogue>(
-            ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
-            RussianPluralForm));
-    }
-    ~RussianCatalogue() { UseCatalogue(nullptr); }
-};
 
 class RussianEditorWindow : private RussianCatalogue, public EditorWindow { };
 

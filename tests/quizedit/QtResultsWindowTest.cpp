@@ -5,6 +5,7 @@
 #include "EditorForm.h"
 #include "EditorOnSample.h"
 #include "MoCatalogue.h"
+#include "QtFileMenu.h"
 #include "QtFormPeer.h"
 #include "QtModalAnswers.h"
 #include "ResultsClassFixture.h"
@@ -62,21 +63,7 @@ protected:
     EditorForm& Editor() const { return m_Sample.Editor(); }
     QString ClassFolder() const { return QString::fromStdString(m_Class.Path().string()); }
 
-    // Chooses Caption from the editor's File menu with the pointer.
-    void ChooseFromFileMenu(const QString& Caption)
-    {
-        auto& bar = dynamic_cast<QMenuBar&>(Editor().Menu()->Peer());
-        QAction* file = bar.actions().front();
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
-        QMenu* menu = file->menu();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        for (QAction* item : menu->actions())
-            if (item->text() == Caption) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-                return;
-            }
-        FAIL() << "the File menu has no " << Caption.toStdString();
-    }
+    void ChooseFromFileMenu(const QString& Caption) { ::ChooseFromFileMenu(Editor(), Caption); }
 
     // The results window of the class folder, opened from the menu and shown.
     ResultsForm& OpenResults()

@@ -2,6 +2,7 @@
 // the quiz alone in a private folder that goes when the program ends or, left by an editor
 // that stopped first, at the next start; each failure to start in the system's own words.
 #include "EditorSystem.h"
+#include "FolderNames.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
 #include "ToolError.h"
@@ -29,14 +30,6 @@ bool WaitFor(const std::function<bool()>& Condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
-}
-
-std::set<std::string> Names(const fs::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // The temporary folder the tries go into, this test's own for as long as it lives.
@@ -102,7 +95,7 @@ TEST_F(TryFolders, HoldOnlyTheQuizAndGoWhenTheProgramEnds)
     EXPECT_TRUE(fs::exists(folder));
     WriteWholeFile(Go(), "");
     EXPECT_TRUE(WaitFor([&] { return !fs::exists(folder); })) << "the folder is still there";
-    EXPECT_TRUE(Names(m_Root).empty());
+    EXPECT_TRUE(NamesIn(m_Root).empty());
 }
 
 TEST_F(TryFolders, LeftByAnEditorThatStoppedFirstGoAtTheNextStart)
@@ -113,7 +106,7 @@ TEST_F(TryFolders, LeftByAnEditorThatStoppedFirstGoAtTheNextStart)
     const fs::path other = m_Root / "somebody-else";
     fs::create_directory(other);
     RemoveLeftTryFolders();
-    EXPECT_EQ(Names(m_Root), std::set<std::string> { "somebody-else" });
+    EXPECT_EQ(NamesIn(m_Root), std::set<std::string> { "somebody-else" });
 }
 
 // Each way the start can fail, told with the C library's text, and nothing left behind.
@@ -145,7 +138,7 @@ TEST_P(FailedStart, IsToldInTheSystemsWordsAndLeavesNoFolder)
         EXPECT_EQ(std::string(error.what()),
             "cannot start " + program.string() + ": " + std::strerror(GetParam().Error));
     }
-    EXPECT_TRUE(WaitFor([&] { return Names(m_Root).empty(); })) << "a try folder was left";
+    EXPECT_TRUE(WaitFor([&] { return NamesIn(m_Root).empty(); })) << "a try folder was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedStart,

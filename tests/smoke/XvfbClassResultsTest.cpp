@@ -2,6 +2,7 @@
 // keyboard (Cyrillic included), the test answered with the pointer, and the attempt file read
 // back from the results folder; a folder that goes away mid-class, and a window closed early.
 #include "AttemptJson.h"
+#include "FolderNames.h"
 #include "MarkedQuizLines.h"
 #include "Sha256.h"
 #include "XvfbSession.h"
@@ -138,6 +139,18 @@ protected:
     }
 
     // Whether a line of text stands at the face's foot, right of the credit line.
+    // The result screen shown, its face underlined, and the attempt kept on this computer as
+    // Student's; Kept is the attempt read.
+    void ExpectShownAndKeptHere(const std::string& Student, AttemptReading& Kept)
+    {
+        const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
+        Kept = ReadAttemptJson(OneAttemptIn(Pending()));
+        ASSERT_EQ(Kept.Kind, AttemptReadingKind::Valid) << Kept.Reason;
+        EXPECT_EQ(Kept.Value.Student, Student);
+    }
+
     static bool LineUnderFace(const Screenshot& Screen)
     {
         int dark = 0;
@@ -155,26 +168,12 @@ protected:
         const auto until = Clock::now() + 15s;
         std::vector<fs::path> files;
         while (Clock::now() < until) {
-            files.clear();
-            std::error_code error;
-            for (const auto& entry : fs::directory_iterator(Folder, error))
-                if (entry.path().string().ends_with(".attempt.json"))
-                    files.push_back(entry.path());
+            files = AttemptFilesIn(Folder);
             if (!files.empty())
                 break;
             std::this_thread::sleep_for(50ms);
         }
         return files.size() == 1 ? FileText(files[0]) : "";
-    }
-
-    static size_t FilesIn(const fs::path& Folder)
-    {
-        std::error_code error;
-        size_t count = 0;
-        for (auto entry = fs::directory_iterator(Folder, error); !error && entry != fs::end(entry);
-             entry.increment(error))
-            ++count;
-        return count;
     }
 
     // What a window manager's close button sends.
@@ -274,12 +273,10 @@ TEST_P(XvfbResultsFault, TheAttemptWaitsOnThisComputerAndReachesTheFolderAtTheNe
     AnswerByPointer({ 2, 2, 2, 2, 1 });
     if (HasFatalFailure())
         return;
-    const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
-    ASSERT_TRUE(face);
-    EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
-    const AttemptReading kept = ReadAttemptJson(OneAttemptIn(Pending()));
-    ASSERT_EQ(kept.Kind, AttemptReadingKind::Valid) << kept.Reason;
-    EXPECT_EQ(kept.Value.Student, "Петров Пётр");
+    AttemptReading kept;
+    ExpectShownAndKeptHere("Петров Пётр", kept);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(kept.Value.Right, 6);
 
     std::error_code ignored;
@@ -322,12 +319,10 @@ TEST_F(XvfbClassResults, SettingsNamingNoFolderKeepTheAttemptHereAndSaySo)
     AnswerByPointer(Chosen);
     if (HasFatalFailure())
         return;
-    const std::optional<Screenshot> face = ScreenOnce(LineUnderFace);
-    ASSERT_TRUE(face);
-    EXPECT_TRUE(LineUnderFace(*face)) << "no line under the face";
-    const AttemptReading kept = ReadAttemptJson(OneAttemptIn(Pending()));
-    ASSERT_EQ(kept.Kind, AttemptReadingKind::Valid) << kept.Reason;
-    EXPECT_EQ(kept.Value.Student, "Сидоров");
+    AttemptReading kept;
+    ExpectShownAndKeptHere("Сидоров", kept);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(FilesIn(Results()), 0u);
 }
 

@@ -1,5 +1,6 @@
 #include "AccessibleTree.h"
 
+#include "AccessibleIds.h"
 #include "Win32TestText.h"
 
 #include <array>
@@ -7,23 +8,11 @@
 #include <utility>
 
 namespace {
-// The interface's id from its declaration: the import library's IID_IAccessible is a thunk, and
-// Wine then answers E_NOINTERFACE.
-const IID AccessibleId = __uuidof(IAccessible);
 constexpr int DeepestLevel = 4;
-
-VARIANT ChildVariant(long Child)
-{
-    VARIANT id;
-    VariantInit(&id);
-    id.vt = VT_I4;
-    id.lVal = Child;
-    return id;
-}
 
 void ReadItem(IAccessible& Object, long Child, AccessibleItem& Item)
 {
-    const VARIANT id = ChildVariant(Child);
+    const VARIANT id = ChildIdVariant(Child);
     BSTR name = nullptr;
     if (Object.get_accName(id, &name) == S_OK && name != nullptr)
         Item.Name = Utf8(std::wstring(name, SysStringLen(name)));
@@ -177,7 +166,7 @@ HRESULT DoChildDefaultAction(HWND Window, size_t Index, std::string& Action)
     if (result == S_OK) {
         VARIANT& child = children[Index];
         IAccessible* target = client;
-        VARIANT id = ChildVariant(child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
+        VARIANT id = ChildIdVariant(child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
         if (child.vt == VT_DISPATCH)
             child.pdispVal->QueryInterface(AccessibleId, reinterpret_cast<void**>(&target));
         BSTR name = nullptr;

@@ -3,6 +3,7 @@
 // answered with SendInput clicks, and the attempt file read back; a results folder replaced by a
 // file mid-class, and a window closed before the face.
 #include "AttemptJson.h"
+#include "FolderNames.h"
 #include "MarkedQuizLines.h"
 #include "ScrambledQuizFile.h"
 #include "Sha256.h"
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 #include <windows.h>
+
+#include "TypedInputs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -97,18 +100,10 @@ void ClickAt(HWND Window, POINT At)
     Send(input);
 }
 
-// Each character as the keyboard's input method gives it, whatever the layout.
 void TypeText(const std::wstring& Text)
 {
-    for (const wchar_t character : Text) {
-        INPUT input {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wScan = character;
-        input.ki.dwFlags = KEYEVENTF_UNICODE;
+    for (const INPUT& input : TypingOf(Text))
         Send(input);
-        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        Send(input);
-    }
 }
 
 void PressEnter()
@@ -127,26 +122,12 @@ std::string FileBytes(const fs::path& Path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-size_t FilesIn(const fs::path& Folder)
-{
-    std::error_code error;
-    size_t count = 0;
-    for (auto entry = fs::directory_iterator(Folder, error); !error && entry != fs::end(entry);
-         entry.increment(error))
-        ++count;
-    return count;
-}
-
 // The one attempt file in Folder, waiting for it; empty when none or several came.
 std::string OneAttemptIn(const fs::path& Folder)
 {
     std::vector<fs::path> files;
     Eventually([&] {
-        files.clear();
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(Folder, error))
-            if (entry.path().wstring().ends_with(L".attempt.json"))
-                files.push_back(entry.path());
+        files = AttemptFilesIn(Folder);
         return !files.empty();
     });
     return files.size() == 1 ? FileBytes(files[0]) : "";

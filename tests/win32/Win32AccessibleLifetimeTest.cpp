@@ -6,22 +6,14 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+// After the toolkit's headers, whose names windows.h's macros would take.
+#include "AccessibleIds.h"
+
 namespace {
-const IID AccessibleId = __uuidof(IAccessible);
-
-VARIANT Child(LONG Id)
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = Id;
-    return child;
-}
-
 HRESULT NameOf(IAccessible& Object, LONG Id, std::wstring& Name)
 {
     BSTR name = nullptr;
-    const HRESULT result = Object.get_accName(Child(Id), &name);
+    const HRESULT result = Object.get_accName(ChildIdVariant(Id), &name);
     Name = name != nullptr ? std::wstring(name, SysStringLen(name)) : L"";
     SysFreeString(name);
     return result;
@@ -34,7 +26,7 @@ IAccessible* ButtonObject(IAccessible& Client)
     Client.get_accChildCount(&count);
     for (LONG id = 1; id <= count; ++id) {
         IDispatch* child = nullptr;
-        if (Client.get_accChild(Child(id), &child) != S_OK || child == nullptr)
+        if (Client.get_accChild(ChildIdVariant(id), &child) != S_OK || child == nullptr)
             continue;
         IAccessible* object = nullptr;
         child->QueryInterface(AccessibleId, reinterpret_cast<void**>(&object));

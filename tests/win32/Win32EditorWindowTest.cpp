@@ -44,6 +44,9 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+// After the toolkit's headers, whose names windows.h's macros would take.
+#include "TypedInputs.h"
+
 namespace {
 // One input, handled before the next.
 void Send(INPUT Input) { SendAndWaitHandled(Input); }
@@ -88,18 +91,10 @@ void PressKey(WORD Key)
         Send(input);
 }
 
-// Each character as the keyboard's input method gives it, whatever the layout.
 void TypeText(const std::wstring& Text)
 {
-    for (const wchar_t character : Text) {
-        INPUT input {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wScan = character;
-        input.ki.dwFlags = KEYEVENTF_UNICODE;
+    for (const INPUT& input : TypingOf(Text))
         Send(input);
-        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        Send(input);
-    }
 }
 
 // The input of one step, sent without waiting: a step runs inside whatever modal loop is on.
@@ -233,15 +228,8 @@ InputScript::Step PressInNextDialog(std::vector<WORD> Keys, std::wstring* Text =
         if (Icon != nullptr)
             *Icon = BoxIcon(dialog);
         answered.insert(dialog);
-        for (const wchar_t character : Typed) {
-            INPUT input {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = character;
-            input.ki.dwFlags = KEYEVENTF_UNICODE;
+        for (const INPUT& input : TypingOf(Typed))
             SendNow(input);
-            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-            SendNow(input);
-        }
         for (const WORD key : Keys)
             TapKey(key);
         return true;
@@ -844,15 +832,8 @@ InputScript::Step TypeInNextDialog(std::wstring Text)
     return [Text, press, typed] {
         if (!press())
             return false;
-        for (const wchar_t character : Text) {
-            INPUT input {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = character;
-            input.ki.dwFlags = KEYEVENTF_UNICODE;
+        for (const INPUT& input : TypingOf(Text))
             SendNow(input);
-            input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-            SendNow(input);
-        }
         TapKey(VK_RETURN);
         return true;
     };

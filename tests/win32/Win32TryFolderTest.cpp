@@ -2,6 +2,7 @@
 // that goes when the program ends or, left by an editor that stopped first, at the next start;
 // each failure to start in the system's own words.
 #include "EditorSystem.h"
+#include "FolderNames.h"
 #include "RowName.h"
 #include "TemporaryFolder.h"
 #include "ToolError.h"
@@ -19,14 +20,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::set<std::string> Names(const fs::path& Folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 // The temporary folder the tries go into, this test's own for as long as it lives.
 class Win32TryFolders : public ::testing::Test {
@@ -65,10 +58,10 @@ TEST_F(Win32TryFolders, HoldOnlyTheQuizAndGoWhenTheProgramEnds)
         },
         20000))
         << "the student's window never showed";
-    const std::set<std::string> folders = Names(m_Root);
+    const std::set<std::string> folders = NamesIn(m_Root);
     ASSERT_EQ(folders.size(), 1u);
     const fs::path folder = m_Root / *folders.begin();
-    EXPECT_EQ(Names(folder), std::set<std::string> { "test" });
+    EXPECT_EQ(NamesIn(folder), std::set<std::string> { "test" });
     // Still working: the next start keeps its folder.
     RemoveLeftTryFolders();
     EXPECT_TRUE(fs::exists(folder / "test"));
@@ -98,7 +91,7 @@ TEST_F(Win32TryFolders, LeftByAnEditorThatStoppedFirstGoAtTheNextStart)
     WriteWholeFile(recent / "test", "packed bytes");
     fs::create_directory(m_Root / "somebody-else");
     RemoveLeftTryFolders();
-    EXPECT_EQ(Names(m_Root), (std::set<std::string> { "quizedit-try-1-3-0", "somebody-else" }));
+    EXPECT_EQ(NamesIn(m_Root), (std::set<std::string> { "quizedit-try-1-3-0", "somebody-else" }));
 }
 
 // Each way the start can fail, told in the system's own words, and no folder left behind.
@@ -125,7 +118,7 @@ TEST_P(Win32FailedStart, IsToldInTheSystemsWordsAndLeavesNoFolder)
         EXPECT_EQ(std::string(error.what()),
             "cannot start " + program.string() + ": " + SystemErrorText(GetParam().Error));
     }
-    EXPECT_TRUE(Names(m_Root).empty()) << "a try folder was left";
+    EXPECT_TRUE(NamesIn(m_Root).empty()) << "a try folder was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Win32FailedStart,

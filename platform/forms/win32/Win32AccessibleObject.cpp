@@ -26,16 +26,6 @@ VARIANT SelfVariant()
 
 LONG ElementId(size_t Position) { return static_cast<LONG>(Position) + 1; }
 
-// The calls a child with its own object answers itself, through that object.
-template <class Call> HRESULT Delegate(IAccessible* Object, Call&& Do)
-{
-    if (Object == nullptr)
-        return E_FAIL;
-    const HRESULT result = Do(*Object, SelfVariant());
-    Object->Release();
-    return result;
-}
-
 // The position of Child among the radio buttons of its group, counted from 1: the digit that
 // chooses it.
 int PlaceInGroup(const std::vector<Win32AccessibleChild>& Children, const TControl* Control)
@@ -137,6 +127,34 @@ IAccessible* Win32AccessibleObject::ChildObject(const Win32AccessibleChild& Chil
     return m_Owner->ObjectOfWindow(Child);
 }
 
+template <class Ask, class ForForm, class ForNode>
+HRESULT Win32AccessibleObject::Answer(
+    const VARIANT& Child, Ask&& AskObject, ForForm&& Form, ForNode&& Node) const
+{
+    if (m_Owner == nullptr)
+        return CO_E_OBJNOTCONNECTED;
+    Win32AccessibleChild found;
+    switch (Resolve(Child, found)) {
+    case Target::Invalid:
+        return E_INVALIDARG;
+    case Target::OwnObject: {
+        IAccessible* object = ChildObject(found);
+        if (object == nullptr)
+            return E_FAIL;
+        const HRESULT result = AskObject(*object, SelfVariant());
+        object->Release();
+        return result;
+    }
+    case Target::Self:
+        if (m_Control == nullptr)
+            return Form();
+        break;
+    case Target::Element:
+        break;
+    }
+    return Node(found);
+}
+
 void Win32AccessibleObject::ChildVariant(
     const Win32AccessibleChild& Child, size_t Position, VARIANT& Out) const
 {
@@ -219,28 +237,18 @@ HRESULT Win32AccessibleObject::get_accName(VARIANT Child, BSTR* Name)
     if (Name == nullptr)
         return E_POINTER;
     *Name = nullptr;
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found),
-            [Name](IAccessible& Object, VARIANT Self) { return Object.get_accName(Self, Name); });
-    case Target::Self:
-        if (m_Control == nullptr) {
+    return Answer(
+        Child, [Name](IAccessible& Object, VARIANT Self) { return Object.get_accName(Self, Name); },
+        [this, Name] {
             std::wstring caption(
                 static_cast<size_t>(GetWindowTextLengthW(m_Owner->Window())) + 1, L'\0');
             caption.resize(static_cast<size_t>(GetWindowTextW(
                 m_Owner->Window(), caption.data(), static_cast<int>(caption.size()))));
             return Text(caption.c_str(), Name);
-        }
-        break;
-    case Target::Element:
-        break;
-    }
-    return Text(WideFromUtf8(found.Node.Name).c_str(), Name);
+        },
+        [this, Name](const Win32AccessibleChild& Found) {
+            return Text(WideFromUtf8(Found.Node.Name).c_str(), Name);
+        });
 }
 
 HRESULT Win32AccessibleObject::get_accValue(VARIANT, BSTR* Value)
@@ -264,26 +272,16 @@ HRESULT Win32AccessibleObject::get_accRole(VARIANT Child, VARIANT* Role)
     if (Role == nullptr)
         return E_POINTER;
     SetEmpty(*Role);
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found),
-            [Role](IAccessible& Object, VARIANT Self) { return Object.get_accRole(Self, Role); });
-    case Target::Self:
-        if (m_Control == nullptr) {
+    return Answer(
+        Child, [Role](IAccessible& Object, VARIANT Self) { return Object.get_accRole(Self, Role); },
+        [Role] {
             SetInteger(*Role, ROLE_SYSTEM_CLIENT);
             return S_OK;
-        }
-        break;
-    case Target::Element:
-        break;
-    }
-    SetInteger(*Role, Win32AccessibleRole(found.Node.Role));
-    return S_OK;
+        },
+        [Role](const Win32AccessibleChild& Found) {
+            SetInteger(*Role, Win32AccessibleRole(Found.Node.Role));
+            return S_OK;
+        });
 }
 
 HRESULT Win32AccessibleObject::get_accState(VARIANT Child, VARIANT* State)
@@ -291,28 +289,18 @@ HRESULT Win32AccessibleObject::get_accState(VARIANT Child, VARIANT* State)
     if (State == nullptr)
         return E_POINTER;
     SetEmpty(*State);
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found), [State](IAccessible& Object, VARIANT Self) {
-            return Object.get_accState(Self, State);
-        });
-    case Target::Self:
-        if (m_Control == nullptr) {
+    return Answer(
+        Child,
+        [State](IAccessible& Object, VARIANT Self) { return Object.get_accState(Self, State); },
+        [this, State] {
             const bool focused = GetFocus() == m_Owner->Window();
             SetInteger(*State, STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0));
             return S_OK;
-        }
-        break;
-    case Target::Element:
-        break;
-    }
-    SetInteger(*State, Win32AccessibleState(found.Node));
-    return S_OK;
+        },
+        [State](const Win32AccessibleChild& Found) {
+            SetInteger(*State, Win32AccessibleState(Found.Node));
+            return S_OK;
+        });
 }
 
 HRESULT Win32AccessibleObject::get_accHelp(VARIANT, BSTR* Help)
@@ -338,28 +326,22 @@ HRESULT Win32AccessibleObject::get_accKeyboardShortcut(VARIANT Child, BSTR* Shor
     if (Shortcut == nullptr)
         return E_POINTER;
     *Shortcut = nullptr;
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found), [Shortcut](IAccessible& Object, VARIANT Self) {
+    return Answer(
+        Child,
+        [Shortcut](IAccessible& Object, VARIANT Self) {
             return Object.get_accKeyboardShortcut(Self, Shortcut);
+        },
+        [] { return DISP_E_MEMBERNOTFOUND; },
+        [this, Shortcut](const Win32AccessibleChild& Found) {
+            if (Found.Node.Role != AccessibleRole::RadioButton)
+                return DISP_E_MEMBERNOTFOUND;
+            const int place = PlaceInGroup(m_Owner->Children(), Found.Control);
+            if (place < 1 || place > 9)
+                return DISP_E_MEMBERNOTFOUND;
+            // One digit, written by hand: std::to_wstring would bring mingw's printf into the exe.
+            const wchar_t digit[] = { static_cast<wchar_t>(L'0' + place), L'\0' };
+            return Text(digit, Shortcut);
         });
-    case Target::Self:
-    case Target::Element:
-        break;
-    }
-    if (found.Node.Role != AccessibleRole::RadioButton)
-        return DISP_E_MEMBERNOTFOUND;
-    const int place = PlaceInGroup(m_Owner->Children(), found.Control);
-    if (place < 1 || place > 9)
-        return DISP_E_MEMBERNOTFOUND;
-    // One digit, written by hand: std::to_wstring would bring mingw's printf into the exe.
-    const wchar_t digit[] = { static_cast<wchar_t>(L'0' + place), L'\0' };
-    return Text(digit, Shortcut);
 }
 
 HRESULT Win32AccessibleObject::get_accFocus(VARIANT* Focused)
@@ -420,28 +402,19 @@ HRESULT Win32AccessibleObject::get_accDefaultAction(VARIANT Child, BSTR* Action)
     if (Action == nullptr)
         return E_POINTER;
     *Action = nullptr;
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found), [Action](IAccessible& Object, VARIANT Self) {
+    return Answer(
+        Child,
+        [Action](IAccessible& Object, VARIANT Self) {
             return Object.get_accDefaultAction(Self, Action);
-        });
-    case Target::Self:
-        if (m_Control == nullptr)
+        },
+        [] { return DISP_E_MEMBERNOTFOUND; },
+        [this, Action](const Win32AccessibleChild& Found) {
+            if (Found.Node.Role == AccessibleRole::PushButton)
+                return Text(L"Нажать", Action);
+            if (Found.Node.Role == AccessibleRole::RadioButton)
+                return Text(L"Выбрать", Action);
             return DISP_E_MEMBERNOTFOUND;
-        break;
-    case Target::Element:
-        break;
-    }
-    if (found.Node.Role == AccessibleRole::PushButton)
-        return Text(L"Нажать", Action);
-    if (found.Node.Role == AccessibleRole::RadioButton)
-        return Text(L"Выбрать", Action);
-    return DISP_E_MEMBERNOTFOUND;
+        });
 }
 
 HRESULT Win32AccessibleObject::accSelect(long, VARIANT)
@@ -455,37 +428,27 @@ HRESULT Win32AccessibleObject::accLocation(
     if (Left == nullptr || Top == nullptr || Width == nullptr || Height == nullptr)
         return E_POINTER;
     *Left = *Top = *Width = *Height = 0;
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    TRect box;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found), [&](IAccessible& Object, VARIANT Self) {
+    // Box is in the form's client coordinates; the answer is on the screen.
+    const auto onScreen = [&](const TRect& Box) {
+        POINT corner { Box.Left, Box.Top };
+        ClientToScreen(m_Owner->Window(), &corner);
+        *Left = corner.x;
+        *Top = corner.y;
+        *Width = Box.Width;
+        *Height = Box.Height;
+        return S_OK;
+    };
+    return Answer(
+        Child,
+        [&](IAccessible& Object, VARIANT Self) {
             return Object.accLocation(Left, Top, Width, Height, Self);
-        });
-    case Target::Self:
-        if (m_Control == nullptr) {
+        },
+        [&] {
             RECT client;
             GetClientRect(m_Owner->Window(), &client);
-            box = { 0, 0, client.right, client.bottom };
-            break;
-        }
-        box = found.Node.Box;
-        break;
-    case Target::Element:
-        box = found.Node.Box;
-        break;
-    }
-    POINT corner { box.Left, box.Top };
-    ClientToScreen(m_Owner->Window(), &corner);
-    *Left = corner.x;
-    *Top = corner.y;
-    *Width = box.Width;
-    *Height = box.Height;
-    return S_OK;
+            return onScreen({ 0, 0, client.right, client.bottom });
+        },
+        [&](const Win32AccessibleChild& Found) { return onScreen(Found.Node.Box); });
 }
 
 HRESULT Win32AccessibleObject::accNavigate(long Direction, VARIANT Start, VARIANT* End)
@@ -552,23 +515,12 @@ HRESULT Win32AccessibleObject::accHitTest(long Left, long Top, VARIANT* Child)
 
 HRESULT Win32AccessibleObject::accDoDefaultAction(VARIANT Child)
 {
-    if (m_Owner == nullptr)
-        return CO_E_OBJNOTCONNECTED;
-    Win32AccessibleChild found;
-    switch (Resolve(Child, found)) {
-    case Target::Invalid:
-        return E_INVALIDARG;
-    case Target::OwnObject:
-        return Delegate(ChildObject(found),
-            [](IAccessible& Object, VARIANT Self) { return Object.accDoDefaultAction(Self); });
-    case Target::Self:
-        if (m_Control == nullptr)
-            return DISP_E_MEMBERNOTFOUND;
-        break;
-    case Target::Element:
-        break;
-    }
-    return m_Owner->DoDefaultAction(found) ? S_OK : DISP_E_MEMBERNOTFOUND;
+    return Answer(
+        Child, [](IAccessible& Object, VARIANT Self) { return Object.accDoDefaultAction(Self); },
+        [] { return DISP_E_MEMBERNOTFOUND; },
+        [this](const Win32AccessibleChild& Found) {
+            return m_Owner->DoDefaultAction(Found) ? S_OK : DISP_E_MEMBERNOTFOUND;
+        });
 }
 
 HRESULT Win32AccessibleObject::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }

@@ -62,6 +62,10 @@ private:
     bool OwnNode(Win32AccessibleChild& Found) const;
     // The child's own object, for the calls a child with a window of its own answers itself.
     IAccessible* ChildObject(const Win32AccessibleChild& Child) const;
+    // A call about Child: a child with a window of its own answers through its object (Ask), the
+    // form's client area itself through ForForm, any other node (an element, this control) ForNode.
+    template <class Ask, class ForForm, class ForNode>
+    HRESULT Answer(const VARIANT& Child, Ask&& AskObject, ForForm&& Form, ForNode&& Node) const;
     // Child as a VARIANT: its own object, or its element id.
     void ChildVariant(const Win32AccessibleChild& Child, size_t Position, VARIANT& Out) const;
     HRESULT Text(const wchar_t* Text, BSTR* Out) const;
