@@ -284,6 +284,16 @@ std::vector<std::string> NamesIn(const std::filesystem::path& Folder)
     return names;
 }
 
+// Whether a folder without write permission keeps this process's files out.
+bool ReadOnlyFolderKeepsFilesOut()
+{
+#ifdef _WIN32
+    return false; // a folder's read-only mark keeps no file out of it on Windows
+#else
+    return ::geteuid() != 0; // root writes there all the same
+#endif
+}
+
 TEST_P(UnwritableTest, TellsTheTeacherAndLeavesNothingBehind)
 {
     const std::filesystem::path folder = std::filesystem::path(FolderPath()) / "class";
@@ -315,8 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableTest,
             [](const std::filesystem::path& Folder) {
                 std::filesystem::permissions(Folder,
                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-                // Root writes there all the same, so the row proves nothing as root.
-                return ::geteuid() != 0;
+                return ReadOnlyFolderKeepsFilesOut();
             } }),
     RowName());
 
