@@ -24,8 +24,10 @@ constexpr int Students = 30;
 constexpr int QuizLeft = 444, QuizTop = 208, QuizWidth = 688, QuizHeight = 446;
 constexpr int NameLeft = 578, NameTop = 346;
 constexpr unsigned long SkyBlue = 0xA6CAF0, Yellow = 0xFFFF00, Teal = 0x008080;
-// Six windows a row, five rows, each whole on the screen.
+// Six windows a row, five rows, each whole on the screen, all below the place where a new program's
+// windows open, so that no finished window can cover the next one's, nor the pointer rest on one.
 constexpr int TileWidth = QuizWidth + 8, TileHeight = QuizHeight + 8;
+constexpr int TilesTop = QuizTop + QuizHeight + 8;
 
 // XTest from its shared library, which the system has without its headers.
 struct TestInput {
@@ -52,7 +54,8 @@ protected:
         ASSERT_EQ(::pipe(displayPipe), 0);
         m_Server = std::make_unique<Child>(
             Spawn({ *xvfb, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
-                      std::to_string(TileWidth * 6) + "x" + std::to_string(TileHeight * 5) + "x24",
+                      std::to_string(TileWidth * 6) + "x"
+                          + std::to_string(TilesTop + TileHeight * 5) + "x24",
                       "-nolisten", "tcp", "-noreset" },
                 Environment({}), -1, (m_Folder.Path() / "xvfb.log").string(), displayPipe[1]));
         ::close(displayPipe[1]);
@@ -182,11 +185,11 @@ protected:
             if (question < 8)
                 Click(QuizLeft + 564, QuizTop + 416);
         }
-        // Off the window, then the window to its place, so the next program's shows alone.
-        m_Input.Motion(m_Display, -1, 1, 1, 0);
+        // Off every window, then the window to its place, so the next program's shows alone.
+        m_Input.Motion(m_Display, -1, TileWidth * 6 - 2, 2, 0);
         const Window window = WindowOf(m_Programs.back()->Pid(), QuizWidth);
         ASSERT_NE(window, 0u) << "student " << Number;
-        const int left = (Number % 6) * TileWidth, top = (Number / 6) * TileHeight;
+        const int left = (Number % 6) * TileWidth, top = TilesTop + (Number / 6) * TileHeight;
         XMoveWindow(m_Display, window, left, top);
         XSync(m_Display, False);
         ASSERT_TRUE(Shows(left + 620, top + 183 + 50 * ((Number + 8) % 4), Yellow))
@@ -210,7 +213,7 @@ TEST_F(XvfbClassOfThirty, ThirtyLastClicksWithinASecondGiveThirtyWholeAttempts)
     }
     const auto first = Clock::now();
     for (int number = 0; number < Students; ++number)
-        Click((number % 6) * TileWidth + 564, (number / 6) * TileHeight + 416);
+        Click((number % 6) * TileWidth + 564, TilesTop + (number / 6) * TileHeight + 416);
     XSync(m_Display, False);
     const auto clicked = Clock::now() - first;
     EXPECT_LT(clicked, 1s);
