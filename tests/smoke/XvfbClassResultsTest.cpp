@@ -176,6 +176,15 @@ protected:
         return files.size() == 1 ? FileText(files[0]) : "";
     }
 
+    // The kept copy goes only after the delivered one is whole, so it lags the results folder.
+    static bool EmptiesSoon(const fs::path& Folder)
+    {
+        const auto until = Clock::now() + 15s;
+        while (FilesIn(Folder) != 0 && Clock::now() < until)
+            std::this_thread::sleep_for(50ms);
+        return FilesIn(Folder) == 0;
+    }
+
     // What a window manager's close button sends.
     void AskToClose(const std::string& Report)
     {
@@ -287,7 +296,7 @@ TEST_P(XvfbResultsFault, TheAttemptWaitsOnThisComputerAndReachesTheFolderAtTheNe
     const AttemptReading delivered = ReadAttemptJson(OneAttemptIn(Results()));
     ASSERT_EQ(delivered.Kind, AttemptReadingKind::Valid) << delivered.Reason;
     EXPECT_EQ(delivered.Value.Student, "Петров Пётр");
-    EXPECT_EQ(FilesIn(Pending()), 0u);
+    EXPECT_TRUE(EmptiesSoon(Pending())) << "the delivered attempt is still kept on this computer";
     // Closing the name window writes nothing more.
     const std::string name = WindowOfWidth(NameWidth);
     ASSERT_FALSE(name.empty());
