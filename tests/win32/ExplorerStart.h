@@ -16,6 +16,7 @@
 
 struct BoxRun {
     bool Started = false;
+    DWORD StartError = 0; // CreateProcessW's error when it did not start
     DWORD ExitCode = 0xFFFFFFFF;
     bool BoxShown = false;
     std::string Caption;
@@ -99,8 +100,10 @@ inline BoxRun StartAsExplorerDoes(
     PROCESS_INFORMATION process {};
     BoxRun run;
     if (!CreateProcessW(std::filesystem::absolute(Program).wstring().c_str(), command.data(),
-            nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process))
+            nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process)) {
+        run.StartError = GetLastError();
         return run;
+    }
     run.Started = true;
     for (int waited = 0; waited < 1200; ++waited) {
         const HWND box = MessageBoxOf(process.dwProcessId);

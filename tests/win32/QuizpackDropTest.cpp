@@ -47,7 +47,7 @@ BoxRun DropOntoQuizpack(const std::vector<std::string>& Files)
     for (const std::string& file : Files)
         arguments.push_back(Wide(file));
     const BoxRun run = StartAsExplorerDoes(QUIZPACK_PROGRAM, arguments);
-    EXPECT_TRUE(run.Started) << "quizpack.exe did not start";
+    EXPECT_TRUE(run.Started) << "quizpack.exe did not start: " << run.StartError;
     return run;
 }
 
