@@ -452,8 +452,11 @@ TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGive
     EXPECT_TRUE(Editor().Document().IsDirty());
     EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
 
+    // The whole path: the dialog of a new quiz starts where Qt says, which in one process is
+    // the folder of a dialog before it, maybe an earlier test's, gone since.
     QString chosen;
-    ModalAnswers accepted({ SaveFileDialogAs(QStringLiteral("new.txt"), &chosen) });
+    ModalAnswers accepted(
+        { SaveFileDialogAs(QString::fromStdString((Folder() / "new.txt").string()), &chosen) });
     ChooseFromFileMenu(QStringLiteral("&Save"));
     EXPECT_TRUE(accepted.AllAnswered());
     ASSERT_FALSE(chosen.isEmpty());
