@@ -1,6 +1,8 @@
 #include "AttemptFileName.h"
 
-#include <cstdio>
+#include "FixedDigits.h"
+
+#include <utility>
 
 std::string AttemptFileName(const AttemptTime& Ended, std::string_view Computer, uint64_t Random)
 {
@@ -13,13 +15,17 @@ std::string AttemptFileName(const AttemptTime& Ended, std::string_view Computer,
     }
     if (computer.empty())
         computer = "pc";
-    char name[80];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d_", int(Ended.Year),
-        int(Ended.Month), int(Ended.Day), int(Ended.Hour), int(Ended.Minute), int(Ended.Second));
-    char random[20];
-    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(Random));
-    std::string fileName(name);
-    fileName.append(computer).append("_").append(random).append(AttemptFileEnding);
+    std::string fileName;
+    AppendDecimal(fileName, Ended.Year, 4);
+    for (const auto& [separator, part] : { std::pair { '-', Ended.Month }, { '-', Ended.Day },
+             { '_', Ended.Hour }, { '-', Ended.Minute }, { '-', Ended.Second } }) {
+        fileName.push_back(separator);
+        AppendDecimal(fileName, part, 2);
+    }
+    fileName.push_back('_');
+    fileName.append(computer).append("_");
+    AppendHex(fileName, Random, 16);
+    fileName.append(AttemptFileEnding);
     return fileName;
 }
 

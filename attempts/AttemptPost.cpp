@@ -3,9 +3,9 @@
 #include "AttemptDelivery.h"
 #include "AttemptFileName.h"
 #include "AttemptJson.h"
+#include "FixedDigits.h"
 #include "SystemFiles.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -19,8 +19,8 @@ constexpr size_t RandomDigits = 16;
 std::string WithRandomPart(const std::string& Name, uint64_t Random)
 {
     const size_t end = Name.size() - AttemptFileEnding.size();
-    char digits[20];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(Random));
+    std::string digits;
+    AppendHex(digits, Random, 16);
     if (end < RandomDigits + 1 || Name[end - RandomDigits - 1] != '_')
         return Name.substr(0, end) + "_" + digits + std::string(AttemptFileEnding);
     return Name.substr(0, end - RandomDigits) + digits + std::string(AttemptFileEnding);
@@ -35,7 +35,10 @@ std::string Deliver(const std::string& Folder, std::string Name, std::string_vie
             return Name;
         Name = WithRandomPart(Name, RandomBits());
     }
-    throw std::runtime_error("every name tried in " + Folder + " is taken");
+    // From a char pointer: the std::string constructor links a second copy of the standard
+    // exceptions' string code into the student's exe.
+    const std::string message = "every name tried in " + Folder + " is taken";
+    throw std::runtime_error(message.c_str());
 }
 
 }

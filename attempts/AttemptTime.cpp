@@ -1,6 +1,7 @@
 #include "AttemptTime.h"
 
-#include <cstdio>
+#include "FixedDigits.h"
+
 #include <ctime>
 
 namespace {
@@ -37,19 +38,30 @@ int32_t Digits(std::string_view Text, size_t At, size_t Count)
 
 std::string AttemptTime::Text() const
 {
-    char text[40];
+    std::string text = Shown();
+    text[10] = 'T';
+    text.push_back(':');
+    AppendDecimal(text, Second, 2);
     const int32_t offset = OffsetMinutes < 0 ? -OffsetMinutes : OffsetMinutes;
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", int(Year),
-        int(Month), int(Day), int(Hour), int(Minute), int(Second), OffsetMinutes < 0 ? '-' : '+',
-        int(offset / 60), int(offset % 60));
+    text.push_back(OffsetMinutes < 0 ? '-' : '+');
+    AppendDecimal(text, offset / 60, 2);
+    text.push_back(':');
+    AppendDecimal(text, offset % 60, 2);
     return text;
 }
 
 std::string AttemptTime::Shown() const
 {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", int(Year), int(Month), int(Day),
-        int(Hour), int(Minute));
+    std::string text;
+    AppendDecimal(text, Year, 4);
+    text.push_back('-');
+    AppendDecimal(text, Month, 2);
+    text.push_back('-');
+    AppendDecimal(text, Day, 2);
+    text.push_back(' ');
+    AppendDecimal(text, Hour, 2);
+    text.push_back(':');
+    AppendDecimal(text, Minute, 2);
     return text;
 }
 

@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     }
 
     // The glyph's bottom-left colour is see-through, as the program draws it.
-    QPixmap arrow(QStringLiteral(":/Arrow.bmp"));
+    QPixmap arrow(QStringLiteral(":/Arrow.png"));
     arrow.setMask(arrow.createMaskFromColor(arrow.toImage().pixelColor(0, arrow.height() - 1)));
     QPushButton next(QIcon(arrow), QStringLiteral("следующий вопрос"), &window);
     next.setGeometry(456, 400, 217, 33);

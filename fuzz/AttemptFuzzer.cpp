@@ -1,10 +1,10 @@
 // libFuzzer target: the attempt files of a results folder, which anyone who can write there may
-// have written. The input is cut at each form feed into the files of one folder. Each is read as
-// an attempt: a valid one keeps the format's promises and reads back the same once written
-// again. Then the folder is gathered into the class, by the majority's quiz and by the first
-// file's, with first or all attempts: every file ends up in the table, among the later attempts
-// or set apart, the figures stay in their ranges, and the report, the CSV and the workbook are
-// made from them. Nothing may crash or hang.
+// have written, and the texts a student's program writes into one. The input is cut at each form
+// feed into the files of one folder. Each is read as an attempt: a valid one keeps the format's
+// promises and reads back the same once written again. Then the folder is gathered into the class,
+// by the majority's quiz and by the first file's, with first or all attempts: every file ends up in
+// the table, among the later attempts or set apart, the figures stay in their ranges, and the
+// report, the CSV and the workbook are made from them. Nothing may crash or hang.
 
 #include "AttemptJson.h"
 #include "ClassResults.h"
@@ -71,11 +71,30 @@ void CheckClass(const std::vector<ResultsFile>& Files, const std::optional<std::
     if (csv.empty() || book.size() < 22)
         Broken("an export came out empty");
 }
+
+// Whatever a student types, and whatever the system calls the computer, the file is JSON that
+// reads back with those texts, each ill-formed byte sequence as U+FFFD.
+void CheckWrittenTexts(const std::string& Text)
+{
+    Attempt named;
+    named.Quiz = std::string(64, '0');
+    named.Student = Text;
+    named.Computer = Text;
+    named.Started = named.Ended = "2027-01-04T09:15:02+03:00";
+    const AttemptReading read = ReadAttemptJson(WriteAttemptJson(named));
+    if (read.Kind != AttemptReadingKind::Valid || read.Value.Computer != read.Value.Student)
+        Broken("a text written into an attempt does not read back");
+    // With no U+FFFD read back, nothing was replaced, so every byte must be there as typed.
+    if (read.Value.Student.find("\xEF\xBF\xBD") == std::string::npos && read.Value.Student != Text)
+        Broken("a written text does not read back as it was");
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const std::string input(reinterpret_cast<const char*>(Data), Size);
+    if (Size <= MaxAttemptFileSize / 16) // twice, each byte six at most once escaped
+        CheckWrittenTexts(input);
     std::vector<ResultsFile> files;
     size_t start = 0;
     while (start <= input.size() && files.size() < 64) {

@@ -78,6 +78,43 @@ std::string Png(
 }
 }
 
+namespace {
+// A 24-bit bottom-up bitmap of Width x Height with no palette, the one kind of BMP file the decoder
+// takes; rows padded to four bytes.
+std::string Bitmap24()
+{
+    const auto u16 = [](std::string& Out, uint32_t Value) {
+        Out.push_back(static_cast<char>(Value & 0xFF));
+        Out.push_back(static_cast<char>(Value >> 8 & 0xFF));
+    };
+    const auto u32 = [&](std::string& Out, uint32_t Value) {
+        u16(Out, Value & 0xFFFF);
+        u16(Out, Value >> 16);
+    };
+    const uint32_t stride = (Width * 3 + 3) / 4 * 4;
+    const uint32_t pixels = stride * Height;
+    std::string file = "BM";
+    u32(file, 54 + pixels);
+    u32(file, 0);
+    u32(file, 54);
+    for (const uint32_t field : { 40u, Width, Height })
+        u32(file, field);
+    u16(file, 1); // planes
+    u16(file, 24);
+    for (int i = 0; i < 6; ++i) // no compression, its size, resolutions, no palette
+        u32(file, 0);
+    for (uint32_t y = 0; y < Height; ++y) {
+        std::string row;
+        for (uint32_t x = 0; x < Width; ++x)
+            row.append(
+                { static_cast<char>(x * 7), static_cast<char>(y * 9), static_cast<char>(x ^ y) });
+        row.resize(stride, '\0');
+        file.append(row);
+    }
+    return file;
+}
+}
+
 NamedSeeds PictureSeeds(const std::string& ResourcesFolder)
 {
     png::Bytes resolution;
@@ -85,7 +122,8 @@ NamedSeeds PictureSeeds(const std::string& ResourcesFolder)
     png::AppendU32(resolution, 3780);
     resolution.push_back(1);
     return {
-        { "arrow.bmp", ReadWhole(ResourcesFolder + "/Arrow.bmp") },
+        { "arrow.png", ReadWhole(ResourcesFolder + "/Arrow.png") },
+        { "plain.bmp", Bitmap24() },
         { "main-icon.ico", ReadWhole(ResourcesFolder + "/MainIcon.ico") },
         { "face.png", ReadWhole(ResourcesFolder + "/Image2.png") },
         { "unfiltered.png", Png(Zlib(Scanlines(false), 9)) },

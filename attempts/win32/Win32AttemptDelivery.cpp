@@ -28,7 +28,10 @@ std::string SystemWords(DWORD Error)
 
 std::runtime_error Failure(const std::string& What, const std::wstring& Path, DWORD Error)
 {
-    return std::runtime_error(What + " " + Utf8FromWide(Path) + ": " + SystemWords(Error));
+    // Made from a char pointer: the std::string constructor would link a second copy of the
+    // standard exceptions' string code into the student's exe.
+    const std::string message = What + " " + Utf8FromWide(Path) + ": " + SystemWords(Error);
+    return std::runtime_error(message.c_str());
 }
 
 std::wstring Joined(const std::wstring& Folder, const std::wstring& Name)

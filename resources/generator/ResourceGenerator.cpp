@@ -5,7 +5,6 @@
 
 #include "ArrowGlyph.h"
 #include "AxesIcon.h"
-#include "BmpEncoder.h"
 #include "FacePicture.h"
 #include "IcoEncoder.h"
 #include "PngEncoder.h"
@@ -81,7 +80,12 @@ int main(int argc, char** argv)
         }
         Outputs.push_back({ Name, Png });
     }
-    Outputs.push_back({ QStringLiteral("Arrow.bmp"), EncodeBmp24(DrawArrowGlyph()) });
+    const QByteArray Arrow = EncodePngRgb(DrawArrowGlyph());
+    if (Arrow.isEmpty()) {
+        Fail(QStringLiteral("Arrow.png: the PNG encoder failed"));
+        return 1;
+    }
+    Outputs.push_back({ QStringLiteral("Arrow.png"), Arrow });
     const IndexedIcon Icon = DrawAxesIcon();
     Outputs.push_back({ QStringLiteral("MainIcon.ico"), EncodeIco16(Icon) });
     for (const int Size : ThemeIconSizes) {

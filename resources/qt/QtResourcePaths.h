@@ -8,7 +8,7 @@
 inline constexpr char Image1Path[] = ":/Image1.png";
 inline constexpr char Image2Path[] = ":/Image2.png";
 inline constexpr char Image3Path[] = ":/Image3.png";
-inline constexpr char ArrowPath[] = ":/Arrow.bmp";
+inline constexpr char ArrowPath[] = ":/Arrow.png";
 inline constexpr char MainIconPath[] = ":/MainIcon.ico";
 
 // All embedded files, for code that walks every one of them.

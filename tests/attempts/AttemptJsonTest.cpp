@@ -1,6 +1,7 @@
 #include "AttemptJson.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 Attempt FinishedAttempt()
@@ -79,6 +80,58 @@ TEST(AttemptJsonTest, ANameThatIsNotUtf8IsWrittenAsValidJson)
     ASSERT_EQ(reading.Kind, AttemptReadingKind::Valid) << reading.Reason;
     EXPECT_EQ(reading.Value.Student, "Ivan\xEF\xBF\xBD\"\n");
 }
+
+// The file as the JSON library's own pretty printer writes the same attempt, ill-formed UTF-8
+// replaced by U+FFFD: the layout every earlier file has, and the library's rules for each string.
+std::string LibraryText(const Attempt& Value)
+{
+    using Json = nlohmann::ordered_json;
+    Json answers = Json::array();
+    for (const AttemptAnswer& answer : Value.Answers)
+        answers.push_back({ { "question", answer.Question }, { "chosen", answer.Chosen },
+            { "right", answer.Right }, { "seconds", answer.Seconds } });
+    const Json root = { { "format", AttemptFormatName }, { "version", Value.Version },
+        { "quiz", Value.Quiz }, { "student", Value.Student }, { "computer", Value.Computer },
+        { "account", Value.Account }, { "started", Value.Started }, { "ended", Value.Ended },
+        { "finished", Value.Finished }, { "answers", answers }, { "right", Value.Right },
+        { "grade", Value.Grade ? Json(AttemptGradeName(*Value.Grade)) : nullptr } };
+    return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+}
+
+struct NameCase {
+    const char* Name;
+    std::string Student;
+};
+
+void PrintTo(const NameCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class WrittenNameTest : public ::testing::TestWithParam<NameCase> { };
+
+TEST_P(WrittenNameTest, IsWhatTheJsonLibraryWrites)
+{
+    Attempt attempt = FinishedAttempt();
+    attempt.Student = GetParam().Student;
+    EXPECT_EQ(WriteAttemptJson(attempt), LibraryText(attempt));
+    attempt.Answers.clear();
+    attempt.Finished = false;
+    attempt.Grade.reset();
+    EXPECT_EQ(WriteAttemptJson(attempt), LibraryText(attempt)) << "with no answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WrittenNameTest,
+    ::testing::Values(NameCase { "Cyrillic", "Иванова Мария" }, NameCase { "Empty", "" },
+        NameCase { "QuoteAndBackslash", "O\"Brien \\ Jr" },
+        NameCase { "EveryControlCharacter",
+            std::string("\x00\x01\x02\x07\b\t\n\x0b\f\r\x1b\x1f\x7f end", 17) },
+        NameCase { "FourByteLetters", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF" },
+        NameCase { "LoneBytes", "\x80 \xBF \xC0 \xC1 \xF5 \xFF" },
+        NameCase { "Overlong", "\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF" },
+        NameCase { "Surrogate", "\xED\xA0\x80 \xED\xBF\xBF" },
+        NameCase { "AboveTheLastCodePoint", "\xF4\x90\x80\x80" },
+        NameCase { "CutShortInside", "\xD0 \xE2\x82 \xF0\x9F\x98 x" },
+        NameCase { "CutShortAtTheEnd", "Петров \xF0\x9F\x98" },
+        NameCase { "Windows1251", "\xCF\xE5\xF2\xF0\xEE\xE2" }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(AttemptJsonTest, ALaterVersionIsToldApartFromDamage)
 {

@@ -2,7 +2,8 @@
 // decides where a block ends and which read call fails.
 
 #include "FailingClose.h"
-#include "InOutErrorExpectations.h"
+#include "ReadFailureCases.h"
+#include "RowName.h"
 #include "ScriptedReads.h"
 #include "TemporaryFolder.h"
 #include "TextFile.h"
@@ -11,65 +12,43 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace {
 
-TEST(TextFileReadFailure, RaisesCode30AtThatLineAndTheNextReadReadsOn)
+// The errno that the program reports as Code: EIO is its read fault; EOVERFLOW has no code of
+// its own, so it stands for every such failure.
+int ErrnoReportedAs(int Code) { return Code == 30 ? EIO : EOVERFLOW; }
+
+std::vector<ReadStep> PosixScript(const std::vector<ReadFailures::Step>& Script)
 {
-    TemporaryFolder folder;
-    folder.WriteFile("test", "first\nsecond\nthird\n");
-    // The first block ends two bytes into line 2; the read for the rest of it fails.
-    ScriptedReads reads({ Deliver(8), Fail(EIO) });
-    TextFile file;
-    file.Reset("test");
-    EXPECT_EQ(file.ReadLn(), "first");
-    EXPECT_IN_OUT_ERROR(file.ReadLn(), 30, "I/O error 30");
-    EXPECT_TRUE(file.IsOpen());
-    // The two bytes of line 2 taken before the failure are gone with it; reading goes on where
-    // the file stands.
-    EXPECT_EQ(file.ReadLn(), "cond");
-    EXPECT_EQ(file.ReadLn(), "third");
-    EXPECT_EQ(file.ReadLn(), "");
-    EXPECT_EQ(reads.ReadCalls(), 4);
+    std::vector<ReadStep> steps;
+    for (const ReadFailures::Step& step : Script)
+        steps.push_back(
+            step.FailsAs != 0 ? Fail(ErrnoReportedAs(step.FailsAs)) : Deliver(step.Cap));
+    return steps;
 }
 
-TEST(TextFileReadFailure, AFailureWhilePassingOverTheLineEndRaisesToo)
+class TextFileReadFailure : public ::testing::TestWithParam<ReadFailures::Case> { };
+
+TEST_P(TextFileReadFailure, RaisesItsCodeAtItsLineAndReadingGoesOn)
 {
+    const ReadFailures::Case& row = GetParam();
     TemporaryFolder folder;
-    folder.WriteFile("test", "abc\nnext\n");
-    // The text of line 1 fills the first block exactly; the read that would bring its LF fails.
-    ScriptedReads reads({ Deliver(3), Fail(EIO) });
+    folder.WriteFile("test", row.Bytes);
+    ScriptedReads reads(PosixScript(row.Script));
     TextFile file;
     file.Reset("test");
-    EXPECT_IN_OUT_ERROR(file.ReadLn(), 30, "I/O error 30");
-    // The LF was never consumed, so it ends an empty line now.
-    EXPECT_EQ(file.ReadLn(), "");
-    EXPECT_EQ(file.ReadLn(), "next");
+    ReadFailures::ExpectTheReadsOf(row, file);
+    if (row.ReadCalls != 0) {
+        EXPECT_EQ(reads.ReadCalls(), row.ReadCalls);
+    }
 }
 
-TEST(TextFileReadFailure, AFailureAtTheFirstReadConsumesNothing)
-{
-    TemporaryFolder folder;
-    folder.WriteFile("test", "first\nsecond\n");
-    ScriptedReads reads({ Fail(EIO) });
-    TextFile file;
-    file.Reset("test");
-    EXPECT_IN_OUT_ERROR(file.ReadLn(), 30, "I/O error 30");
-    EXPECT_EQ(file.ReadLn(), "first");
-    EXPECT_EQ(file.ReadLn(), "second");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextFileReadFailure, ::testing::ValuesIn(ReadFailures::Cases()), RowName());
 
-TEST(TextFileReadFailure, AnOtherErrnoGivesItsOwnCode)
-{
-    TemporaryFolder folder;
-    folder.WriteFile("test", "first\n");
-    ScriptedReads reads({ Fail(EOVERFLOW) });
-    TextFile file;
-    file.Reset("test");
-    EXPECT_IN_OUT_ERROR(file.ReadLn(), 31, "I/O error 31");
-}
-
-TEST(TextFileReadFailure, AnInterruptedReadIsRepeatedAndIsNoFailure)
+TEST(TextFileInterruptedRead, IsRepeatedAndIsNoFailure)
 {
     TemporaryFolder folder;
     folder.WriteFile("test", "first\nsecond\n");
@@ -88,11 +67,7 @@ TEST(TextFileCloseFailure, RaisesItsCodeAndTheFileCountsAsClosed)
     FailingClose failing(EIO);
     TextFile file;
     file.Reset("test");
-    EXPECT_IN_OUT_ERROR(file.Close(), 30, "I/O error 30");
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(failing.RealCloses(), 1);
-    EXPECT_IN_OUT_ERROR(file.ReadLn(), 104, "I/O error 104");
-    EXPECT_IN_OUT_ERROR(file.Close(), 103, "I/O error 103");
+    ReadFailures::ExpectAFailedClose(file, 30);
     EXPECT_EQ(failing.RealCloses(), 1);
 }
 

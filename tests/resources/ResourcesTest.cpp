@@ -184,34 +184,6 @@ struct BitmapCase {
 
 void PrintTo(const BitmapCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class BitmapFormatTest : public ::testing::TestWithParam<BitmapCase> { };
-
-TEST_P(BitmapFormatTest, IsUncompressedBottomUp24BitWithoutPalette)
-{
-    const BitmapCase& Case = GetParam();
-    const QByteArray Bytes = ReadAll(QString::fromLatin1(Case.Path));
-    ASSERT_GE(Bytes.size(), 54);
-    const auto Stride = static_cast<std::uint32_t>((Case.Width * 3 + 3) / 4 * 4);
-    const std::uint32_t PixelBytes = Stride * static_cast<std::uint32_t>(Case.Height);
-
-    EXPECT_EQ(Bytes.left(2), QByteArray("BM"));
-    EXPECT_EQ(U32At(Bytes, 2), static_cast<std::uint32_t>(Bytes.size()));
-    EXPECT_EQ(U32At(Bytes, 10), 54u) << "pixels must follow the headers, with no palette";
-    EXPECT_EQ(U32At(Bytes, 14), 40u);
-    EXPECT_EQ(U32At(Bytes, 18), static_cast<std::uint32_t>(Case.Width));
-    EXPECT_EQ(U32At(Bytes, 22), static_cast<std::uint32_t>(Case.Height)) << "positive: bottom-up";
-    EXPECT_EQ(U16At(Bytes, 28), 24u);
-    EXPECT_EQ(U32At(Bytes, 30), 0u) << "compression";
-    EXPECT_EQ(U32At(Bytes, 46), 0u) << "palette entries";
-    EXPECT_EQ(static_cast<std::uint32_t>(Bytes.size()), 54 + PixelBytes);
-
-    const QImage Picture(QString::fromLatin1(Case.Path));
-    EXPECT_EQ(Picture.size(), QSize(Case.Width, Case.Height));
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, BitmapFormatTest,
-    ::testing::Values(BitmapCase { "Arrow", ArrowPath, 34, 25 }), RowName());
-
 std::uint32_t BigEndianU32At(const QByteArray& Bytes, qsizetype Offset)
 {
     std::uint32_t Value = 0;
@@ -246,7 +218,8 @@ TEST_P(PngFormatTest, IsEightBitRgbWithoutInterlaceInThreeChunks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PngFormatTest,
-    ::testing::Values(BitmapCase { "Image1", Image1Path, 475, 433 },
+    ::testing::Values(BitmapCase { "Arrow", ArrowPath, 34, 25 },
+        BitmapCase { "Image1", Image1Path, 475, 433 },
         BitmapCase { "Image2", Image2Path, 469, 431 },
         BitmapCase { "Image3", Image3Path, 474, 429 }),
     RowName());

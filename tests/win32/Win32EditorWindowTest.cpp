@@ -5,6 +5,7 @@
 // and the students' test saved with a results folder beside it.
 #include "AnswerLabels.h"
 #include "DocumentFiles.h"
+#include "DocumentSamples.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
 #include "FolderNames.h"
@@ -664,6 +665,38 @@ TEST_F(Win32EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItI
         OpenQuizDocument((Folder().Path() / "new.txt").string()).Document.Question(1).Answers[0],
         "Первый");
     EXPECT_EQ(NamesIn(Folder().Path()), (std::set<std::string> { "new.txt", "quiz.txt" }));
+}
+
+// An Aiken bank is not written back in its own form: the first save asks where, writes a plain
+// source there, and leaves the bank as it was.
+TEST_F(Win32EditorWindow, TheFirstSaveOfAnAikenBankAsksWhereWritesTheSourceAndLeavesTheBank)
+{
+    const std::string bank = AikenText(SampleQuiz());
+    Folder().WriteFile("bank.txt", bank);
+    HWND window = Win32WindowOf(Editor());
+    InputScript opening({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Open"))),
+        PressInNextDialog({ VK_RETURN }, nullptr, nullptr, L"bank.txt") });
+    ASSERT_TRUE(opening.Run());
+    ASSERT_TRUE(WaitFor([this] { return Editor().Document().FileKind() == QuizFileKind::Aiken; }));
+    TypeIntoAnswer(1, L" \x0435\x0449\x0451"); // " ещё"
+    ASSERT_TRUE(Editor().Document().IsDirty());
+    const DocumentQuiz edited = Editor().Document().Quiz();
+    ASSERT_TRUE(edited[0].Answers[0].ends_with(" ещё"));
+
+    InputScript saving({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
+        PressInNextDialog({ VK_RETURN }, nullptr, nullptr, L"edited.txt") });
+    ASSERT_TRUE(saving.Run()) << "no save dialog was asked";
+    ASSERT_TRUE(WaitFor([this] { return !Editor().Document().IsDirty(); }));
+    EXPECT_TRUE(ReadBytes(Folder().Path() / "bank.txt") == bank) << "the bank was changed";
+    const std::filesystem::path saved = Folder().Path() / "edited.txt";
+    EXPECT_EQ(std::filesystem::path(Editor().Document().File()), saved);
+    EXPECT_FALSE(Editor().Document().NeedsFileName());
+    EXPECT_TRUE(Editor().Document().Quiz() == edited) << "saving changed the document";
+    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 edited.txt");
+    EXPECT_EQ(ReadBytes(saved), PlainText(edited, "\n", "\n"));
+    EXPECT_EQ(OpenQuizDocument(saved.string()).Document.FileKind(), QuizFileKind::Plain);
+    EXPECT_EQ(
+        NamesIn(Folder().Path()), (std::set<std::string> { "bank.txt", "edited.txt", "quiz.txt" }));
 }
 
 // The editor's texts in the user's language, as quizedit.exe and quizpack.exe speak it, for as

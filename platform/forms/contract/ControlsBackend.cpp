@@ -10,9 +10,17 @@ IControlsBackend* Installed = nullptr;
 IControlsBackend& Controls(const char* What)
 {
     if (Installed == nullptr)
-        throw std::logic_error(std::string("this backend has no ") + What);
+        RaiseControlMissing(What);
     return *Installed;
 }
+}
+
+void RaiseControlMissing(const char* What)
+{
+    // From a char pointer: the std::string constructor would link a second copy of the standard
+    // exceptions' string code into the student's exe.
+    const std::string message = std::string("this backend has no ") + What;
+    throw std::logic_error(message.c_str());
 }
 
 void InstallControlsBackend(IControlsBackend* Controls) { Installed = Controls; }

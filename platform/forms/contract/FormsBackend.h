@@ -171,3 +171,6 @@ IFormsBackend& FormsBackend();
 void InstallFormsBackend(IFormsBackend* Backend);
 // Installs the native controls and dialogs beside the backend, as InstallFormsBackend.
 void InstallControlsBackend(IControlsBackend* Controls);
+// Raises std::logic_error "this backend has no <What>": a control the program's backend does not
+// make was asked of it.
+[[noreturn]] void RaiseControlMissing(const char* What);

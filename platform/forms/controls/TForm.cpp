@@ -231,16 +231,21 @@ void TForm::SetFocused(TControl* Control)
 
 std::vector<AccessibleNode> TForm::AccessibleChildren() const
 {
+    // Reading order, top to bottom and then left to right; controls on one spot keep theirs.
+    // Each is put in its place as it comes (a form has a few): a sort's merge machinery would
+    // weigh more in the student's exe than the whole walk.
+    const auto before = [](const AccessibleNode& A, const AccessibleNode& B) {
+        return A.Box.Top != B.Box.Top ? A.Box.Top < B.Box.Top : A.Box.Left < B.Box.Left;
+    };
     std::vector<AccessibleNode> children;
     for (TControl* control : m_Controls) {
         if (control->Parent() == this && control->Visible()
-            && control->AccessibleRoleOf() != AccessibleRole::None)
-            children.push_back(control->Accessible());
+            && control->AccessibleRoleOf() != AccessibleRole::None) {
+            AccessibleNode node = control->Accessible();
+            const auto place = std::upper_bound(children.begin(), children.end(), node, before);
+            children.insert(place, std::move(node));
+        }
     }
-    std::stable_sort(
-        children.begin(), children.end(), [](const AccessibleNode& A, const AccessibleNode& B) {
-            return A.Box.Top != B.Box.Top ? A.Box.Top < B.Box.Top : A.Box.Left < B.Box.Left;
-        });
     return children;
 }
 
@@ -252,14 +257,15 @@ void TForm::TellAccessibility(AccessibleEvent Event, TControl* Control)
 
 std::vector<TControl*> TForm::TabStops() const
 {
+    // By tab order, ties in the order the controls were made; put in place as they come.
+    const auto before
+        = [](const TControl* A, const TControl* B) { return A->TabOrder() < B->TabOrder(); };
     std::vector<TControl*> stops;
     for (TControl* control : m_Controls) {
         if (control->TabStop() && control->Parent() == this && control->Visible()
             && control->Enabled() && control->WindowPeer() != nullptr)
-            stops.push_back(control);
+            stops.insert(std::upper_bound(stops.begin(), stops.end(), control, before), control);
     }
-    std::stable_sort(stops.begin(), stops.end(),
-        [](const TControl* A, const TControl* B) { return A->TabOrder() < B->TabOrder(); });
     return stops;
 }
 

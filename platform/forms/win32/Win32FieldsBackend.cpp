@@ -3,15 +3,7 @@
 #include "ProgramEntry.h"
 #include "Win32NativePeers.h"
 
-#include <stdexcept>
 #include <string>
-
-namespace {
-[[noreturn]] void Missing(const char* What)
-{
-    throw std::logic_error(std::string("this program's backend has no ") + What);
-}
-}
 
 int StartToolkitWithFields(int, char*[], const std::function<int()>& Body)
 {
@@ -34,45 +26,48 @@ std::unique_ptr<ICaptionPeer> Win32FieldsBackend::CreateButtonPeer(TButton& Butt
 
 std::unique_ptr<ICheckPeer> Win32FieldsBackend::CreateRadioButtonPeer(TRadioButton&)
 {
-    Missing("radio button");
+    RaiseControlMissing("radio button");
 }
 
 std::unique_ptr<ICheckPeer> Win32FieldsBackend::CreateCheckBoxPeer(TCheckBox&)
 {
-    Missing("check box");
+    RaiseControlMissing("check box");
 }
 
-std::unique_ptr<IListPeer> Win32FieldsBackend::CreateListBoxPeer(TListBox&) { Missing("list"); }
+std::unique_ptr<IListPeer> Win32FieldsBackend::CreateListBoxPeer(TListBox&)
+{
+    RaiseControlMissing("list");
+}
 
 std::unique_ptr<IListViewPeer> Win32FieldsBackend::CreateListViewPeer(TListView&)
 {
-    Missing("table");
+    RaiseControlMissing("table");
 }
 
 std::unique_ptr<IWindowPeer> Win32FieldsBackend::CreateFormPicturePeer(TFormPicture&)
 {
-    Missing("form picture");
+    RaiseControlMissing("form picture");
 }
 
 std::unique_ptr<IMenuPeer> Win32FieldsBackend::CreateMainMenuPeer(TMainMenu&)
 {
-    Missing("menu bar");
+    RaiseControlMissing("menu bar");
 }
 
 void Win32FieldsBackend::AskQuestion(
     const TForm&, const std::string&, const std::string&, std::function<void(TQuestionAnswer)>)
 {
-    Missing("question box");
+    RaiseControlMissing("question box");
 }
 
 void Win32FieldsBackend::ShowMessage(
     const TForm&, const std::string&, const std::string&, TMessageKind, std::function<void()>)
 {
-    Missing("message box");
+    RaiseControlMissing("message box");
 }
 
 void Win32FieldsBackend::AskFileName(
     const TForm&, const TFileDialog&, std::function<void(const std::string&)>)
 {
-    Missing("file dialog");
+    RaiseControlMissing("file dialog");
 }

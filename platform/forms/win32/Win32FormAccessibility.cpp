@@ -11,6 +11,13 @@
 #include <algorithm>
 
 namespace {
+// Control's entry in one of the form's tables, or the table's end.
+template <class Table> auto EntryOf(Table& Entries, const TControl* Control)
+{
+    return std::find_if(Entries.begin(), Entries.end(),
+        [Control](const auto& Entry) { return Entry.first == Control; });
+}
+
 HWND WindowOf(const TControl& Control)
 {
     const auto* native = dynamic_cast<const Win32NativeWindow*>(Control.WindowPeer());
@@ -102,7 +109,7 @@ LRESULT Win32FormAccessibility::AnswerNative(WPARAM W, LPARAM L, TControl& Contr
     const Win32OleAccess* ole = Win32OleAccess::Get();
     if (ole == nullptr)
         return 0;
-    auto found = m_Named.find(&Control);
+    auto found = EntryOf(m_Named, &Control);
     if (found == m_Named.end()) {
         IAccessible* system = nullptr;
         if (ole->CreateStdAccessibleObject(
@@ -110,7 +117,7 @@ LRESULT Win32FormAccessibility::AnswerNative(WPARAM W, LPARAM L, TControl& Contr
                 != S_OK
             || system == nullptr)
             return 0;
-        found = m_Named.emplace(&Control, new Win32NamedAccessible(Control, system)).first;
+        found = m_Named.emplace(m_Named.end(), &Control, new Win32NamedAccessible(Control, system));
     }
     const LRESULT result = ole->LresultFromObject(AccessibleInterfaceId, W, found->second);
     return result > 0 ? result : 0;
@@ -177,9 +184,10 @@ bool Win32FormAccessibility::Find(const TControl& Control, Win32AccessibleChild&
 
 IAccessible* Win32FormAccessibility::ObjectOf(TControl* Control)
 {
-    auto found = m_Objects.find(Control);
+    auto found = EntryOf(m_Objects, Control);
     if (found == m_Objects.end())
-        found = m_Objects.emplace(Control, new Win32AccessibleObject(*this, Control)).first;
+        found = m_Objects.emplace(
+            m_Objects.end(), Control, new Win32AccessibleObject(*this, Control));
     found->second->AddRef();
     return found->second;
 }
@@ -210,12 +218,12 @@ void Win32FormAccessibility::RunDefaultAction()
 
 void Win32FormAccessibility::Drop(const TControl* Control)
 {
-    if (const auto found = m_Objects.find(Control); found != m_Objects.end()) {
+    if (const auto found = EntryOf(m_Objects, Control); found != m_Objects.end()) {
         found->second->Disconnect();
         found->second->Release();
         m_Objects.erase(found);
     }
-    if (const auto found = m_Named.find(Control); found != m_Named.end()) {
+    if (const auto found = EntryOf(m_Named, Control); found != m_Named.end()) {
         found->second->Disconnect();
         found->second->Release();
         m_Named.erase(found);

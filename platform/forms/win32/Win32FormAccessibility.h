@@ -3,8 +3,8 @@
 #include "Accessibility.h"
 #include "Win32Api.h"
 
-#include <map>
 #include <oleacc.h>
+#include <utility>
 #include <vector>
 
 class TControl;
@@ -68,8 +68,10 @@ private:
 
     TForm& m_Form;
     HWND m_Window;
-    std::map<const TControl*, Win32AccessibleObject*> m_Objects;
-    std::map<const TControl*, Win32NamedAccessible*> m_Named;
+    // Each control's object, made at the first request. A form has a few controls: searched in
+    // order, in less of the student's exe than a tree.
+    std::vector<std::pair<const TControl*, Win32AccessibleObject*>> m_Objects;
+    std::vector<std::pair<const TControl*, Win32NamedAccessible*>> m_Named;
     // The answer whose default action is posted; null once run or gone.
     TControl* m_Chosen = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "Win32Graphics.h"
 
-#include <map>
+#include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 COLORREF ToColorRef(TColor Color)
 {
@@ -25,9 +27,11 @@ BITMAPINFO TopDownPictureInfo(int Width, int Height)
 HFONT FontHandle(const TFont& Font)
 {
     using Key = std::tuple<std::string, int, TFontCharset, TFontStyles>;
-    static std::map<Key, HFONT> fonts;
+    // The window's few fonts, searched in order: in less of the student's exe than a tree.
+    static std::vector<std::pair<Key, HFONT>> fonts;
     const Key key { Font.Name(), Font.Height(), Font.Charset(), Font.Style() };
-    const auto known = fonts.find(key);
+    const auto known = std::find_if(
+        fonts.begin(), fonts.end(), [&key](const auto& Entry) { return Entry.first == key; });
     if (known != fonts.end())
         return known->second;
     const TFontStyles style = Font.Style();
@@ -42,7 +46,7 @@ HFONT FontHandle(const TFont& Font)
         WideFromUtf8(Font.Name()).c_str());
     if (font == nullptr)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts.emplace(key, font);
+    fonts.emplace_back(key, font);
     return font;
 }
 

@@ -66,19 +66,14 @@ bool Win32FormsBackend::HasResource(const std::string& Name)
 {
     const std::wstring name = WideFromUtf8(Name);
     HMODULE module = GetModuleHandleW(nullptr);
-    return FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(2)) != nullptr // RT_BITMAP
-        || FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10)) != nullptr // RT_RCDATA
+    return FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10)) != nullptr // RT_RCDATA
         || FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(14)) != nullptr; // RT_GROUP_ICON
 }
 
 std::shared_ptr<const IBitmap> Win32FormsBackend::LoadBitmap(const std::string& Name)
 {
-    // A compressed picture first (Win32Picture.cpp); the small ones are plain bitmap resources.
-    const std::wstring name = WideFromUtf8(Name);
-    HBITMAP handle = LoadPictureResource(name);
-    if (handle == nullptr)
-        handle = static_cast<HBITMAP>(LoadImageW(
-            GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    // Every picture is a PNG file, which the backend decodes itself (Win32Picture.cpp).
+    HBITMAP handle = LoadPictureResource(WideFromUtf8(Name));
     if (handle == nullptr)
         return nullptr;
     return std::make_shared<Win32Bitmap>(handle);

@@ -5,6 +5,7 @@
 #include "SystemErrorText.h"
 #include "ToolError.h"
 #include "Translate.h"
+#include "Win32WriteCalls.h"
 
 #include <atomic>
 
@@ -27,10 +28,10 @@ public:
 
     bool Valid() const { return m_Handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_Handle; }
-    // Closes now, giving whether the system closed it cleanly.
+    // Closes now, giving whether the system closed it cleanly (a written file only).
     bool Close()
     {
-        const bool closed = CloseHandle(m_Handle) != 0;
+        const bool closed = Win32WriteCalls().Close(m_Handle) != 0;
         m_Handle = INVALID_HANDLE_VALUE;
         return closed;
     }
@@ -65,7 +66,7 @@ bool WriteAll(HANDLE File, std::string_view Bytes)
         const DWORD chunk
             = Bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Bytes.size());
         DWORD written = 0;
-        if (!WriteFile(File, Bytes.data(), chunk, &written, nullptr))
+        if (!Win32WriteCalls().Write(File, Bytes.data(), chunk, &written, nullptr))
             return false;
         if (written == 0) {
             SetLastError(ERROR_WRITE_FAULT);
@@ -133,7 +134,7 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool)
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = WideFromUtf8(FolderOf(Path) + "." + NameOf(Path) + ".quizpack-"
             + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++));
-        handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        handle = Win32WriteCalls().Create(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             break;
@@ -146,7 +147,7 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool)
         DeleteFileW(temporary.c_str());
         return failure(Error);
     };
-    if (!WriteAll(file.Get(), Bytes) || !FlushFileBuffers(file.Get()))
+    if (!WriteAll(file.Get(), Bytes) || !Win32WriteCalls().Flush(file.Get()))
         throw abandon(GetLastError());
     if (!file.Close()) {
         const DWORD error = GetLastError();
@@ -156,7 +157,7 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, bool)
     // The new file is an ordinary one once it stands in the target's place.
     SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     const bool replaces = existing != INVALID_FILE_ATTRIBUTES;
-    if (!MoveFileExW(temporary.c_str(), target.c_str(),
+    if (!Win32WriteCalls().Move(temporary.c_str(), target.c_str(),
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());

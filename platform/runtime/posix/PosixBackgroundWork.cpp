@@ -1,3 +1,5 @@
+// The work on a thread of the standard library's.
+
 #include "BackgroundWork.h"
 
 #include <condition_variable>
