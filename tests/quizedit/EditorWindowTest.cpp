@@ -7,6 +7,7 @@
 #include "DocumentSamples.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
+#include "EditorScenarioChecks.h"
 #include "EditorSystem.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
@@ -114,19 +115,6 @@ ModalAnswers::Step SaveFileDialogAs(QString Name, QString* Chosen)
             *Chosen = dialog->directory().filePath(Name);
             QTest::keyClick(field, Qt::Key_Return);
         });
-        return true;
-    };
-}
-
-// Gives up a file dialog with Escape, keeping the folder it showed in Folder.
-ModalAnswers::Step EscapeFileDialog(QString* Folder)
-{
-    return [Folder](QWidget& Modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(&Modal);
-        if (dialog == nullptr)
-            return false;
-        *Folder = dialog->directory().absolutePath();
-        QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
         return true;
     };
 }
@@ -251,18 +239,6 @@ protected:
         return lines;
     }
 
-    // Presses Button of the next modal box once it shows.
-    static void AnswerNextBox(QMessageBox::StandardButton Button, QString* Text = nullptr)
-    {
-        QTimer::singleShot(0, [Button, Text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << "no box was asked";
-            if (Text != nullptr)
-                *Text = box->text();
-            QTest::mouseClick(box->button(Button), Qt::LeftButton);
-        });
-    }
-
     std::vector<std::string> m_Tried;
     // What the start does besides: nothing unless a test starts a program.
     std::function<void(const std::string& Bytes)> m_Start;
@@ -284,97 +260,172 @@ private:
     EditorOnSample m_Sample;
 };
 
-TEST_F(EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
-{
-    ChooseQuestion(3);
-    ASSERT_EQ(Editor().CurrentQuestion(), 3);
-    TypeIntoQuestion(QStringLiteral(" Ответьте честно."));
-    TypeIntoAnswer(2, QStringLiteral(" (верно?)"));
-    const QImage preview = PreviewPicture();
+// The editor's scenarios shared with the other backends, driven with Qt's events.
+class EditorScenario : public EditorWindow,
+                       public EditorScenarios::DrivenEditor,
+                       public ::testing::WithParamInterface<EditorScenarios::Scenario> {
+protected:
+    using Met = EditorScenarios::Met;
+    using Reply = EditorScenarios::Reply;
 
-    const std::string folder = std::filesystem::path(QuizPath()).parent_path().string();
-    const StudentsQuiz saved = PackForStudents(Editor().Document(), folder, true);
-    ASSERT_TRUE(saved.Written);
-    const auto student = QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
-    student->Answer(1);
-    student->Answer(1);
-    const QImage shown = student->Grab().convertToFormat(QImage::Format_RGB32);
-    for (const QRect& area : QuestionAndStrips())
-        EXPECT_EQ(preview.copy(area), shown.copy(area))
-            << "the area at " << area.x() << "," << area.y() << " differs";
-}
+    EditorForm& Editor() const override { return EditorWindow::Editor(); }
+    std::filesystem::path Folder() const override { return EditorWindow::Folder(); }
 
-TEST_F(EditorWindow, MovingTheMarkMovesTheMarkedStrip)
-{
-    ChooseQuestion(3);
-    const int before = Editor().StudentScreen().RightAnswer;
-    const int moved = before % 4 + 1;
-    ClickMark(moved);
-    EXPECT_EQ(Editor().Document().Question(3).Marked, moved);
-    EXPECT_EQ(Editor().StudentScreen().RightAnswer, moved);
-    const QImage margin = MarkMargin();
-    const auto markAt = [&margin](int Strip) {
+    void ChooseQuestion(int Number) override { EditorWindow::ChooseQuestion(Number); }
+    void TypeIntoQuestion(const std::string& Text) override
+    {
+        EditorWindow::TypeIntoQuestion(QString::fromStdString(Text));
+    }
+    void ReplaceQuestion(const std::string& Text) override
+    {
+        auto& field = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
+        QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        TypeText(field, QString::fromStdString(Text));
+    }
+    void TypeIntoAnswer(int Number, const std::string& Text) override
+    {
+        EditorWindow::TypeIntoAnswer(Number, QString::fromStdString(Text));
+    }
+    void ClearAnswer(int Number) override { EditorWindow::ClearAnswer(Number); }
+    void ClickMark(int Number) override { EditorWindow::ClickMark(Number); }
+
+    std::vector<Met> FromFileMenu(
+        const std::string& Caption, const std::vector<Reply>& Replies) override
+    {
+        return Answering(Replies, [&] { ChooseFromFileMenu(QString::fromStdString(Caption)); });
+    }
+    std::vector<Met> PressPackButton(const std::vector<Reply>& Replies) override
+    {
+        return Answering(Replies, [&] {
+            QTest::mouseClick(&WidgetOf<QPushButton>(Editor().PackButton), Qt::LeftButton);
+        });
+    }
+    std::vector<Met> Close(const std::vector<Reply>& Replies) override
+    {
+        return Answering(Replies, [&] { QtWindowOf(Editor()).close(); });
+    }
+
+    std::string Title() const override { return QtWindowOf(Editor()).windowTitle().toStdString(); }
+    std::string QuestionLine(int Number) const override
+    {
+        return WidgetOf<QListWidget>(Editor().Questions).item(Number - 1)->text().toStdString();
+    }
+    int ChosenLine() const override
+    {
+        return WidgetOf<QListWidget>(Editor().Questions).currentRow() + 1;
+    }
+    std::vector<std::string> Problems() const override
+    {
+        std::vector<std::string> lines;
+        for (const QString& line : ShownProblems())
+            lines.push_back(line.toStdString());
+        return lines;
+    }
+    bool WindowShown() const override { return QtWindowOf(Editor()).isVisible(); }
+    bool MarkChecked(int Number) const override
+    {
+        return WidgetOf<QRadioButton>(Editor().Marks[size_t(Number - 1)]).isChecked();
+    }
+    bool RedMarkBeside(int Number) const override
+    {
+        const QImage margin = MarkMargin();
         return margin.pixelColor(
-            margin.width() - 20, AnswerLabelTop(Strip) + AnswerLabelHeight / 2);
-    };
-    EXPECT_EQ(markAt(moved), QColor(200, 0, 0));
-    EXPECT_NE(markAt(before), QColor(200, 0, 0));
-}
+                   margin.width() - 20, AnswerLabelTop(Number) + AnswerLabelHeight / 2)
+            == QColor(200, 0, 0);
+    }
+    int PreviewDifferencesFromTheStudentWindow() override
+    {
+        const QImage preview = PreviewPicture();
+        const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().string(), true);
+        if (!saved.Written)
+            return -1;
+        const auto student = QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
+        for (int question = 1; question < Editor().CurrentQuestion(); ++question)
+            student->Answer(1);
+        const QImage shown = student->Grab().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (const QRect& area : QuestionAndStrips())
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    differing += preview.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+        return differing;
+    }
+    bool Eventually(const std::function<bool()>& Condition) override
+    {
+        return QTest::qWaitFor(Condition, 5000);
+    }
 
-TEST_F(EditorWindow, AProblemComesAndGoesWithTheText)
-{
-    const QString empty = QStringLiteral("answer 2 of question 3 is empty");
-    ChooseQuestion(3);
-    ASSERT_FALSE(ShownProblems().contains(empty));
-    ClearAnswer(2);
-    EXPECT_TRUE(ShownProblems().contains(empty));
-    TypeIntoAnswer(2, QStringLiteral("Новый ответ"));
-    EXPECT_FALSE(ShownProblems().contains(empty));
-    EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый ответ");
-}
+private:
+    // Runs Act with each modal window it opens answered by the next reply.
+    std::vector<Met> Answering(const std::vector<Reply>& Replies, const std::function<void()>& Act)
+    {
+        auto met = std::make_shared<std::vector<Met>>();
+        std::vector<ModalAnswers::Step> steps;
+        for (const Reply& reply : Replies)
+            steps.push_back(Answer(reply, met, Folder()));
+        ModalAnswers answers(std::move(steps));
+        Act();
+        return *met;
+    }
 
-// What the list of questions and the title show as the teacher edits and saves, read from the
-// widgets.
-TEST_F(EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
-{
-    auto& list = WidgetOf<QListWidget>(Editor().Questions);
-    QWidget& window = QtWindowOf(Editor());
-    ASSERT_EQ(list.count(), 8);
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто написал роман в…"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
+    // A name is typed as a path in Folder: a new quiz's dialog starts where Qt says, which in
+    // one process is the folder of the dialog before it, maybe an earlier test's, gone since.
+    static ModalAnswers::Step Answer(const Reply& With,
+        const std::shared_ptr<std::vector<Met>>& Seen, const std::filesystem::path& Folder)
+    {
+        using EditorScenarios::Answer;
+        const auto button = [&With] {
+            switch (With.With) {
+            case Answer::Yes:
+                return QMessageBox::Yes;
+            case Answer::No:
+                return QMessageBox::No;
+            case Answer::Cancel:
+                return QMessageBox::Cancel;
+            default:
+                return QMessageBox::Ok;
+            }
+        }();
+        if (With.With == Answer::GiveUpDialog || With.With == Answer::NameInDialog) {
+            const QString name = With.Name.empty()
+                ? QString()
+                : QString::fromStdString((Folder / With.Name).string());
+            return [name, Seen, giveUp = With.With == Answer::GiveUpDialog](QWidget& Modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(&Modal);
+                if (dialog == nullptr)
+                    return false;
+                Seen->push_back({ {}, dialog->directory().absolutePath().toStdString() });
+                QTimer::singleShot(0, dialog, [dialog, name, giveUp] {
+                    if (giveUp) {
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                        return;
+                    }
+                    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(field, nullptr);
+                    field->selectAll();
+                    QTest::keyClicks(field, name);
+                    QTest::keyClick(field, Qt::Key_Return);
+                });
+                return true;
+            };
+        }
+        return [button, Seen](QWidget& Modal) {
+            auto* box = qobject_cast<QMessageBox*>(&Modal);
+            if (box == nullptr)
+                return false;
+            Seen->push_back({ box->text().toStdString() });
+            QTimer::singleShot(
+                0, box, [box, button] { QTest::mouseClick(box->button(button), Qt::LeftButton); });
+            return true;
+        };
+    }
+};
 
-    ChooseQuestion(3);
-    ClearAnswer(2);
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто написал роман в…"));
-    EXPECT_EQ(list.item(3)->text().left(3), QStringLiteral("4. "));
-    EXPECT_EQ(list.currentRow(), 2);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — *quiz.txt"));
+TEST_P(EditorScenario, GoesAsTheRowSays) { EditorScenarios::ExpectTheScenario(*this, GetParam()); }
 
-    auto& question = WidgetOf<QPlainTextEdit>(Editor().QuestionText);
-    QTest::mouseClick(question.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::keyClick(&question, Qt::Key_A, Qt::ControlModifier);
-    TypeText(question, QStringLiteral("Кто?"));
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("(!) 3. Кто?"));
-    TypeIntoAnswer(2, QStringLiteral("Пушкин"));
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("3. Кто?"));
-
-    CtrlKey(Qt::Key_S);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
-    EXPECT_FALSE(Editor().Document().IsDirty());
-}
-
-TEST_F(EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
-{
-    QString opened;
-    QString students;
-    ModalAnswers answers({ EscapeFileDialog(&opened), EscapeFileDialog(&students) });
-    CtrlKey(Qt::Key_O);
-    QTest::mouseClick(&WidgetOf<QPushButton>(Editor().PackButton), Qt::LeftButton);
-    EXPECT_TRUE(answers.AllAnswered());
-    const std::filesystem::path folder = std::filesystem::canonical(Folder());
-    EXPECT_EQ(std::filesystem::path(opened.toStdString()), folder);
-    EXPECT_EQ(std::filesystem::path(students.toStdString()), folder);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EditorScenario, ::testing::ValuesIn(EditorScenarios::Scenarios()), RowName());
 
 TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
 {
@@ -388,81 +439,6 @@ TEST_F(EditorWindow, AClickOnAProblemGoesToItsField)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
     EXPECT_EQ(Editor().CurrentQuestion(), 5);
     EXPECT_TRUE(WidgetOf<QLineEdit>(Editor().Answers[3]).hasFocus());
-}
-
-TEST_F(EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
-{
-    TypeIntoAnswer(1, QStringLiteral("!"));
-    QString asked;
-    AnswerNextBox(QMessageBox::Cancel, &asked);
-    QtWindowOf(Editor()).close();
-    EXPECT_EQ(asked, QStringLiteral("The quiz has changes that are not saved. Save them?"));
-    EXPECT_TRUE(QtWindowOf(Editor()).isVisible());
-
-    AnswerNextBox(QMessageBox::No);
-    QtWindowOf(Editor()).close();
-    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
-}
-
-TEST_F(EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
-{
-    TypeIntoAnswer(1, QStringLiteral(" ещё"));
-    ModalAnswers answers({ PressInBox(QMessageBox::Yes) });
-    QtWindowOf(Editor()).close();
-    EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
-    EXPECT_TRUE(OpenQuizDocument(QuizPath()).Document.Question(1).Answers[0].ends_with(" ещё"));
-}
-
-// The file cannot be replaced (a folder stands at its name): the teacher is told, and the
-// changes stay, unsaved, as does what is at the file's name.
-TEST_F(EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
-{
-    TypeIntoAnswer(1, QStringLiteral("!"));
-    std::filesystem::remove(QuizPath());
-    std::filesystem::create_directories(std::filesystem::path(QuizPath()) / "inside");
-    QString told;
-    {
-        ModalAnswers answers({ PressInBox(QMessageBox::Ok, &told) });
-        ChooseFromFileMenu(QStringLiteral("&Save"));
-        EXPECT_TRUE(answers.AllAnswered());
-    }
-    EXPECT_TRUE(told.contains(QStringLiteral("quiz.txt"))) << told.toStdString();
-    EXPECT_TRUE(Editor().Document().IsDirty());
-    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(QuizPath()) / "inside"));
-
-    // Closing still asks: the changes are not lost.
-    QString asked;
-    ModalAnswers closing({ PressInBox(QMessageBox::Cancel, &asked) });
-    QtWindowOf(Editor()).close();
-    EXPECT_EQ(asked, QStringLiteral("The quiz has changes that are not saved. Save them?"));
-    EXPECT_TRUE(QtWindowOf(Editor()).isVisible());
-}
-
-TEST_F(EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
-{
-    ChooseFromFileMenu(QStringLiteral("&New"));
-    TypeIntoQuestion(QStringLiteral("Первый вопрос?"));
-    {
-        QString shown;
-        ModalAnswers givenUp({ EscapeFileDialog(&shown) });
-        ChooseFromFileMenu(QStringLiteral("&Save"));
-        EXPECT_TRUE(givenUp.AllAnswered());
-    }
-    EXPECT_TRUE(Editor().Document().IsDirty());
-    EXPECT_EQ(NamesIn(Folder()), std::set<std::string> { "quiz.txt" });
-
-    // The whole path: the dialog of a new quiz starts where Qt says, which in one process is
-    // the folder of a dialog before it, maybe an earlier test's, gone since.
-    QString chosen;
-    ModalAnswers accepted(
-        { SaveFileDialogAs(QString::fromStdString((Folder() / "new.txt").string()), &chosen) });
-    ChooseFromFileMenu(QStringLiteral("&Save"));
-    EXPECT_TRUE(accepted.AllAnswered());
-    ASSERT_FALSE(chosen.isEmpty());
-    EXPECT_FALSE(Editor().Document().IsDirty());
-    EXPECT_EQ(OpenQuizDocument(chosen.toStdString()).Document.Question(1).Text, "Первый вопрос?");
-    EXPECT_NE(chosen.toStdString(), QuizPath()) << "the sample was overwritten";
 }
 
 // A quiz the editor reads but does not write back in its own form: the first save asks for a
@@ -532,17 +508,6 @@ INSTANTIATE_TEST_SUITE_P(Files, EditorWindowOnNotASource,
         NotASourceCase { "AikenBank", [] { return AikenText(SampleQuiz()); }, QuizFileKind::Aiken,
             [](const DocumentQuiz& Edited) { return PlainText(Edited, "\n", "\n"); } }),
     RowName());
-
-TEST_F(EditorWindow, ClosingWithoutChangesAsksNothing)
-{
-    QtWindowOf(Editor()).close();
-    EXPECT_FALSE(QtWindowOf(Editor()).isVisible());
-}
-
-TEST_F(EditorWindow, TitleNamesTheFile)
-{
-    EXPECT_EQ(QtWindowOf(Editor()).windowTitle(), QStringLiteral("Quiz editor — quiz.txt"));
-}
 
 TEST_F(EditorWindow, CtrlPageDownAndUpMoveBetweenTheQuestions)
 {

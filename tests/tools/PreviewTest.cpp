@@ -7,6 +7,7 @@
 #include "PdfPictures.h"
 #include "PreviewPlan.h"
 #include "QuizWindow.h"
+#include "QuizpackMistakeCases.h"
 #include "QuizpackRun.h"
 #include "RowName.h"
 
@@ -14,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -231,14 +235,14 @@ TEST_F(SamplePreview, TheThreeFacesDiffer)
 
 // A quiz or an output that cannot be used.
 struct FailureCase {
-    const char* Name;
+    std::string Name;
     // Writes the quiz "quiz" into the current folder.
-    void (*WriteQuiz)();
+    std::function<void()> WriteQuiz;
     // Prepares the folder "out" and runs in the child just before quizpack starts.
     void (*Prepare)();
     void (*InChild)();
     int ExitCode;
-    const char* Fragment;
+    std::string Fragment;
 };
 
 void PrintTo(const FailureCase& Row, std::ostream* Out) { *Out << Row.Name; }
@@ -257,6 +261,16 @@ void BecomeNobody()
 {
     if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         ::_exit(126);
+}
+
+// The teacher's mistake Name of the shared table, which the preview refuses with check's words.
+FailureCase Mistake(const std::string& Name)
+{
+    for (const QuizpackMistakes::MistakeCase& row : QuizpackMistakes::MistakeCases())
+        if (row.Name == Name)
+            return { Name, [row] { WriteChangedSample(row.Change); }, [] {}, nullptr, 1,
+                std::string("quiz:") + row.Where + ": " + row.English };
+    throw std::invalid_argument("no mistake " + Name);
 }
 
 const std::string LastWeeksPreview = "last week's preview";
@@ -297,15 +311,7 @@ TEST_P(PreviewFailure, LeavesNothingBehind)
 INSTANTIATE_TEST_SUITE_P(Ways, PreviewFailure,
     ::testing::Combine(
         ::testing::Values(FailureCase { "Missing", [] {}, [] {}, nullptr, 1, "cannot read quiz" },
-            FailureCase { "Unmarked",
-                [] { WriteChangedSample([](auto& Lines) { Lines[11][0] = '-'; }); }, [] {}, nullptr,
-                1, "quiz:11: no answer of question 3 is marked \"+\"" },
-            FailureCase { "TwoMarks",
-                [] { WriteChangedSample([](auto& Lines) { Lines[1][0] = '+'; }); }, [] {}, nullptr,
-                1, "quiz:2: question 1 marks answers 1 and 2" },
-            FailureCase { "ShortOfALine",
-                [] { WriteChangedSample([](auto& Lines) { Lines.pop_back(); }); }, [] {}, nullptr,
-                1, "40" },
+            Mistake("NoMark"), Mistake("TwoMarks"), Mistake("ThirtyNineLines"),
             FailureCase { "NotText", [] { WriteWholeFile("quiz", std::string("\x01\x02\xff", 3)); },
                 [] {}, nullptr, 2, "cannot tell whether quiz is a plain or a packed quiz" },
             FailureCase { "ReadOnlyFolder", WriteSample, [] { ::chmod("out", 0555); }, BecomeNobody,

@@ -1,11 +1,9 @@
-// The window as it opens on the Win32 backend: place, frame, size, owner and first colours; and
-// the start-up failures, reported before the window shows, leaving it usable.
-#include "RowName.h"
+// The window as it opens on the Win32 backend: place, frame, size, owner and first colours (the
+// start-up failures are shared scenarios).
 #include "Win32Backend.h"
 #include "Win32QuizWindow.h"
 #include "Win32TestText.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,41 +53,4 @@ TEST(StartupTest, ProgramCarriesNoVisualStylesManifest)
 {
     EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)), nullptr);
 }
-
-struct StartupFailure {
-    const char* Name;
-    std::function<void(const TemporaryFolder&)> Prepare;
-    const char* Report;
-};
-
-class StartupFailureTest : public testing::TestWithParam<StartupFailure> { };
-
-TEST_P(StartupFailureTest, ReportedUnderTheTitleThenWindowOpensWithPlaceholders)
-{
-    auto window = Win32QuizWindow::InPreparedFolder(GetParam().Prepare);
-    ASSERT_EQ(window->Reports(), std::vector<std::string> { GetParam().Report });
-    EXPECT_EQ(window->ReportTitles(), std::vector<std::string> { TestTitle });
-    EXPECT_EQ(window->Form().Label1->Caption().Bytes(), "Label1");
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(window->Form().AnswerLabel(i)->Caption().Bytes(), std::to_string(i));
-    EXPECT_FALSE(IsWindowEnabled(window->Button()));
-
-    window->Click(Win32QuizWindow::OnStrip(3));
-    EXPECT_EQ(window->StripColors()[2], ScreenColours::Yellow);
-    ASSERT_TRUE(IsWindowEnabled(window->Button()));
-    window->Click(Win32QuizWindow::OnButton());
-    ASSERT_EQ(window->Reports().size(), 2u);
-    EXPECT_EQ(window->Reports()[1], "I/O error 104.");
-    EXPECT_EQ(window->StripColors()[2], ScreenColours::Yellow);
-    EXPECT_TRUE(IsWindowEnabled(window->Button()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, StartupFailureTest,
-    testing::Values(StartupFailure { "NoFile", [](const TemporaryFolder&) {}, "File not found." },
-        StartupFailure { "TestIsAFolder",
-            [](const TemporaryFolder& Folder) {
-                std::filesystem::create_directory(Folder.Path() / "test");
-            },
-            "File access denied." }),
-    RowName());
 }

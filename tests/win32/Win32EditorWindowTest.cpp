@@ -8,6 +8,7 @@
 #include "DocumentSamples.h"
 #include "EditorForm.h"
 #include "EditorOnSample.h"
+#include "EditorScenarioChecks.h"
 #include "FolderNames.h"
 #include "MoCatalogue.h"
 #include "QuizPageSlot.h"
@@ -404,78 +405,6 @@ TEST_F(Win32EditorWindow, TheMenuBarIsAboveTheClientAreaWithNoBandUnderIt)
     EXPECT_LE(std::abs(list.top - bar.rcBar.bottom - Editor().Questions->Top()), 1);
 }
 
-TEST_F(Win32EditorWindow, ShowsWhatTheStudentWindowShowsOfTheSavedQuizAtQuestion3)
-{
-    ChooseQuestion(3);
-    ASSERT_EQ(Editor().CurrentQuestion(), 3);
-    TypeIntoAnswer(2, L" (\x0432\x0435\x0440\x043D\x043E?)"); // " (верно?)"
-    ASSERT_NE(Editor().Document().Question(3).Answers[1].find("?)"), std::string::npos);
-    // What the preview shows on the screen, read back from its window.
-    HWND preview = Win32NativeWindowOf(*Editor().Preview);
-    UpdateWindow(preview);
-    const int left = Editor().Preview->MarginLeft();
-    const WindowPixels shownHere(preview, RECT { left, 0, left + 688, 446 });
-
-    const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().Path().string(), true);
-    ASSERT_TRUE(saved.Written);
-    const auto student = Win32QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
-    student->Answer(1);
-    student->Answer(1);
-    const WindowPixels shownThere = student->Grab(RECT { 0, 0, 688, 446 });
-    std::vector<RECT> areas { { 24, 24, 24 + 633, 24 + 113 } };
-    for (int strip = 1; strip <= 4; ++strip)
-        areas.push_back({ AnswerLabelLeft, AnswerLabelTop(strip),
-            AnswerLabelLeft + AnswerLabelWidth, AnswerLabelTop(strip) + AnswerLabelHeight });
-    for (const RECT& area : areas) {
-        int differing = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                differing += shownHere.At(left + x, y) != shownThere.At(x, y) ? 1 : 0;
-        EXPECT_EQ(differing, 0) << "in the area at " << area.left << "," << area.top;
-    }
-}
-
-TEST_F(Win32EditorWindow, MovingTheMarkMovesTheMarkedStrip)
-{
-    ChooseQuestion(3);
-    const int before = Editor().StudentScreen().RightAnswer;
-    const int moved = before % 4 + 1;
-    ClickMark(moved);
-    EXPECT_EQ(Editor().Document().Question(3).Marked, moved);
-    EXPECT_EQ(Editor().StudentScreen().RightAnswer, moved);
-    HWND preview = Win32NativeWindowOf(*Editor().Preview);
-    UpdateWindow(preview);
-    const int margin = Editor().Preview->MarginLeft();
-    const WindowPixels marks(preview, RECT { 0, 0, margin, 446 });
-    const auto markAt = [&](int Strip) {
-        return marks.At(margin - 20, AnswerLabelTop(Strip) + AnswerLabelHeight / 2);
-    };
-    EXPECT_EQ(markAt(moved), RGB(200, 0, 0));
-    EXPECT_NE(markAt(before), RGB(200, 0, 0));
-    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(moved - 1)]),
-                  BM_GETCHECK, 0, 0),
-        BST_CHECKED);
-    EXPECT_EQ(SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(before - 1)]),
-                  BM_GETCHECK, 0, 0),
-        BST_UNCHECKED);
-}
-
-TEST_F(Win32EditorWindow, AProblemComesAndGoesWithTheText)
-{
-    const std::wstring empty = L"answer 2 of question 3 is empty";
-    const auto shown = [this, &empty] {
-        const auto lines = ShownProblems();
-        return std::find(lines.begin(), lines.end(), empty) != lines.end();
-    };
-    ChooseQuestion(3);
-    ASSERT_FALSE(shown());
-    ClearAnswer(2);
-    EXPECT_TRUE(shown());
-    TypeText(L"\x041D\x043E\x0432\x044B\x0439"); // "Новый"
-    EXPECT_FALSE(shown());
-    EXPECT_EQ(Editor().Document().Question(3).Answers[1], "Новый");
-}
-
 // The text of the list's line Row, read from its window.
 std::wstring ListLine(HWND List, int Row)
 {
@@ -498,28 +427,6 @@ void ChooseFromFileMenu(HWND Window, const std::wstring& Caption)
     InputScript script({ OpenFileMenu(Window), ClickMenuItem(Window, Caption) });
     if (!script.Run())
         throw std::runtime_error("the File menu was not chosen from");
-}
-
-TEST_F(Win32EditorWindow, TheListAndTheTitleShowTheQuestionsTheirProblemsAndUnsavedChanges)
-{
-    HWND list = Win32NativeWindowOf(*Editor().Questions);
-    HWND window = Win32WindowOf(Editor());
-    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 8);
-    // "3. Кто написал роман в…"
-    const std::wstring third = L"3. \x041A\x0442\x043E \x043D\x0430\x043F\x0438\x0441\x0430\x043B "
-                               L"\x0440\x043E\x043C\x0430\x043D \x0432\x2026";
-    EXPECT_EQ(ListLine(list, 2), third);
-    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 quiz.txt");
-    ChooseQuestion(3);
-    ClearAnswer(2);
-    EXPECT_EQ(ListLine(list, 2), L"(!) " + third);
-    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
-    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 *quiz.txt");
-    TypeText(L"\x041D\x043E\x0432\x044B\x0439"); // "Новый"
-    EXPECT_EQ(ListLine(list, 2), third);
-    ChooseFromFileMenu(window, L"&Save");
-    WaitFor([this] { return !Editor().Document().IsDirty(); });
-    EXPECT_EQ(WindowTitle(window), L"Quiz editor \x2014 quiz.txt");
 }
 
 // The quiz saved from the window: every byte but the answer's as the teacher's editor wrote it.
@@ -564,108 +471,244 @@ InputScript::Step EscapeOnceShown(std::function<std::wstring(HWND)> Shown, std::
     };
 }
 
-TEST_F(Win32EditorWindow, TheOpenAndTheStudentsFolderDialogsStartInTheQuizsFolder)
+// Presses Key with Modifiers held, as typed.
+void PressWith(std::vector<WORD> Modifiers, WORD Key)
 {
-    HWND pack = Win32NativeWindowOf(*Editor().PackButton);
-    RECT button {};
-    GetWindowRect(pack, &button);
-    std::wstring opened;
-    std::wstring chosen;
-    HWND window = Win32WindowOf(Editor());
-    InputScript script({ OpenFileMenu(window), ClickMenuItem(window, L"&Open"),
-        EscapeOnceShown(FileDialogFolder, &opened),
-        [button] {
+    INPUT held {};
+    held.type = INPUT_KEYBOARD;
+    for (const WORD modifier : Modifiers) {
+        held.ki.wVk = modifier;
+        Send(held);
+    }
+    PressKey(Key);
+    held.ki.dwFlags = KEYEVENTF_KEYUP;
+    for (const WORD modifier : Modifiers) {
+        held.ki.wVk = modifier;
+        Send(held);
+    }
+}
+
+// The editor's scenarios shared with the other backends, driven with SendInput; the boxes and
+// dialogs answered with keys, as the system's own take them: Enter for the default (Yes, OK),
+// Tab then Enter for No, Escape for Cancel and for giving a dialog up.
+class Win32EditorScenario : public Win32EditorWindow,
+                            public EditorScenarios::DrivenEditor,
+                            public ::testing::WithParamInterface<EditorScenarios::Scenario> {
+protected:
+    using Met = EditorScenarios::Met;
+    using Reply = EditorScenarios::Reply;
+
+    EditorForm& Editor() const override { return Win32EditorWindow::Editor(); }
+    std::filesystem::path Folder() const override { return Win32EditorWindow::Folder().Path(); }
+
+    void ChooseQuestion(int Number) override { Win32EditorWindow::ChooseQuestion(Number); }
+    void TypeIntoQuestion(const std::string& Text) override
+    {
+        ClickIntoQuestion();
+        PressWith({ VK_CONTROL }, VK_END);
+        TypeText(Wide(Text));
+    }
+    void ReplaceQuestion(const std::string& Text) override
+    {
+        ClickIntoQuestion();
+        PressWith({ VK_CONTROL }, VK_HOME);
+        PressWith({ VK_CONTROL, VK_SHIFT }, VK_END);
+        PressKey(VK_DELETE);
+        TypeText(Wide(Text));
+    }
+    void TypeIntoAnswer(int Number, const std::string& Text) override
+    {
+        Win32EditorWindow::TypeIntoAnswer(Number, Wide(Text));
+    }
+    void ClearAnswer(int Number) override { Win32EditorWindow::ClearAnswer(Number); }
+    void ClickMark(int Number) override { Win32EditorWindow::ClickMark(Number); }
+
+    std::vector<Met> FromFileMenu(
+        const std::string& Caption, const std::vector<Reply>& Replies) override
+    {
+        HWND window = Win32WindowOf(Editor());
+        return Answering({ OpenFileMenu(window), ClickMenuItem(window, Wide(Caption)) }, Replies);
+    }
+    std::vector<Met> PressPackButton(const std::vector<Reply>& Replies) override
+    {
+        RECT button {};
+        GetWindowRect(Win32NativeWindowOf(*Editor().PackButton), &button);
+        return Answering({ [button] {
             ClickOnScreen({ (button.left + button.right) / 2, (button.top + button.bottom) / 2 });
             return true;
-        },
-        EscapeOnceShown(ChosenFolderName, &chosen) });
-    ASSERT_TRUE(script.Run());
-    EXPECT_EQ(std::filesystem::path(opened), Folder().Path());
-    EXPECT_EQ(chosen, Folder().Path().filename().wstring());
-}
+        } },
+            Replies);
+    }
+    std::vector<Met> Close(const std::vector<Reply>& Replies) override
+    {
+        HWND window = Win32WindowOf(Editor());
+        return Answering({ [window] {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            return true;
+        } },
+            Replies);
+    }
 
-// The box is the system's own: Escape, pressed once it shows, is its Cancel.
-TEST_F(Win32EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+    std::string Title() const override { return Utf8(WindowTitle(Win32WindowOf(Editor()))); }
+    std::string QuestionLine(int Number) const override
+    {
+        return Utf8(ListLine(Win32NativeWindowOf(*Editor().Questions), Number - 1));
+    }
+    int ChosenLine() const override
+    {
+        return static_cast<int>(
+                   SendMessageW(Win32NativeWindowOf(*Editor().Questions), LB_GETCURSEL, 0, 0))
+            + 1;
+    }
+    std::vector<std::string> Problems() const override
+    {
+        std::vector<std::string> lines;
+        for (const std::wstring& line : ShownProblems())
+            lines.push_back(Utf8(line));
+        return lines;
+    }
+    bool WindowShown() const override { return IsWindowVisible(Win32WindowOf(Editor())) != FALSE; }
+    bool MarkChecked(int Number) const override
+    {
+        return SendMessageW(Win32NativeWindowOf(*Editor().Marks[static_cast<size_t>(Number - 1)]),
+                   BM_GETCHECK, 0, 0)
+            == BST_CHECKED;
+    }
+    bool RedMarkBeside(int Number) const override
+    {
+        HWND preview = Win32NativeWindowOf(*Editor().Preview);
+        UpdateWindow(preview);
+        const int margin = Editor().Preview->MarginLeft();
+        const WindowPixels marks(preview, RECT { 0, 0, margin, 446 });
+        return marks.At(margin - 20, AnswerLabelTop(Number) + AnswerLabelHeight / 2)
+            == RGB(200, 0, 0);
+    }
+    int PreviewDifferencesFromTheStudentWindow() override
+    {
+        HWND preview = Win32NativeWindowOf(*Editor().Preview);
+        UpdateWindow(preview);
+        const int left = Editor().Preview->MarginLeft();
+        const WindowPixels shownHere(preview, RECT { left, 0, left + 688, 446 });
+        const StudentsQuiz saved = PackForStudents(Editor().Document(), Folder().string(), true);
+        if (!saved.Written)
+            return -1;
+        const auto student = Win32QuizWindow::WithFileBytes(ReadWholeFile(saved.File));
+        for (int question = 1; question < Editor().CurrentQuestion(); ++question)
+            student->Answer(1);
+        const WindowPixels shownThere = student->Grab(RECT { 0, 0, 688, 446 });
+        std::vector<RECT> areas { { 24, 24, 24 + 633, 24 + 113 } };
+        for (int strip = 1; strip <= 4; ++strip)
+            areas.push_back({ AnswerLabelLeft, AnswerLabelTop(strip),
+                AnswerLabelLeft + AnswerLabelWidth, AnswerLabelTop(strip) + AnswerLabelHeight });
+        int differing = 0;
+        for (const RECT& area : areas)
+            for (int y = area.top; y < area.bottom; ++y)
+                for (int x = area.left; x < area.right; ++x)
+                    differing += shownHere.At(left + x, y) != shownThere.At(x, y) ? 1 : 0;
+        return differing;
+    }
+    bool Eventually(const std::function<bool()>& Condition) override { return WaitFor(Condition); }
+
+private:
+    void ClickIntoQuestion() { ClickAt(Win32NativeWindowOf(*Editor().QuestionText), { 4, 4 }); }
+
+    // Runs the steps of Act, then answers each box or dialog it opens by the next reply; waits
+    // until the editor has the foreground again with no menu open, or is gone. A box no reply
+    // expected fails the test and is given up.
+    std::vector<Met> Answering(
+        std::vector<InputScript::Step> Act, const std::vector<Reply>& Replies)
+    {
+        auto met = std::make_shared<std::vector<Met>>(Replies.size());
+        auto answered = std::make_shared<size_t>(0);
+        for (size_t at = 0; at < Replies.size(); ++at) {
+            const InputScript::Step answer = Answer(Replies[at], (*met)[at]);
+            Act.push_back([answer, answered] {
+                if (!answer())
+                    return false;
+                ++*answered;
+                return true;
+            });
+        }
+        {
+            InputScript script(std::move(Act));
+            EXPECT_TRUE(script.Run()) << *answered << " of " << Replies.size() << " answered";
+        }
+        HWND window = Win32WindowOf(Editor());
+        const auto settled = [window] {
+            GUITHREADINFO thread {};
+            thread.cbSize = sizeof thread;
+            GetGUIThreadInfo(0, &thread);
+            return !IsWindowVisible(window)
+                || (GetForegroundWindow() == window
+                    && (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) == 0);
+        };
+        if (!WaitFor(settled)) {
+            HWND dialog = GetForegroundWindow();
+            ADD_FAILURE() << "a window no reply expected: " << Utf8(WindowTitle(dialog));
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            WaitFor(settled);
+        }
+        met->resize(*answered);
+        return *met;
+    }
+
+    static InputScript::Step Answer(const Reply& With, Met& Seen)
+    {
+        using EditorScenarios::Answer;
+        switch (With.With) {
+        case Answer::Yes:
+        case Answer::Ok:
+            return KeepingText(PressInNextDialog({ VK_RETURN }, &s_Told), Seen);
+        case Answer::No:
+            return KeepingText(PressInNextDialog({ VK_TAB, VK_RETURN }, &s_Told), Seen);
+        case Answer::Cancel:
+            return KeepingText(PressInNextDialog({ VK_ESCAPE }, &s_Told), Seen);
+        case Answer::NameInDialog:
+            return PressInNextDialog({ VK_RETURN }, nullptr, nullptr, Wide(With.Name));
+        case Answer::GiveUpDialog: {
+            if (!With.InTheQuizFolder)
+                return PressInNextDialog({ VK_ESCAPE });
+            auto folder = std::make_shared<std::wstring>();
+            auto nameOnly = std::make_shared<bool>(false);
+            const InputScript::Step escape = EscapeOnceShown(
+                [nameOnly](HWND Dialog) {
+                    *nameOnly = FindWindowExW(Dialog, nullptr, WC_TREEVIEWW, nullptr) != nullptr;
+                    return *nameOnly ? ChosenFolderName(Dialog) : FileDialogFolder(Dialog);
+                },
+                folder.get());
+            return [escape, folder, nameOnly, &Seen] {
+                if (!escape())
+                    return false;
+                Seen.Folder = *folder;
+                Seen.NameOnly = *nameOnly;
+                return true;
+            };
+        }
+        }
+        return {};
+    }
+
+    // Press, which keeps the box's text in s_Told, then keeps it in Seen.
+    static InputScript::Step KeepingText(InputScript::Step Press, Met& Seen)
+    {
+        return [Press, &Seen] {
+            if (!Press())
+                return false;
+            Seen.Told = Utf8(s_Told);
+            return true;
+        };
+    }
+
+    static inline std::wstring s_Told;
+};
+
+TEST_P(Win32EditorScenario, GoesAsTheRowSays)
 {
-    TypeIntoAnswer(1, L"!");
-    ASSERT_TRUE(Editor().Document().IsDirty());
-    HWND window = Win32WindowOf(Editor());
-    std::wstring asked;
-    InputScript script({ PressInNextDialog({ VK_ESCAPE }, &asked) });
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(script.Run()) << "no box was asked";
-    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
-    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
-    EXPECT_TRUE(IsWindowVisible(window));
-    EXPECT_TRUE(Editor().Document().IsDirty());
+    EditorScenarios::ExpectTheScenario(*this, GetParam());
 }
 
-// Enter is the box's Yes: the changes are saved, then the window closes.
-TEST_F(Win32EditorWindow, ClosingWithChangesAndYesSavesThemThenCloses)
-{
-    TypeIntoAnswer(1, L"!");
-    HWND window = Win32WindowOf(Editor());
-    InputScript script({ PressInNextDialog({ VK_RETURN }) });
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(script.Run()) << "no box was asked";
-    EXPECT_TRUE(WaitFor([window] { return !IsWindowVisible(window); }));
-    EXPECT_EQ(OpenQuizDocument((Folder().Path() / "quiz.txt").string())
-                  .Document.Question(1)
-                  .Answers[0]
-                  .back(),
-        '!');
-}
-
-// The file cannot be replaced (a folder stands at its name): the box tells so, and the changes
-// stay, so that closing still asks.
-TEST_F(Win32EditorWindow, AFailedSaveIsToldAndKeepsTheChanges)
-{
-    TypeIntoAnswer(1, L"!");
-    const std::filesystem::path quiz = Folder().Path() / "quiz.txt";
-    std::filesystem::remove(quiz);
-    std::filesystem::create_directories(quiz / "inside");
-    HWND window = Win32WindowOf(Editor());
-    std::wstring told;
-    InputScript saving({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
-        PressInNextDialog({ VK_RETURN }, &told) });
-    ASSERT_TRUE(saving.Run());
-    EXPECT_NE(told.find(L"quiz.txt"), std::wstring::npos) << Utf8(told);
-    EXPECT_TRUE(Editor().Document().IsDirty());
-    EXPECT_TRUE(std::filesystem::is_directory(quiz / "inside"));
-
-    std::wstring asked;
-    InputScript closing({ PressInNextDialog({ VK_ESCAPE }, &asked) });
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(closing.Run()) << "no box was asked";
-    EXPECT_EQ(asked, Wide(Tr("The quiz has changes that are not saved. Save them?")));
-    EXPECT_TRUE(IsWindowVisible(window));
-}
-
-TEST_F(Win32EditorWindow, ANewQuizIsSavedWhereTheSaveDialogSaysAndNowhereWhenItIsGivenUp)
-{
-    HWND window = Win32WindowOf(Editor());
-    InputScript newQuiz({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&New"))) });
-    ASSERT_TRUE(newQuiz.Run());
-    ASSERT_TRUE(Editor().Document().File().empty());
-    TypeIntoAnswer(1, L"\x041F\x0435\x0440\x0432\x044B\x0439"); // "Первый"
-
-    InputScript givenUp({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
-        PressInNextDialog({ VK_ESCAPE }) });
-    ASSERT_TRUE(givenUp.Run());
-    EXPECT_TRUE(WaitFor([window] { return GetForegroundWindow() == window; }));
-    EXPECT_TRUE(Editor().Document().IsDirty());
-    EXPECT_EQ(NamesIn(Folder().Path()), std::set<std::string> { "quiz.txt" });
-
-    InputScript saved({ OpenFileMenu(window), ClickMenuItem(window, Wide(Tr("&Save"))),
-        PressInNextDialog({ VK_RETURN }, nullptr, nullptr, L"new.txt") });
-    ASSERT_TRUE(saved.Run());
-    EXPECT_TRUE(WaitFor([this] { return !Editor().Document().IsDirty(); }));
-    EXPECT_EQ(std::filesystem::path(Editor().Document().File()), Folder().Path() / "new.txt");
-    EXPECT_EQ(
-        OpenQuizDocument((Folder().Path() / "new.txt").string()).Document.Question(1).Answers[0],
-        "Первый");
-    EXPECT_EQ(NamesIn(Folder().Path()), (std::set<std::string> { "new.txt", "quiz.txt" }));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Win32EditorScenario, ::testing::ValuesIn(EditorScenarios::Scenarios()), RowName());
 
 // An Aiken bank is not written back in its own form: the first save asks where, writes a plain
 // source there, and leaves the bank as it was.

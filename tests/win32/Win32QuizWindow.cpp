@@ -252,15 +252,16 @@ void Win32QuizWindow::DoubleClick(POINT At)
     Click(At);
 }
 
-void Win32QuizWindow::Key(WORD VirtualKey)
+void Win32QuizWindow::Key(WORD VirtualKey, DWORD Flags)
 {
     POINT at;
     GetCursorPos(&at);
     INPUT input {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = VirtualKey;
+    input.ki.dwFlags = Flags;
     Send(input, at);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.ki.dwFlags = Flags | KEYEVENTF_KEYUP;
     Send(input, at);
 }
 

@@ -77,7 +77,8 @@ public:
     // Two left clicks within the system's double-click time and place: the second press comes to
     // the window as a double click.
     void DoubleClick(POINT At);
-    void Key(WORD VirtualKey);
+    // A key pressed and let go; Flags such as KEYEVENTF_EXTENDEDKEY for the keypad's Enter.
+    void Key(WORD VirtualKey, DWORD Flags = 0);
 
     // A place of the shared list (WindowPlaces.h) as a point of the client area.
     static POINT PointOf(WindowPlaces::Place At);

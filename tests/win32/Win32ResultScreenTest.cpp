@@ -1,7 +1,9 @@
-// The result screen on the Win32 backend: the face of the grade drawn with its see-through
-// background, the others hidden, and its hint shown under a resting pointer and gone again.
+// The result screen on the Win32 backend (which face shows for which grade is a shared
+// scenario): the face drawn with its see-through background, and its hint shown under a resting
+// pointer and gone again.
 #include "PictureDecoder.h"
 #include "RowName.h"
+#include "Win32DrivenStudentWindow.h"
 #include "Win32QuizWindow.h"
 #include "Win32TestText.h"
 
@@ -29,26 +31,17 @@ bool DarkAround(const WindowPixels& Pixels, int X, int Y)
     return false;
 }
 
-struct Case {
-    const char* Name;
-    int Right;
-    int Shown; // 1 to 3: Image1 to Image3
-    int MouthY;
-    const char* Hint;
-};
+// Where each face's mouth is dark, down from the picture's top.
+constexpr int MouthYs[] = { SmileY, StraightY, FrownY };
 
-class ResultScreenTest : public testing::TestWithParam<Case> { };
+class ResultScreenTest : public testing::TestWithParam<StudentWindowScenarios::Grade> { };
 
-// The window at the end of a pass with Right answers right.
-std::unique_ptr<Win32QuizWindow> AfterAPass(int Right)
+// The window at the end of the shared scenario of a pass to Row's grade.
+std::unique_ptr<Win32DrivenStudentWindow> AfterAPass(const StudentWindowScenarios::Grade& Row)
 {
-    std::vector<int> marks(8, 2);
-    std::vector<int> answers(8, 1);
-    for (int i = 0; i < Right; ++i)
-        answers[size_t(i)] = 2;
-    auto window = std::make_unique<Win32QuizWindow>(MarkedQuizLines(marks));
-    for (int answer : answers)
-        window->Answer(answer);
+    auto window = std::make_unique<Win32DrivenStudentWindow>(
+        StudentWindowScenarios::Start::Quiz, std::vector<int>(8, 2));
+    StudentWindowScenarios::ExpectTheScenario(*window, StudentWindowScenarios::ToTheResult(Row));
     return window;
 }
 
@@ -68,13 +61,11 @@ std::optional<DecodedPicture> FacePicture(int Shown)
 
 TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
 {
-    const std::unique_ptr<Win32QuizWindow> passed = AfterAPass(GetParam().Right);
-    Win32QuizWindow& window = *passed;
+    const std::unique_ptr<Win32DrivenStudentWindow> passed = AfterAPass(GetParam());
+    Win32QuizWindow& window = passed->Window();
     TImage* images[] = { window.Form().Image1, window.Form().Image2, window.Form().Image3 };
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(images[i - 1]->Visible(), i == GetParam().Shown) << "Image" << i;
     EXPECT_FALSE(IsWindowVisible(window.Button()));
-    const TImage& shown = *images[GetParam().Shown - 1];
+    const TImage& shown = *images[GetParam().Face - 1];
 
     const WindowPixels screen = window.Grab({ 0, 0, 688, 446 });
     const int left = shown.Left();
@@ -83,10 +74,9 @@ TEST_P(ResultScreenTest, FaceOfTheGradeWithItsHint)
     EXPECT_EQ(screen.At(left + 2, top + 2), GetSysColor(COLOR_BTNFACE)) << "see-through corner";
     EXPECT_EQ(screen.At(left + 478, top + 200), GetSysColor(COLOR_BTNFACE)) << "right margin";
     for (int mouth : { SmileY, StraightY, FrownY })
-        EXPECT_EQ(DarkAround(screen, left + MouthX, top + mouth), mouth == GetParam().MouthY)
+        EXPECT_EQ(
+            DarkAround(screen, left + MouthX, top + mouth), mouth == MouthYs[GetParam().Face - 1])
             << "mouth at " << mouth;
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(window.Form().AnswerLabel(i), nullptr);
 
     window.MoveTo({ left + 200, top + 200 });
     HWND hint = nullptr;
@@ -120,11 +110,12 @@ bool Covered(const TForm& Form, const TControl& Picture, int X, int Y)
 // bottom-left pixel's) showing the form.
 TEST_P(ResultScreenTest, EveryPixelOfTheFaceIsThePictures)
 {
-    const std::unique_ptr<Win32QuizWindow> window = AfterAPass(GetParam().Right);
-    const std::optional<DecodedPicture> picture = FacePicture(GetParam().Shown);
+    const std::unique_ptr<Win32DrivenStudentWindow> passed = AfterAPass(GetParam());
+    Win32QuizWindow* window = &passed->Window();
+    const std::optional<DecodedPicture> picture = FacePicture(GetParam().Face);
     ASSERT_TRUE(picture);
     TImage* images[] = { window->Form().Image1, window->Form().Image2, window->Form().Image3 };
-    const TImage& shown = *images[GetParam().Shown - 1];
+    const TImage& shown = *images[GetParam().Face - 1];
     const int width = picture->Width;
     const int height = picture->Height;
     const WindowPixels screen
@@ -146,9 +137,6 @@ TEST_P(ResultScreenTest, EveryPixelOfTheFaceIsThePictures)
     EXPECT_EQ(differing, 0) << "of " << width * height << " pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, ResultScreenTest,
-    testing::Values(Case { "EightRightSmiles", 8, 1, SmileY, "МОЛОДЦЫ!" },
-        Case { "FiveRightIsStraight", 5, 2, StraightY, "Хорошо" },
-        Case { "NoneRightIsSad", 0, 3, FrownY, "Печально..." }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Grades, ResultScreenTest, testing::ValuesIn(StudentWindowScenarios::Grades()), RowName());
 }

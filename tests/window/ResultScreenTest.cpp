@@ -1,70 +1,53 @@
-// The result screen: one face for the grade, the test gone, the window colour around the face,
-// the face's hint, and nothing else reacting, even with a hover in effect as the button went.
+// The result screen as Qt shows it, at the end of the shared scenario of each grade (which face
+// shows is the scenario's): the window colour around the face, the face's hint, and nothing else
+// reacting, even with a hover in effect as the button went.
 #include "AnswerLabels.h"
-#include "QuizWindow.h"
+#include "QtDrivenStudentWindow.h"
 #include "RowName.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QToolTip>
+#include <array>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 using namespace ScreenColours;
 const QColor HeadYellow(255, 255, 0);
 
-struct GradeCase {
-    const char* Name;
-    int RightAnswers;
-    TImage* TForm1::*Shown;
-    const char* Hint;
-    QSize PictureSize;
-    // The picture's own background, which must not show.
-    QColor PictureBackground;
-};
+// Each face's picture: its size, and its own background, which must not show.
+const QSize PictureSizes[] = { { 475, 433 }, { 469, 431 }, { 474, 429 } };
+const QColor PictureBackgrounds[]
+    = { QColor(212, 208, 200), QColor(255, 255, 255), QColor(255, 255, 255) };
 
-// Names the row in test listings.
-void PrintTo(const GradeCase& Row, std::ostream* Out) { *Out << Row.Name; }
-
-class ResultScreen : public ::testing::TestWithParam<GradeCase> {
+// The window at the end of the shared scenario of a pass to the row's grade.
+class ResultScreen : public ::testing::TestWithParam<StudentWindowScenarios::Grade> {
 protected:
-    // A pass with RightAnswers right. At question 8 a hover starts on strip 3, the pointer jumps
-    // to strip 2 or 1 and clicks it, then goes straight on to the button: no movement on the
-    // surface ends the hover before the press.
-    void PlayToTheEnd(QuizWindow& Window)
+    void SetUp() override
     {
-        for (int n = 1; n < QuestionsPerQuiz; ++n)
-            Window.Answer(n <= GetParam().RightAnswers ? 2 : 1);
-        Window.MoveTo(QuizWindow::InGapBelow(2));
-        Window.MoveTo(QuizWindow::OnStrip(3));
-        ASSERT_EQ(Window.StripColor(3), MoneyGreen);
-        Window.Click(QuizWindow::OnStrip(GetParam().RightAnswers == 8 ? 2 : 1));
-        ASSERT_TRUE(Form1->HoverActive);
-        Window.Click(QuizWindow::OnButton());
+        StudentWindowScenarios::ExpectTheScenario(
+            m_Driven, StudentWindowScenarios::ToTheResult(GetParam()));
     }
+    TImage* Face(TForm1& Form) const
+    {
+        return std::array { Form.Image1, Form.Image2, Form.Image3 }[size_t(GetParam().Face - 1)];
+    }
+    QSize PictureSize() const { return PictureSizes[GetParam().Face - 1]; }
+    QColor PictureBackground() const { return PictureBackgrounds[GetParam().Face - 1]; }
+
+    QtDrivenStudentWindow m_Driven { StudentWindowScenarios::Start::Quiz,
+        { 2, 2, 2, 2, 2, 2, 2, 2 } };
 };
 
 TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
 {
-    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
-    PlayToTheEnd(window);
-    TForm1& form = window.Form();
-    ASSERT_EQ(form.State().CorrectCount(), GetParam().RightAnswers);
-    TImage* shown = form.*GetParam().Shown;
-    for (TImage* image : { form.Image1, form.Image2, form.Image3 })
-        EXPECT_EQ(IsShown(*image), image == shown);
-    EXPECT_FALSE(IsShown(*form.Label1));
-    EXPECT_FALSE(IsShown(*form.BitBtn1));
-    EXPECT_TRUE(IsShown(*form.Label2));
-    for (int i = 1; i <= AnswersPerQuestion; ++i)
-        EXPECT_EQ(form.AnswerLabel(i), nullptr);
-    EXPECT_FALSE(Form1->HoverActive);
+    QuizWindow& window = m_Driven.Window();
+    TImage* shown = Face(window.Form());
 
     const QImage screen = window.Grab();
     const QColor surface = ColorToQColor(clBtnFace);
     const QRect box = BoxOf(*shown);
-    const QSize picture = GetParam().PictureSize;
+    const QSize picture = PictureSize();
     // The picture's corners (the bottom-left one lies under the credit line) and the control's
     // margins beyond it show the window's surface.
     for (const QPoint at :
@@ -77,8 +60,8 @@ TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
         screen.pixelColor(box.topLeft() + QPoint(picture.width() / 2, picture.height() / 2 - 20)),
         HeadYellow);
     // Not one pixel of the picture's background is drawn anywhere.
-    EXPECT_EQ(CountPixels(screen, screen.rect(),
-                  [&](const QColor& c) { return c == GetParam().PictureBackground; }),
+    EXPECT_EQ(CountPixels(
+                  screen, screen.rect(), [&](const QColor& c) { return c == PictureBackground(); }),
         0);
     // Where the strips and the button were, the surface shows.
     EXPECT_TRUE(SameColour(screen.pixelColor(60, 190), surface));
@@ -88,12 +71,11 @@ TEST_P(ResultScreen, ShowsOnlyTheFaceOfTheGradeOnTheWindowColour)
 
 TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
 {
-    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
-    PlayToTheEnd(window);
+    QuizWindow& window = m_Driven.Window();
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     // The control's margin right of the picture counts as the picture too.
-    const QRect box = BoxOf(*(window.Form().*GetParam().Shown));
+    const QRect box = BoxOf(*(Face(window.Form())));
     window.MoveTo(box.topLeft() + QPoint(box.width() - 3, 100));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8(GetParam().Hint));
@@ -104,11 +86,10 @@ TEST_P(ResultScreen, FaceShowsItsHintUnderTheRestingPointer)
 // before the event loop turns again.
 TEST_P(ResultScreen, HintGoesAtOnceWhenThePointerLeavesThePicture)
 {
-    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
-    PlayToTheEnd(window);
+    QuizWindow& window = m_Driven.Window();
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-    const QRect box = BoxOf(*(window.Form().*GetParam().Shown));
+    const QRect box = BoxOf(*(Face(window.Form())));
     window.MoveTo(box.center());
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     window.MoveTo(box.center() + QPoint(30, 20));
@@ -129,8 +110,7 @@ TEST_P(ResultScreen, HintGoesAtOnceWhenThePointerLeavesThePicture)
 
 TEST_P(ResultScreen, NothingReactsAnyMoreToPointerOrKeys)
 {
-    QuizWindow window(MarkedQuizLines({ 2, 2, 2, 2, 2, 2, 2, 2 }));
-    PlayToTheEnd(window);
+    QuizWindow& window = m_Driven.Window();
     const QImage before = window.Grab();
     for (int y = 0; y < 446; y += 17) {
         for (int x = 0; x < 688; x += 23)
@@ -149,16 +129,11 @@ TEST_P(ResultScreen, NothingReactsAnyMoreToPointerOrKeys)
         window.Key(key);
     window.MoveTo(QuizWindow::OnSurface());
     EXPECT_EQ(window.Grab(), before);
-    EXPECT_EQ(window.Form().State().CorrectCount(), GetParam().RightAnswers);
+    EXPECT_EQ(window.Form().State().CorrectCount(), GetParam().Right);
     EXPECT_TRUE(window.Reports().empty());
     QToolTip::hideText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, ResultScreen,
-    ::testing::Values(GradeCase { "Smiling", 8, &TForm1::Image1, "МОЛОДЦЫ!", { 475, 433 },
-                          QColor(212, 208, 200) },
-        GradeCase { "Straight", 5, &TForm1::Image2, "Хорошо", { 469, 431 }, QColor(255, 255, 255) },
-        GradeCase {
-            "Sad", 4, &TForm1::Image3, "Печально...", { 474, 429 }, QColor(255, 255, 255) }),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Grades, ResultScreen, ::testing::ValuesIn(StudentWindowScenarios::Grades()), RowName());
 }
