@@ -2,6 +2,7 @@
 // the error report, and the one dispatch point that turns every escaping exception into a report.
 #include "ApplicationRuleCases.h"
 #include "EInOutError.h"
+#include "EmptyForm.h"
 #include "EventDispatch.h"
 #include "Exception.h"
 #include "FormsBackend.h"
@@ -140,11 +141,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DispatchedException,
             "vector too long." }),
     RowName());
 
+// What happens in the program before its error box shows.
+struct ErrorBoxCase {
+    const char* Name;
+    void (*Before)(TApplication& Application);
+};
+
+void PrintTo(const ErrorBoxCase& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class RealErrorBox : public ::testing::TestWithParam<ErrorBoxCase> { };
+
 // The error box as the program shows it: what a person sees in it, while it keeps every window
 // of the program from input until its OK is clicked.
-TEST(RealErrorBox, ShowsTheReportModallyUntilOkIsClicked)
+TEST_P(RealErrorBox, ShowsTheReportModallyUntilOkIsClicked)
 {
     TApplication application;
+    GetParam().Before(application);
     struct Seen {
         QString Title;
         QString Text;
@@ -173,6 +185,18 @@ TEST(RealErrorBox, ShowsTheReportModallyUntilOkIsClicked)
     EXPECT_EQ(seen->Buttons.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box stayed after OK";
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, RealErrorBox,
+    ::testing::Values(ErrorBoxCase { "JustStarted", [](TApplication&) {} },
+        // Its end asked before the event loop runs, which then cannot end it early.
+        ErrorBoxCase { "MainWindowClosedBeforeTheLoop",
+            [](TApplication& Application) {
+                EmptyForm* form = nullptr;
+                Application.CreateForm(form);
+                Application.ShowMainForm();
+                form->Close();
+            } }),
+    RowName());
 
 TEST_F(RecordingApplication, ExceptionOfNoStandardKindIsReportedToo)
 {

@@ -1,7 +1,8 @@
 // The problems of the document as quizpack check finds them, each at its field: the sample's
 // own, each mistake of the shared table told on opening as check tells it and listed at the
 // question, the answer and the character a click goes to, and the editor's own cases. The fit in
-// the window is measured by a fake of ten pixels a character.
+// the window is measured here by a fake of ten pixels a character, in Qt's own metrics by
+// QtDocumentFitTest.
 
 #include "DocumentFiles.h"
 #include "DocumentFit.h"

@@ -200,6 +200,12 @@ TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
     std::filesystem::create_directory(folder);
     if (row.SettingsBefore)
         std::ofstream(folder / "test.settings") << "results = old\n";
+    // What the box says is so while it shows: a caller that wrote after telling would be late.
+    std::string testWhileTold;
+    m_Backend.WhileMessageShown = [&] {
+        if (std::filesystem::exists(folder / "test"))
+            testWhileTold = ReadWholeFile(folder / "test");
+    };
     Editor().Commands().SaveForStudents();
     ASSERT_EQ(m_Backend.FileDialogs.size(), 1u);
     m_Backend.FileDialogs.back().Chosen(folder.string());
@@ -226,6 +232,8 @@ TEST_P(ResultsChoice, WritesTheSettingsFileBesideTheTestOrNone)
     if (row.TestWritten) {
         EXPECT_NE(m_Backend.Messages.back().second.find(named.string()), std::string::npos)
             << m_Backend.Messages.back().second;
+        EXPECT_TRUE(testWhileTold == ReadWholeFile(folder / "test"))
+            << "told before it was written";
     }
 }
 
@@ -355,11 +363,20 @@ TEST_F(EditorFlows, WhatOnlyTheFileHeldIsToldOnceWhenItIsOpened)
         file << "Question?\n+yes\n-no\n";
     }
     m_Backend.Messages.clear();
+    // The note is about the file opened: the window shows that file behind it already.
+    std::string fieldBehind;
+    std::string titleBehind;
+    m_Backend.WhileMessageShown = [&] {
+        fieldBehind = Editor().QuestionText->Text();
+        titleBehind = Editor().Caption();
+    };
     Editor().Commands().OpenFile(path);
     ASSERT_EQ(m_Backend.Messages.size(), 1u);
     EXPECT_NE(m_Backend.Messages.back().second.find("short.txt"), std::string::npos)
         << m_Backend.Messages.back().second;
     EXPECT_EQ(Editor().Document().Question(1).Text, "Question?");
+    EXPECT_EQ(fieldBehind, "Question?");
+    EXPECT_NE(titleBehind.find("short.txt"), std::string::npos) << titleBehind;
 }
 
 TEST(EditorOnASmallScreen, ScalesTheStudentsWindowDownAndSaysSo)

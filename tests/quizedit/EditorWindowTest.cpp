@@ -363,14 +363,16 @@ private:
         auto met = std::make_shared<std::vector<Met>>();
         std::vector<ModalAnswers::Step> steps;
         for (const Reply& reply : Replies)
-            steps.push_back(Answer(reply, met));
+            steps.push_back(Answer(reply, met, Folder()));
         ModalAnswers answers(std::move(steps));
         Act();
         return *met;
     }
 
-    static ModalAnswers::Step Answer(
-        const Reply& With, const std::shared_ptr<std::vector<Met>>& Seen)
+    // A name is typed as a path in Folder: a new quiz's dialog starts where Qt says, which in
+    // one process is the folder of the dialog before it, maybe an earlier test's, gone since.
+    static ModalAnswers::Step Answer(const Reply& With,
+        const std::shared_ptr<std::vector<Met>>& Seen, const std::filesystem::path& Folder)
     {
         using EditorScenarios::Answer;
         const auto button = [&With] {
@@ -386,7 +388,9 @@ private:
             }
         }();
         if (With.With == Answer::GiveUpDialog || With.With == Answer::NameInDialog) {
-            const QString name = QString::fromStdString(With.Name);
+            const QString name = With.Name.empty()
+                ? QString()
+                : QString::fromStdString((Folder / With.Name).string());
             return [name, Seen, giveUp = With.With == Answer::GiveUpDialog](QWidget& Modal) {
                 auto* dialog = qobject_cast<QFileDialog*>(&Modal);
                 if (dialog == nullptr)

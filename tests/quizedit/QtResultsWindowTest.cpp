@@ -4,7 +4,6 @@
 // dialog, and the students' test saved with a results folder beside it.
 #include "EditorForm.h"
 #include "EditorOnSample.h"
-#include "MoCatalogue.h"
 #include "QtFileMenu.h"
 #include "QtFormPeer.h"
 #include "QtModalAnswers.h"
@@ -12,6 +11,7 @@
 #include "ResultsCsv.h"
 #include "ResultsSettings.h"
 #include "ResultsSheet.h"
+#include "RussianCatalogue.h"
 #include "TMainMenu.h"
 #include "TemporaryFolder.h"
 #include "Translate.h"
@@ -161,19 +161,26 @@ TEST_F(QtResultsWindow, TheStudentsTestSavedWithAResultsFolderHasItsSettingsFile
 // The window in the teacher's language, in the words quizpack results uses.
 TEST_F(QtResultsWindow, SpeaksRussianInQuizpacksWords)
 {
-    UseCatalogue(std::make_unique<MoCatalogue>(
-        ReadWholeFile(std::filesystem::path(CATALOGUE_DIR) / "ru/LC_MESSAGES/quizpack.mo"),
-        RussianPluralForm));
-    ResultsForm& results = OpenResults();
-    const QString title = QtWindowOf(results).windowTitle();
-    const QString allAttempts = WidgetOf<QCheckBox>(results.AllAttempts).text();
-    const QString export_ = WidgetOf<QPushButton>(results.ExportButton).text();
-    const auto& students = WidgetOf<QTreeWidget>(results.Students);
-    const Cells heading = { students.headerItem()->text(0).toStdString(),
-        students.headerItem()->text(5).toStdString() };
-    const Cells row = RowOf(students, 8);
-    const std::string summary = Utf8FromProgramText(results.Summary->Caption());
-    UseCatalogue(nullptr);
+    QString title;
+    QString allAttempts;
+    QString export_;
+    Cells heading;
+    Cells row;
+    std::string summary;
+    {
+        // Gone again however the reading ends, so that no later test speaks Russian.
+        struct InRussian : RussianCatalogue {
+        } russian;
+        ResultsForm& results = OpenResults();
+        title = QtWindowOf(results).windowTitle();
+        allAttempts = WidgetOf<QCheckBox>(results.AllAttempts).text();
+        export_ = WidgetOf<QPushButton>(results.ExportButton).text();
+        const auto& students = WidgetOf<QTreeWidget>(results.Students);
+        heading = { students.headerItem()->text(0).toStdString(),
+            students.headerItem()->text(5).toStdString() };
+        row = RowOf(students, 8);
+        summary = Utf8FromProgramText(results.Summary->Caption());
+    }
 
     EXPECT_EQ(title, QStringLiteral("Результаты: ") + ClassFolder());
     EXPECT_EQ(allAttempts, QStringLiteral("Все попытки"));

@@ -178,6 +178,12 @@ TEST_P(ResultsExport, WritesWhatQuizpackWritesOrTellsWhyNot)
     ASSERT_EQ(m_Backend.FileDialogs.back().Dialog.What, TFileDialog::Kind::Save);
     const std::filesystem::path file
         = m_Temporary.Path() / (std::string("class") + GetParam().File);
+    // The file is whole while the box says it is exported.
+    std::string writtenWhileTold;
+    m_Backend.WhileMessageShown = [&] {
+        if (std::filesystem::exists(file))
+            writtenWhileTold = ReadWholeFile(file);
+    };
     m_Backend.FileDialogs.back().Chosen(file.string());
     ASSERT_FALSE(m_Backend.Messages.empty());
     if (GetParam().Expected == nullptr) {
@@ -189,6 +195,7 @@ TEST_P(ResultsExport, WritesWhatQuizpackWritesOrTellsWhyNot)
     const std::string written = ReadWholeFile(file);
     std::filesystem::remove(file);
     EXPECT_EQ(written, GetParam().Expected(Window().Results()));
+    EXPECT_TRUE(writtenWhileTold == written) << "told before the file was whole";
     EXPECT_NE(m_Backend.Messages.back().second.find(file.string()), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "FakeNativePeers.h"
 #include "FormsBackend.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,7 +13,8 @@
 
 // A backend with no window system, installed for its lifetime: peers that only record what they
 // are told, a clock the test moves, timers that fire when the clock passes them, text measured as
-// CharWidth pixels per byte, and error boxes recorded; its native controls and dialogs too.
+// CharWidth pixels per byte, and error boxes recorded; its native controls and dialogs too, the
+// message box modal.
 class FakeFormsBackend final : public IFormsBackend, public IControlsBackend {
 public:
     static constexpr int CharWidth = 10;
@@ -151,11 +153,18 @@ public:
     {
         Questions.push_back({ Title, Message, std::move(Answered) });
     }
+    // Modal as a desktop box is: the call returns only once the box is closed, and the event
+    // loop goes on under it meanwhile, which the test plays in WhileMessageShown (moving the
+    // clock, looking at the windows); its return presses OK. Without one OK is pressed at once.
     void ShowMessage(const TForm&, const std::string& Title, const std::string& Message,
         TMessageKind Kind, std::function<void()> Done) override
     {
         Messages.emplace_back(Title, Message);
         MessageKinds.push_back(Kind);
+        // A copy: the script may set the next box's own while this one is open.
+        const std::function<void()> person = WhileMessageShown;
+        if (person)
+            person();
         if (Done)
             Done();
     }
@@ -233,6 +242,8 @@ public:
     std::vector<FakeQuestion> Questions;
     std::vector<std::pair<std::string, std::string>> Messages;
     std::vector<TMessageKind> MessageKinds; // one for each of Messages
+    // What the person does while a message box is open, Messages.back() the box's.
+    std::function<void()> WhileMessageShown;
     std::vector<FakeFileDialog> FileDialogs;
 
 private:

@@ -24,7 +24,8 @@ struct MistakeCase {
     int ListedQuestion = 0;
     int ListedAnswer = 0;
     int ListedCharacter = -1;
-    // Measured in the window's fonts, which the editor's document tests leave to a fake.
+    // Measured in the window's fonts: the editor's document tests measure these rows with the
+    // Qt backend's measurer, the others with a fake.
     bool Measured = false;
     // quizpack.exe's own words, only where they differ from the Linux tool's.
     const char* WindowsEnglish = nullptr;
@@ -81,7 +82,7 @@ inline std::vector<MistakeCase> MistakeCases()
             "end is cut off",
             "предупреждение: ответ 1 вопроса 8 примерно на 28 символов длиннее своей полосы: "
             "конец не виден",
-            0, 0, -1, true,
+            8, 1, -1, true,
             // Measured by GDI in the fonts the Windows window draws with: a character more than
             // Qt finds on Linux.
             "warning: answer 1 of question 8 is about 29 characters too long for its strip: the "
@@ -98,7 +99,7 @@ inline std::vector<MistakeCase> MistakeCases()
             "top and the bottom",
             "предупреждение: вопрос 7 занимает 5 строк, а в поле вопроса видно только 3: текст "
             "обрезан сверху и снизу",
-            0, 0, -1, true },
+            7, 0, -1, true },
         { "Tab", [](auto& L) { L[1] = "-5\t4"; }, "2:3",
             "a tab cannot be stored in a quiz file; write spaces instead",
             "знак табуляции нельзя сохранить в файле теста; поставьте вместо него пробелы", 1, 1,

@@ -48,6 +48,17 @@ void QtFormsBackend::ShowErrorBox(const std::string& Title, const ProgramText& M
     box.exec();
 }
 
-int QtFormsBackend::RunEventLoop() { return QApplication::exec(); }
+int QtFormsBackend::RunEventLoop()
+{
+    m_Running = true;
+    const int code = QApplication::exec();
+    m_Running = false;
+    return code;
+}
 
-void QtFormsBackend::QuitEventLoop() { QCoreApplication::exit(0); }
+void QtFormsBackend::QuitEventLoop()
+{
+    // Outside the loop Qt's exit would not end it, but would end every modal loop after it.
+    if (m_Running)
+        QCoreApplication::exit(0);
+}

@@ -52,6 +52,8 @@ public:
 
 private:
     QtTextMeasurer m_Measurer;
+    // Whether RunEventLoop is running: Qt's exit outside it would end the next modal box at once.
+    bool m_Running = false;
 };
 
 // The classic unthemed look for every control (Qt's "windows" style); StartToolkit sets it.
