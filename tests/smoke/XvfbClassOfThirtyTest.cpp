@@ -196,6 +196,37 @@ protected:
             << "student " << Number << "'s window did not move";
     }
 
+    // For each student whose attempt is not among Files: whether its program still runs, what its
+    // window shows, what it kept on its computer and what it said.
+    std::string Missing(const std::vector<fs::path>& Files)
+    {
+        std::set<int> delivered;
+        for (const fs::path& file : Files) {
+            const AttemptReading read = ReadAttemptJson(FileText(file));
+            if (read.Kind == AttemptReadingKind::Valid && read.Value.Student.starts_with("pupil-"))
+                delivered.insert(std::stoi(read.Value.Student.substr(6)) - 100);
+        }
+        std::string report;
+        for (int number = 0; number < Students; ++number) {
+            if (delivered.contains(number))
+                continue;
+            const fs::path folder = m_Folder.Path() / ("pc" + std::to_string(number));
+            const int left = (number % 6) * TileWidth, top = TilesTop + (number / 6) * TileHeight;
+            const bool chosen = PixelAt(left + 620, top + 183 + 50 * ((number + 8) % 4)) == Yellow;
+            size_t kept = 0;
+            std::error_code ignored;
+            for (fs::recursive_directory_iterator it(folder / "state", ignored), end; it != end;
+                 it.increment(ignored))
+                kept += it->is_regular_file(ignored) ? 1 : 0;
+            report += "\nstudent " + std::to_string(number) + ": "
+                + (m_Programs[static_cast<size_t>(number)]->Running() ? "running" : "ended")
+                + (chosen ? ", question 8's answer still shown" : ", question 8 no longer shown")
+                + ", " + std::to_string(kept) + " file(s) kept on its computer; its log:\n"
+                + FileText(folder / "quiz.log");
+        }
+        return report;
+    }
+
     TemporaryFolder m_Folder;
     TestInput m_Input;
     std::string m_DisplayName;
@@ -230,7 +261,7 @@ TEST_F(XvfbClassOfThirty, ThirtyLastClicksWithinASecondGiveThirtyWholeAttempts)
             break;
         std::this_thread::sleep_for(20ms);
     }
-    ASSERT_EQ(files.size(), static_cast<size_t>(Students));
+    ASSERT_EQ(files.size(), static_cast<size_t>(Students)) << Missing(files);
     std::set<std::string> students;
     int64_t earliest = INT64_MAX, latest = INT64_MIN;
     for (const fs::path& file : files) {
