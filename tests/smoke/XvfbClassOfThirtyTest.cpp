@@ -216,7 +216,9 @@ protected:
             const bool chosen = PixelAt(left + 620, top + 183 + 50 * ((number + 8) % 4)) == Yellow;
             // A strip not chosen, under the pointer, turns green only if its program still
             // takes events: a click lost tells apart from a window that no longer answers.
+            // The form itself first, left of the strips: a hover lasts until the pointer is there.
             const int other = (number + 8) % 4 + 1 == 1 ? 2 : 1;
+            m_Input.Motion(m_Display, -1, left + 20, top + 300, 0);
             m_Input.Motion(m_Display, -1, left + 300, top + 50 * other + 147, 0);
             XFlush(m_Display);
             const bool answers = Shows(left + 620, top + 50 * other + 133, MoneyGreen);
