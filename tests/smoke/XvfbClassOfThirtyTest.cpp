@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 constexpr int Students = 30;
 constexpr int QuizLeft = 444, QuizTop = 208, QuizWidth = 688, QuizHeight = 446;
 constexpr int NameLeft = 578, NameTop = 346;
-constexpr unsigned long SkyBlue = 0xA6CAF0, Yellow = 0xFFFF00, Teal = 0x008080,
-                        MoneyGreen = 0xC0DCC0;
+constexpr unsigned long SkyBlue = 0xA6CAF0, Yellow = 0xFFFF00, Teal = 0x008080;
 // Six windows a row, five rows, each whole on the screen, all below the place where a new program's
 // windows open, so that no finished window can cover the next one's, nor the pointer rest on one.
 constexpr int TileWidth = QuizWidth + 8, TileHeight = QuizHeight + 8;
@@ -214,14 +213,6 @@ protected:
             const fs::path folder = m_Folder.Path() / ("pc" + std::to_string(number));
             const int left = (number % 6) * TileWidth, top = TilesTop + (number / 6) * TileHeight;
             const bool chosen = PixelAt(left + 620, top + 183 + 50 * ((number + 8) % 4)) == Yellow;
-            // A strip not chosen, under the pointer, turns green only if its program still
-            // takes events: a click lost tells apart from a window that no longer answers.
-            // The form itself first, left of the strips: a hover lasts until the pointer is there.
-            const int other = (number + 8) % 4 + 1 == 1 ? 2 : 1;
-            m_Input.Motion(m_Display, -1, left + 20, top + 300, 0);
-            m_Input.Motion(m_Display, -1, left + 300, top + 50 * other + 147, 0);
-            XFlush(m_Display);
-            const bool answers = Shows(left + 620, top + 50 * other + 133, MoneyGreen);
             size_t kept = 0;
             std::error_code ignored;
             for (fs::recursive_directory_iterator it(folder / "state", ignored), end; it != end;
@@ -230,8 +221,7 @@ protected:
             report += "\nstudent " + std::to_string(number) + ": "
                 + (m_Programs[static_cast<size_t>(number)]->Running() ? "running" : "ended")
                 + (chosen ? ", question 8's answer still shown" : ", question 8 no longer shown")
-                + (answers ? ", answering the pointer" : ", not answering the pointer") + ", "
-                + std::to_string(kept) + " file(s) kept on its computer; its log:\n"
+                + ", " + std::to_string(kept) + " file(s) kept on its computer; its log:\n"
                 + FileText(folder / "quiz.log");
         }
         return report;
