@@ -251,9 +251,7 @@ TEST_F(XvfbClassOfThirty, ThirtyLastClicksWithinASecondGiveThirtyWholeAttempts)
 
     const fs::path results = m_Folder.Path() / "results";
     std::vector<fs::path> files;
-    // Bounded generously: each delivery syncs its file, which a disk busy with other tests' large
-    // files can hold for many seconds; the passes' own end times are checked below.
-    const auto until = Clock::now() + 60s;
+    const auto until = Clock::now() + 30s;
     while (Clock::now() < until) {
         files.clear();
         for (const auto& entry : fs::directory_iterator(results))
