@@ -1,7 +1,7 @@
 # The one way to add a GoogleTest program to the suite:
 #
 #   quiz_gtest(NAME SOURCES file... [LINK target...] [DEFINITIONS def...] [DEPENDS target...]
-#              [GUI] [MAIN] [WHOLE | WHOLE_UNDER_EMULATOR] [NO_REGISTER] [PREFIX prefix]
+#              [GUI] [MAIN] [WHOLE | WHOLE_UNDER_EMULATOR] [NO_REGISTER] [SERIAL] [PREFIX prefix]
 #              [LOCK resource] [TIMEOUT seconds] [LABELS label...] [ENVIRONMENT NAME=value...])
 #
 # Every program gets our warnings and the tests' shared folder (tests/support). GUI links the
@@ -9,11 +9,12 @@
 # links GoogleTest's main. Each case is a CTest test of its own, except under WHOLE, where the
 # program is one test, and under WHOLE_UNDER_EMULATOR when the build's programs run under an
 # emulator (Wine, node), where each listed case would cost a start of its own. LOCK names a
-# resource the tests may not share (the Wine display). A program registered more than once (in
+# resource the tests may not share (the Wine display); SERIAL runs each case with no other test
+# beside it, for a case that is itself many programs at once. A program registered more than once (in
 # another locale, say) is made with NO_REGISTER and registered with quiz_gtest_register, each
 # time with another PREFIX.
 function(quiz_gtest name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "GUI;MAIN;WHOLE;WHOLE_UNDER_EMULATOR;NO_REGISTER"
+  cmake_parse_arguments(PARSE_ARGV 1 test "GUI;MAIN;WHOLE;WHOLE_UNDER_EMULATOR;NO_REGISTER;SERIAL"
     "PREFIX;LOCK;TIMEOUT" "SOURCES;LINK;DEFINITIONS;DEPENDS;LABELS;ENVIRONMENT")
   add_executable(${name} ${test_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -38,7 +39,7 @@ function(quiz_gtest name)
     set(test_WHOLE TRUE)
   endif()
   set(flags)
-  foreach(flag GUI WHOLE)
+  foreach(flag GUI WHOLE SERIAL)
     if(test_${flag})
       list(APPEND flags ${flag})
     endif()
@@ -47,10 +48,10 @@ function(quiz_gtest name)
     TIMEOUT "${test_TIMEOUT}" LABELS ${test_LABELS} ENVIRONMENT ${test_ENVIRONMENT})
 endfunction()
 
-#   quiz_gtest_register(NAME [GUI] [WHOLE] [PREFIX prefix] [LOCK resource] [TIMEOUT seconds]
+#   quiz_gtest_register(NAME [GUI] [WHOLE] [SERIAL] [PREFIX prefix] [LOCK resource] [TIMEOUT seconds]
 #                       [LABELS label...] [ENVIRONMENT NAME=value...])
 function(quiz_gtest_register name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "GUI;WHOLE" "PREFIX;LOCK;TIMEOUT" "LABELS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 test "GUI;WHOLE;SERIAL" "PREFIX;LOCK;TIMEOUT" "LABELS;ENVIRONMENT")
   set(environment ${test_ENVIRONMENT})
   if(test_GUI)
     list(PREPEND environment "QT_QPA_PLATFORM=offscreen" "LC_ALL=C")
@@ -61,6 +62,9 @@ function(quiz_gtest_register name)
   endif()
   if(test_TIMEOUT)
     list(APPEND properties TIMEOUT ${test_TIMEOUT})
+  endif()
+  if(test_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   if(test_LABELS)
     list(APPEND properties LABELS ${test_LABELS})
