@@ -28,6 +28,11 @@ constexpr unsigned long SkyBlue = 0xA6CAF0, Yellow = 0xFFFF00, Teal = 0x008080;
 // windows open, so that no finished window can cover the next one's, nor the pointer rest on one.
 constexpr int TileWidth = QuizWidth + 8, TileHeight = QuizHeight + 8;
 constexpr int TilesTop = QuizTop + QuizHeight + 8;
+// Where student Number's finished window is tiled, its top-left corner.
+constexpr int TileLeft(int Number) { return (Number % 6) * TileWidth; }
+constexpr int TileTop(int Number) { return TilesTop + (Number / 6) * TileHeight; }
+// The height in its window of the answer student Number chooses for question 8, where it shows.
+constexpr int ChosenAtEight(int Number) { return 183 + 50 * ((Number + 8) % 4); }
 
 // XTest from its shared library, which the system has without its headers.
 struct TestInput {
@@ -189,18 +194,16 @@ protected:
         m_Input.Motion(m_Display, -1, TileWidth * 6 - 2, 2, 0);
         const Window window = WindowOf(m_Programs.back()->Pid(), QuizWidth);
         ASSERT_NE(window, 0u) << "student " << Number;
-        const int left = (Number % 6) * TileWidth, top = TilesTop + (Number / 6) * TileHeight;
-        XMoveWindow(m_Display, window, left, top);
+        XMoveWindow(m_Display, window, TileLeft(Number), TileTop(Number));
         XSync(m_Display, False);
-        ASSERT_TRUE(Shows(left + 620, top + 183 + 50 * ((Number + 8) % 4), Yellow))
+        ASSERT_TRUE(Shows(TileLeft(Number) + 620, TileTop(Number) + ChosenAtEight(Number), Yellow))
             << "student " << Number << "'s window did not move";
     }
 
     // Whether student Number's window still shows question 8 with its answer chosen.
     bool OnQuestionEight(int Number)
     {
-        const int left = (Number % 6) * TileWidth, top = TilesTop + (Number / 6) * TileHeight;
-        return PixelAt(left + 620, top + 183 + 50 * ((Number + 8) % 4)) == Yellow;
+        return PixelAt(TileLeft(Number) + 620, TileTop(Number) + ChosenAtEight(Number)) == Yellow;
     }
 
     // For each student whose attempt is not among Files: whether its program still runs, what its
@@ -218,8 +221,7 @@ protected:
             if (delivered.contains(number))
                 continue;
             const fs::path folder = m_Folder.Path() / ("pc" + std::to_string(number));
-            const int left = (number % 6) * TileWidth, top = TilesTop + (number / 6) * TileHeight;
-            const bool chosen = PixelAt(left + 620, top + 183 + 50 * ((number + 8) % 4)) == Yellow;
+            const bool chosen = OnQuestionEight(number);
             size_t kept = 0;
             std::error_code ignored;
             for (fs::recursive_directory_iterator it(folder / "state", ignored), end; it != end;
@@ -251,7 +253,7 @@ TEST_F(XvfbClassOfThirty, ThirtyLastClicksWithinASecondGiveThirtyWholeAttempts)
     }
     const auto first = Clock::now();
     for (int number = 0; number < Students; ++number)
-        Click((number % 6) * TileWidth + 564, TilesTop + (number / 6) * TileHeight + 416);
+        Click(TileLeft(number) + 564, TileTop(number) + 416);
     XSync(m_Display, False);
     const auto clicked = Clock::now() - first;
     EXPECT_LT(clicked, 1s);
@@ -270,7 +272,7 @@ TEST_F(XvfbClassOfThirty, ThirtyLastClicksWithinASecondGiveThirtyWholeAttempts)
     for (int number = 0; number < Students; ++number) {
         if (OnQuestionEight(number)) {
             clickedAgain.insert(number);
-            Click((number % 6) * TileWidth + 564, TilesTop + (number / 6) * TileHeight + 416);
+            Click(TileLeft(number) + 564, TileTop(number) + 416);
         }
     }
     EXPECT_LE(clickedAgain.size(), 1u) << "windows that did not take their last click";
